@@ -1,0 +1,53 @@
+// Wall textures: their directory, and the pixel columns that walls and skies are drawn from.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/util/m_bytes.h"
+#include "engine/util/m_fixed.h"
+
+namespace tw {
+
+// Reports to a start-up screen. Any of these may be null.
+struct TextureProgress {
+  void (*counted)(int count) = nullptr;
+  void (*reading)(int texture) = nullptr;
+  void (*prepared)(int texture) = nullptr;
+};
+
+// Reads PNAMES, TEXTURE1 and TEXTURE2, and checks every picture that they use.
+void R_InitTextures(const TextureProgress& progress = {});
+
+int R_TextureCount();
+std::string_view R_TextureName(int texture);
+Fixed R_TextureHeight(int texture);
+
+// A name that starts with '-' gives 0, "no texture". Of equal names the first is found.
+int R_TextureNumIfPresent(std::string_view name);  // -1 when there is none.
+int R_TextureNumForName(std::string_view name);    // Fatal when there is none.
+
+// Animation: walls that name `texture` show `shown` from now on.
+void R_SetTextureTranslation(int texture, int shown);
+int R_TranslatedTexture(int texture);
+
+// Where a column's pixels start in a picture lump or composite. Drawers may run past the column's
+// end, as textures lower than 128 rows make them do, but they stay inside the block.
+struct ColumnPixels {
+  Bytes block;
+  int32_t offset = 0;
+};
+
+struct TextureColumn {
+  ColumnPixels pixels;
+  bool has_posts;  // It lies in a picture lump, and `pixels` are those of its first post.
+};
+
+// Columns repeat at the largest power of two that the width holds. The result lasts until the next
+// zone allocation.
+TextureColumn R_TextureColumn(int texture, int column);
+
+// Brings a texture's pictures into the lump cache.
+void R_PrecacheTexture(int texture);
+
+}  // namespace tw
