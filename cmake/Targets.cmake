@@ -53,8 +53,7 @@ endfunction()
 
 function(tw_benchmark name)
   tw_tool(${name} ${ARGN})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE tw_bench_support)
 endfunction()
 
 function(tw_add_subfolders parent)
