@@ -20,3 +20,8 @@ find_program(TW_MOLD mold)
 if(TW_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# The angle and state tables are worked out at compile time.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fconstexpr-steps=100000000)
+endif()
