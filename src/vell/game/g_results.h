@@ -29,4 +29,8 @@ struct IntermissionInfo {
   std::array<IntermissionPlayer, 4> players{};
 };
 
+// In tics, for episodes and maps that count from 1; 0 for a level that has none.
+int32_t G_EpisodeParTime(int episode, int map);
+int32_t G_CommercialParTime(int map);
+
 }  // namespace tw::vell

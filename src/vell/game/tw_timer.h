@@ -11,6 +11,8 @@ namespace tw::vell {
 
 // Minutes, seconds and hundredths: "01:48.00".
 std::string TW_TimerText(int32_t tics);
+// With hours in front: "00:01:48.00".
+std::string TW_TotalTimeText(int32_t tics);
 
 // At the start of every level.
 void TW_ResetTimerBox();

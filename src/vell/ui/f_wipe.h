@@ -4,10 +4,10 @@
 namespace tw::vell {
 
 // Each takes the frame as it is now.
-void F_WipeStartScreen();
-void F_WipeEndScreen();
+void WIPE_SaveStartScreen();
+void WIPE_SaveEndScreen();
 
 // Melts on for that many tics; true when the end screen stands alone.
-bool F_MeltWipe(int tics);
+bool WIPE_RunWipe(int tics);
 
 }  // namespace tw::vell
