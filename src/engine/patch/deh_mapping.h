@@ -27,6 +27,7 @@ struct DehField {
   void (*set)(Record& record, int32_t value) = nullptr;
   void (*set_text)(Record& record, std::string_view text) = nullptr;
   uint32_t limit = 0;  // When not 0, values outside 0 to limit - 1 are refused with a warning.
+  bool (*accepts)(int32_t value) = nullptr;  // Likewise, for a range with gaps.
 };
 
 template <typename Record>
@@ -108,7 +109,8 @@ bool DEH_MapSetInteger(DehStream& stream, DehMapping<Record> mapping, Record& re
     DEH_ReportError(stream, "Tried to set '%s' as integer (BUG)", name.c_str());
     return false;
   }
-  if (field->limit != 0 && static_cast<uint32_t>(value) >= field->limit) {
+  if ((field->limit != 0 && static_cast<uint32_t>(value) >= field->limit) ||
+      (field->accepts && !field->accepts(value))) {
     DEH_ReportWarning(stream, "Invalid value for '%s': %i", name.c_str(), value);
     return false;
   }

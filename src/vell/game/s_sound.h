@@ -23,6 +23,6 @@ bool S_HasSong(Music music);
 void S_StartLevelMusic();
 
 // The records that patch files edit, by sound number.
-std::span<SoundEffectInfo> S_SoundTable();
+extern std::array<SoundEffectInfo, kNumSounds> sound_table;
 
 }  // namespace tw::vell
