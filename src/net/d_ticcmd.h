@@ -21,7 +21,24 @@ struct TicCommand {
   bool operator==(const TicCommand&) const = default;
 };
 
+inline constexpr uint8_t kButtonFire = 0x01;
+inline constexpr uint8_t kButtonUse = 0x02;
+inline constexpr uint8_t kButtonChangeWeapon = 0x04;
+
+constexpr uint8_t WeaponButtons(int slot) {
+  return static_cast<uint8_t>(kButtonChangeWeapon | slot << 3);
+}
+constexpr int WeaponSlotOf(uint8_t buttons) { return buttons >> 3 & 7; }
+
 // With this bit set, the other button bits name a one-shot action such as pausing or saving.
 inline constexpr uint8_t kButtonSpecial = 0x80;
+inline constexpr uint8_t kPauseButtons = kButtonSpecial | 1;
+
+constexpr uint8_t SaveButtons(int slot) {
+  return static_cast<uint8_t>(kButtonSpecial | 2 | slot << 2);
+}
+constexpr bool AsksToPause(uint8_t buttons) { return (buttons & 0x83) == kPauseButtons; }
+constexpr bool AsksToSave(uint8_t buttons) { return (buttons & 0x83) == SaveButtons(0); }
+constexpr int SaveSlotOf(uint8_t buttons) { return buttons >> 2 & 7; }
 
 }  // namespace tw

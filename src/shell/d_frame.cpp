@@ -23,14 +23,14 @@ bool FrameHistory::ApplyViewSize() {
 
 bool FrameHistory::StatusBarUncovered() const {
   return (view_was_full_height_ && !D_ViewIsFullHeight()) ||
-         (help_was_shown_ && !session.help_screen_shown);
+         (help_was_shown_ && !flow.help_screen_shown);
 }
 
 void FrameHistory::NoteStatusBarDrawn() { view_was_full_height_ = D_ViewIsFullHeight(); }
 
 void FrameHistory::RestoreSurroundings() {
-  const bool entered = session.state != state_;
-  if (session.state != GameState::Level) {
+  const bool entered = flow.state != state_;
+  if (flow.state != GameState::Level) {
     if (entered) I_ApplyPalette(V_GamePalette());
     return;
   }
@@ -38,8 +38,8 @@ void FrameHistory::RestoreSurroundings() {
     view_was_active_ = false;
     R_FillBorderBackground();
   }
-  if (session.automap_active || view_window.width == kFrameWidth) return;
-  if (session.menu_active || menu_was_active || !view_was_active_) border_redraws_ = kBorderRedraws;
+  if (flow.automap_active || view_window.width == kFrameWidth) return;
+  if (flow.menu_active || menu_was_active || !view_was_active_) border_redraws_ = kBorderRedraws;
   if (border_redraws_ > 0) {
     R_RedrawViewBorder();
     --border_redraws_;
@@ -47,10 +47,10 @@ void FrameHistory::RestoreSurroundings() {
 }
 
 void FrameHistory::NoteFrameDrawn() {
-  menu_was_active = session.menu_active;
-  view_was_active_ = session.view_active;
-  help_was_shown_ = session.help_screen_shown;
-  state_ = session.wipe_state = session.state;
+  menu_was_active = flow.menu_active;
+  view_was_active_ = flow.view_active;
+  help_was_shown_ = flow.help_screen_shown;
+  state_ = flow.wipe_state = flow.state;
 }
 
 bool D_ViewIsFullHeight() { return view_window.height == kFrameHeight; }
@@ -58,7 +58,7 @@ bool D_ViewIsFullHeight() { return view_window.height == kFrameHeight; }
 void D_DrawPausePicture() {
   constexpr int kPictureWidth = 68;
   const int x = view_window.x / kFrameScale + (view_window.width / kFrameScale - kPictureWidth) / 2;
-  const int top = session.automap_active ? 0 : view_window.y / kFrameScale;
+  const int top = flow.automap_active ? 0 : view_window.y / kFrameScale;
   V_DrawPatch(x, top + 4, "M_PAUSE");
 }
 

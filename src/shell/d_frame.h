@@ -1,7 +1,7 @@
 // Parts of a frame in the games that keep the view's border in a buffer and wipe between screens.
 #pragma once
 
-#include "shell/g_session.h"
+#include "shell/g_flow.h"
 
 namespace tw {
 

@@ -10,7 +10,7 @@
 #include "engine/wad/w_wad.h"
 #include "render/r_main.h"
 #include "shell/g_demo.h"
-#include "shell/g_session.h"
+#include "shell/g_flow.h"
 
 namespace tw {
 namespace {
@@ -84,8 +84,8 @@ void D_AdoptSettings(const NetGameSettings& settings, int max_players) {
   game.console_player = settings.consoleplayer;
   for (int i = 0; i < kMaxPlayerSlots; ++i) game.player_in_game[i] = i < settings.num_players;
 
-  session.lowres_turn = settings.lowres_turn;
-  if (session.lowres_turn) {
+  flow.lowres_turn = settings.lowres_turn;
+  if (flow.lowres_turn) {
     std::puts(
         "NOTE: Turning resolution is reduced; this is probably because there is a client "
         "recording a Vanilla demo.");

@@ -15,7 +15,7 @@
 #include "engine/wad/w_wad.h"
 #include "net/net_main.h"
 #include "net/net_search.h"
-#include "shell/g_session.h"
+#include "shell/g_flow.h"
 #include "sound/sound_settings.h"
 
 namespace tw {
@@ -73,7 +73,8 @@ std::optional<GameVersion> D_RequestedVersion(std::span<const EmulatedVersion> v
     if (std::string_view(wanted) == row.option) return row.version;
   }
   std::puts("Supported game versions:");
-  for (const EmulatedVersion& row : versions) std::printf("\t%s (%s)\n", row.option, row.description);
+  for (const EmulatedVersion& row : versions)
+    std::printf("\t%s (%s)\n", row.option, row.description);
   I_Error("Unknown game version '%s'", wanted);
 }
 
@@ -115,7 +116,7 @@ void D_TakeTimeLimitOptions() {
 }
 
 void D_ShowExitText(const char* lump_name) {
-  if (!show_envell || !session.main_loop_started || screensaver_mode || session.test_controls) {
+  if (!show_envell || !flow.main_loop_started || screensaver_mode || flow.test_controls) {
     return;
   }
   I_DisplayExitScreen(W_CacheLumpByName(DEH_LookupString(lump_name), ZT_STATIC));

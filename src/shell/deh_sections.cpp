@@ -21,7 +21,8 @@ constexpr DehField<SoundEffectInfo> kSoundFields[] = {
     {"Zero/One"},
     DehMember<&SoundEffectInfo::priority>("Value"),
     // The format has an address here, and only "none" means anything.
-    {.name = "Zero 1", .set = [](SoundEffectInfo& sound, int32_t) { sound.link = nullptr; },
+    {.name = "Zero 1",
+     .set = [](SoundEffectInfo& sound, int32_t) { sound.link = nullptr; },
      .limit = 1},
     DehMember<&SoundEffectInfo::pitch>("Zero 2"),
     DehMember<&SoundEffectInfo::volume>("Zero 3"),

@@ -14,7 +14,7 @@
 #include "engine/util/m_file.h"
 #include "engine/util/m_string.h"
 #include "net/d_loop.h"
-#include "shell/g_session.h"
+#include "shell/g_flow.h"
 #include "shell/sv_archive.h"
 
 namespace tw {
@@ -114,7 +114,7 @@ std::optional<int64_t> G_DemoSizeLimit() {
 
 void G_BeginRecording(std::string file_name, std::optional<int64_t> size_limit) {
   demos.recording = {.file_name = std::move(file_name), .size_limit = size_limit};
-  session.user_game = false;
+  flow.user_game = false;
   game.demo_recording = true;
 }
 
@@ -126,7 +126,7 @@ void G_RecordHeader(Bytes header, DemoFormat format) {
 
 void G_BeginPlayback(Bytes records, DemoFormat format) {
   demos.playback = {.records = {records.begin(), records.end()}, .format = format};
-  session.user_game = false;
+  flow.user_game = false;
   game.demo_playback = true;
 }
 
@@ -168,13 +168,13 @@ bool G_FinishDemo() {
   }
   game.demo_playback = false;
   demos.playback = {};
-  if (session.single_demo) I_QuitProgram();
+  if (flow.single_demo) I_QuitProgram();
   if (demos.rules.playback_ended) demos.rules.playback_ended();
   return true;
 }
 
 void G_ReturnToSinglePlayer() {
-  session.net_demo = false;
+  flow.net_demo = false;
   game.netgame = false;
   game.deathmatch = 0;
   game.player_in_game = {true};

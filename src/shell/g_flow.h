@@ -10,7 +10,7 @@ namespace tw {
 
 enum class GameState : int32_t { None = -1, Level, Intermission, Finale, DemoScreen };
 
-struct Session {
+struct Flow {
   GameState state = GameState::DemoScreen;
   // A frame in any other state than this one begins with a wipe; None forces one.
   GameState wipe_state = GameState::DemoScreen;
@@ -32,7 +32,7 @@ struct Session {
   std::string save_directory;  // Empty, or with its trailing '/'.
 };
 
-inline Session session;
+inline Flow flow;
 
 // The game that the command line, or the server, asks for.
 struct StartOptions {
