@@ -1,0 +1,163 @@
+#include "render/r_planes.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/system/i_system.h"
+#include "render/r_flats.h"
+#include "render/r_rules.h"
+#include "render/r_view.h"
+#include "world/p_level.h"
+#include "world/tables.h"
+
+namespace tw {
+namespace {
+
+struct {
+  // The frame's planes are the first of `pool`; their keys are kept together for the search.
+  std::vector<std::unique_ptr<Visplane>> pool;
+  std::vector<PlaneKey> keys;
+
+  // How far a span moves across its flat per column, at a depth of one unit.
+  Fixed u_step = 0;
+  Fixed v_step = 0;
+  std::array<int, kFrameHeight> span_start;
+  std::array<uint8_t, kFlatSize> scrolled_flat;
+} planes;
+
+// What the spans of one plane have in common.
+struct Surface {
+  Fixed height;  // From the eye, up or down.
+  const uint8_t* flat;
+  const DistanceLights& lights;
+};
+
+bool PlanesUsedUp() { return std::ssize(planes.keys) >= render_rules.max_visplanes; }
+
+Visplane& NewPlane(PlaneKey key) {
+  if (planes.keys.size() == planes.pool.size()) planes.pool.push_back(std::make_unique<Visplane>());
+  Visplane& plane = *planes.pool[planes.keys.size()];
+  planes.keys.push_back(key);
+  plane.key = key;
+  plane.first = kFrameWidth;
+  plane.last = -1;
+  return plane;
+}
+
+void ClearColumns(Visplane& plane, int start, int stop) {
+  if (start <= stop) std::fill_n(&plane.rows[start], stop - start + 1, PlaneRows{});
+}
+
+bool HasAnyColumn(const Visplane& plane, int start, int stop) {
+  for (int x = std::max(start, plane.first); x <= std::min(stop, plane.last); ++x) {
+    if (plane.rows[x].top != PlaneRows::kNone) return true;
+  }
+  return false;
+}
+
+void R_MapPlane(const Surface& surface, int y, int first, int last) {
+  const Fixed depth = M_FixedMultiply(surface.height, view.row_slope[y]);
+  const Fixed distance = M_FixedMultiply(depth, view.distance_scale[first]);
+  const Angle angle = eye.angle + view.column_angle[first];
+  const size_t light = std::min<size_t>(static_cast<uint32_t>(depth) >> 20, surface.lights.size() - 1);
+  render_rules.draw_span({
+      .y = y,
+      .first = first,
+      .last = last,
+      .u = eye.x + M_FixedMultiply(Cosine(angle), distance),
+      .v = -eye.y - M_FixedMultiply(Sine(angle), distance),
+      .u_step = M_FixedMultiply(depth, planes.u_step),
+      .v_step = M_FixedMultiply(depth, planes.v_step),
+      .flat = surface.flat,
+      .colormap = eye.fixed_colormap ? eye.fixed_colormap : surface.lights[light],
+  });
+}
+
+// Ends the spans of the rows that only the column before x has, and starts those that only x has.
+void R_EmitSpans(const Surface& surface, int x, PlaneRows before, PlaneRows here) {
+  int t1 = before.top;
+  int b1 = before.bottom;
+  int t2 = here.top;
+  int b2 = here.bottom;
+  for (; t1 < t2 && t1 <= b1; ++t1) R_MapPlane(surface, t1, planes.span_start[t1], x - 1);
+  for (; b1 > b2 && b1 >= t1; --b1) R_MapPlane(surface, b1, planes.span_start[b1], x - 1);
+  for (; t2 < t1 && t2 <= b2; ++t2) planes.span_start[t2] = x;
+  for (; b2 > b1 && b2 >= t2; --b2) planes.span_start[b2] = x;
+}
+
+const uint8_t* FlatOf(const PlaneKey& key) {
+  const FlatPixels flat = R_CacheFlatLump(R_FlatLump(R_TranslatedFlat(key.flat)));
+  const int scroll = render_rules.flat_scroll ? render_rules.flat_scroll(key.special, level.time) : 0;
+  if (scroll == 0) return flat.data();
+  std::ranges::rotate_copy(flat, flat.begin() + scroll, planes.scrolled_flat.begin());
+  return planes.scrolled_flat.data();
+}
+
+void DrawFlatPlane(const Visplane& plane) {
+  const Surface surface{Abs(plane.key.height - eye.z), FlatOf(plane.key),
+                        R_DistanceLights(plane.key.light_level, eye.extra_light)};
+  PlaneRows before;
+  for (int x = plane.first; x <= plane.last; ++x) {
+    R_EmitSpans(surface, x, before, plane.rows[x]);
+    before = plane.rows[x];
+  }
+  R_EmitSpans(surface, plane.last + 1, before, {});
+}
+
+void DrawSkyPlane(const Visplane& plane) {
+  constexpr int kAngleToSkyShift = 22;
+  for (int x = plane.first; x <= plane.last; ++x) {
+    const PlaneRows rows = plane.rows[x];
+    if (rows.top > rows.bottom) continue;
+    const int column = static_cast<int>((eye.angle + view.column_angle[x]) >> kAngleToSkyShift);
+    render_rules.draw_sky({x, rows.top, rows.bottom, column, plane.key.special});
+  }
+}
+
+}  // namespace
+
+void R_ResetPlanes() {
+  planes.keys.clear();
+  planes.u_step = M_FixedDivide(Cosine(eye.angle - kAngle90), view.projection);
+  planes.v_step = -M_FixedDivide(Sine(eye.angle - kAngle90), view.projection);
+}
+
+Visplane& R_FindPlane(PlaneKey key) {
+  if (key.special < render_rules.first_plane_special) key.special = 0;
+  if (key.flat == sky_flat) key.height = key.light_level = 0;
+
+  const auto found = std::ranges::find(planes.keys, key);
+  if (found != planes.keys.end()) return *planes.pool[found - planes.keys.begin()];
+  if (PlanesUsedUp()) I_Error("R_FindPlane: no more visplanes");
+  return NewPlane(key);
+}
+
+Visplane& R_ExtendPlane(Visplane& plane, int start, int stop) {
+  if (HasAnyColumn(plane, start, stop)) {
+    if (PlanesUsedUp()) {
+      I_Error("R_DrawPlanes: visplane overflow (%i)", render_rules.max_visplanes + 1);
+    }
+    return R_ExtendPlane(NewPlane(plane.key), start, stop);
+  }
+
+  if (plane.first > plane.last) {
+    ClearColumns(plane, start, stop);
+  } else {
+    ClearColumns(plane, start, plane.first - 1);
+    ClearColumns(plane, plane.last + 1, stop);
+  }
+  plane.first = std::min(plane.first, start);
+  plane.last = std::max(plane.last, stop);
+  return plane;
+}
+
+void R_DrawPlanes() {
+  for (size_t i = 0; i < planes.keys.size(); ++i) {
+    const Visplane& plane = *planes.pool[i];
+    if (plane.first > plane.last) continue;
+    plane.key.flat == sky_flat ? DrawSkyPlane(plane) : DrawFlatPlane(plane);
+  }
+}
+
+}  // namespace tw
