@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/util/m_fixed.h"
 #include "render/r_colormaps.h"
@@ -13,6 +14,23 @@ namespace tw {
 
 // Recolours a picture before it is lit.
 using Translation = std::array<uint8_t, 256>;
+
+// `count` colours from `from` on become those from `to` on.
+struct ColourRun {
+  int from;
+  int count;
+  int to;
+};
+
+// Colours outside the runs stay as they are.
+constexpr Translation R_MakeTranslation(std::initializer_list<ColourRun> runs) {
+  Translation table{};
+  for (size_t colour = 0; colour < table.size(); ++colour) table[colour] = colour;
+  for (const ColourRun& run : runs) {
+    for (int i = 0; i < run.count; ++i) table[run.from + i] = run.to + i;
+  }
+  return table;
+}
 
 // Rows `top` to `bottom` of column x of the view; there may be none.
 struct Column {

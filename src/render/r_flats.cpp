@@ -4,21 +4,19 @@
 #include <array>
 #include <numeric>
 #include <string>
-#include <vector>
 
 #include "engine/patch/deh_str.h"
 #include "engine/system/i_system.h"
-#include "engine/util/m_misc.h"
 #include "engine/video/v_patch.h"
 #include "engine/wad/w_wad.h"
 #include "render/r_rules.h"
+#include "world/p_surfaces.h"
 
 namespace tw {
 namespace {
 
 struct {
   int first_lump = 0;
-  std::vector<int> translation;
   std::array<uint8_t, kFlatSize> padded;
 } flats;
 
@@ -27,20 +25,19 @@ struct {
 void R_LoadFlatRange() {
   flats.first_lump = W_GetNumForName(DEH_LookupString("F_START")) + 1;
   const int end = W_GetNumForName(DEH_LookupString("F_END"));
-  flats.translation.resize(std::max(end - flats.first_lump, 0));
-  std::iota(flats.translation.begin(), flats.translation.end(), 0);
+  surfaces.flat_translation.resize(std::max(end - flats.first_lump, 0));
+  std::iota(surfaces.flat_translation.begin(), surfaces.flat_translation.end(), 0);
+  surfaces.flat_for_name = R_FlatNumForName;
+  surfaces.find_flat = R_FlatNumIfPresent;
 }
-
-int R_FlatCount() { return static_cast<int>(flats.translation.size()); }
 
 int R_FlatLump(int flat) { return flats.first_lump + flat; }
 
 int R_FlatNumIfPresent(std::string_view name) {
-  name = name.substr(0, kLumpNameLength);
   const int lump = W_FindNumForName(name);
   // A lump of the same name after the markers hides the flat from the directory's search.
-  int flat = std::min(lump - flats.first_lump, R_FlatCount() - 1);
-  while (flat >= 0 && !M_EqualsIgnoringCase(W_LumpName(R_FlatLump(flat)), name)) --flat;
+  int flat = std::min(lump - flats.first_lump, surfaces.flat_count() - 1);
+  while (flat >= 0 && !W_NamesMatch(W_LumpName(R_FlatLump(flat)), name)) --flat;
   return std::max(flat, -1);
 }
 
@@ -49,10 +46,6 @@ int R_FlatNumForName(std::string_view name) {
   if (flat < 0) I_Error("R_FlatNumForName: %.8s not found", std::string(name).c_str());
   return flat;
 }
-
-void R_SetFlatTranslation(int flat, int shown) { flats.translation[flat] = shown; }
-
-int R_TranslatedFlat(int flat) { return flats.translation[flat]; }
 
 FlatPixels R_CacheFlatLump(int lump) {
   const size_t length = W_LumpLength(lump);

@@ -12,18 +12,14 @@ inline constexpr int kFlatSize = kFlatSide * kFlatSide;
 
 using FlatPixels = std::span<const uint8_t, kFlatSize>;
 
+// Fills in the flats' half of `surfaces`, but for the sky flat.
 void R_LoadFlatRange();
 
-int R_FlatCount();
 int R_FlatLump(int flat);
 
 // Only lumps between the markers are flats.
 int R_FlatNumIfPresent(std::string_view name);  // -1 when there is none.
 int R_FlatNumForName(std::string_view name);    // Fatal when there is none.
-
-// Animation: planes that name `flat` show `shown` from now on.
-void R_SetFlatTranslation(int flat, int shown);
-int R_TranslatedFlat(int flat);
 
 // Any lump as a flat. The pixels last until the next call or zone allocation.
 FlatPixels R_CacheFlatLump(int lump);

@@ -42,7 +42,7 @@ struct ViewEffects {
 };
 
 // Changes nothing in the world, except that the lines seen are marked for the automap.
-void R_RenderView(const PlayerBase& player, const ViewEffects& effects = {});
+void R_RenderView(const PlayerBase& player, const Actor& body, const ViewEffects& effects = {});
 
 // Brings the pictures of the current level and of `sky_texture` into the lump cache. The games
 // leave this out while a demo plays.

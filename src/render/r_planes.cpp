@@ -9,7 +9,8 @@
 #include "render/r_rules.h"
 #include "render/r_view.h"
 #include "world/p_level.h"
-#include "world/tables.h"
+#include "world/p_surfaces.h"
+#include "world/p_angles.h"
 
 namespace tw {
 namespace {
@@ -87,7 +88,7 @@ void R_EmitSpans(const Surface& surface, int x, PlaneRows before, PlaneRows here
 }
 
 const uint8_t* FlatOf(const PlaneKey& key) {
-  const FlatPixels flat = R_CacheFlatLump(R_FlatLump(R_TranslatedFlat(key.flat)));
+  const FlatPixels flat = R_CacheFlatLump(R_FlatLump(surfaces.flat_translation[key.flat]));
   const int scroll = render_rules.flat_scroll ? render_rules.flat_scroll(key.special, level.time) : 0;
   if (scroll == 0) return flat.data();
   std::ranges::rotate_copy(flat, flat.begin() + scroll, planes.scrolled_flat.begin());
@@ -125,7 +126,7 @@ void R_ResetPlanes() {
 
 Visplane& R_FindPlane(PlaneKey key) {
   if (key.special < render_rules.first_plane_special) key.special = 0;
-  if (key.flat == sky_flat) key.height = key.light_level = 0;
+  if (key.flat == surfaces.sky_flat) key.height = key.light_level = 0;
 
   const auto found = std::ranges::find(planes.keys, key);
   if (found != planes.keys.end()) return *planes.pool[found - planes.keys.begin()];
@@ -156,7 +157,7 @@ void R_DrawPlanes() {
   for (size_t i = 0; i < planes.keys.size(); ++i) {
     const Visplane& plane = *planes.pool[i];
     if (plane.first > plane.last) continue;
-    plane.key.flat == sky_flat ? DrawSkyPlane(plane) : DrawFlatPlane(plane);
+    plane.key.flat == surfaces.sky_flat ? DrawSkyPlane(plane) : DrawFlatPlane(plane);
   }
 }
 

@@ -28,6 +28,10 @@ struct SpriteLook {
   Fixed sink = 0;  // Lowers the picture. A thing also loses that much of its feet.
 };
 
+// A power shows on the weapon until its last tics, in which it blinks.
+inline constexpr int kPowerBlinkTics = 128;
+constexpr bool R_PowerShows(int tics_left) { return tics_left > kPowerBlinkTics || (tics_left & 8); }
+
 enum class BorderKind { Buffered, Painted };
 
 struct RenderRules {

@@ -7,7 +7,7 @@
 #include "engine/patch/deh_str.h"
 #include "engine/system/i_system.h"
 #include "engine/util/m_bytes.h"
-#include "engine/util/m_misc.h"
+#include "engine/util/m_string.h"
 #include "engine/wad/w_wad.h"
 #include "render/r_rules.h"
 
@@ -43,7 +43,7 @@ class SpriteBuilder {
   bool Owns(std::string_view lump_name) const {
     const std::string_view own = std::string_view(name_).substr(0, kSpriteNameLength);
     const std::string_view other = lump_name.substr(0, kSpriteNameLength);
-    return render_rules.sprite_names_match_case ? own == other : M_EqualsIgnoringCase(own, other);
+    return render_rules.sprite_names_match_case ? own == other : M_EqualsNoCase(own, other);
   }
 
   void R_InstallSpriteLump(const SpritePicture& picture, char letter, char digit) {

@@ -10,10 +10,11 @@
 #include "engine/patch/deh_str.h"
 #include "engine/system/i_system.h"
 #include "engine/system/z_zone.h"
-#include "engine/util/m_misc.h"
+#include "engine/util/m_string.h"
 #include "engine/video/v_patch.h"
 #include "engine/wad/w_wad.h"
 #include "render/r_rules.h"
+#include "world/p_surfaces.h"
 
 namespace tw {
 namespace {
@@ -39,7 +40,6 @@ struct Texture {
   int width = 0;
   int height = 0;
   int width_mask = 0;
-  int shown = 0;
   std::vector<Placement> placements;
   std::vector<ColumnPlace> columns;
   int composite_size = 0;
@@ -55,7 +55,7 @@ struct {
 
 std::string NameKey(std::string_view name) {
   name = name.substr(0, kLumpNameLength);
-  return M_ToUpper(name.substr(0, name.find('\0')));
+  return M_UpperCaseString(name.substr(0, name.find('\0')));
 }
 
 // A count of entries that must all lie in what is left of the lump.
@@ -67,7 +67,7 @@ size_t ReadCount(ByteReader& reader, size_t entry_size) {
 
 // The lump of each name in PNAMES, or -1.
 std::vector<int> ReadPatchLumps() {
-  ByteReader reader(W_CacheLumpName(DEH_LookupString("PNAMES"), ZT_CACHE));
+  ByteReader reader(W_CacheLumpByName(DEH_LookupString("PNAMES"), ZT_CACHE));
   std::vector<int> lumps(ReadCount(reader, kLumpNameLength));
   for (int& lump : lumps) lump = W_FindNumForName(reader.Text(kLumpNameLength));
   return lumps;
@@ -190,10 +190,15 @@ void R_InitTextures(const TextureProgress& progress) {
   if (count == 0) BadDirectory();  // Sides without a texture still name number 0.
   if (progress.counted) progress.counted(count);
   textures = {};
+  surfaces.texture_for_name = R_TextureNumForName;
+  surfaces.find_texture = R_TextureNumIfPresent;
+  surfaces.texture_heights.resize(count);
+  surfaces.texture_translation.resize(count);
   for (int number = 0; number < count; ++number) {
     if (progress.reading) progress.reading(number);
-    Texture& texture = textures.all.emplace_back(ReadTexture(records[number], patch_lumps));
-    texture.shown = number;
+    const Texture& texture = textures.all.emplace_back(ReadTexture(records[number], patch_lumps));
+    surfaces.texture_heights[number] = Units(texture.height);
+    surfaces.texture_translation[number] = number;
     textures.by_name.try_emplace(NameKey(texture.name), number);
   }
   W_ReleaseLumpNum(first_list);
@@ -205,11 +210,7 @@ void R_InitTextures(const TextureProgress& progress) {
   }
 }
 
-int R_TextureCount() { return static_cast<int>(textures.all.size()); }
-
 std::string_view R_TextureName(int texture) { return textures.all[texture].name; }
-
-Fixed R_TextureHeight(int texture) { return Units(textures.all[texture].height); }
 
 int R_TextureNumIfPresent(std::string_view name) {
   if (name.starts_with('-')) return 0;
@@ -222,10 +223,6 @@ int R_TextureNumForName(std::string_view name) {
   if (texture < 0) I_Error("R_TextureNumForName: %.8s not found", std::string(name).c_str());
   return texture;
 }
-
-void R_SetTextureTranslation(int texture, int shown) { textures.all[texture].shown = shown; }
-
-int R_TranslatedTexture(int texture) { return textures.all[texture].shown; }
 
 TextureColumn R_TextureColumn(int number, int column) {
   Texture& texture = textures.all[number];

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/util/m_bytes.h"
-#include "engine/util/m_fixed.h"
 
 namespace tw {
 
@@ -16,20 +15,15 @@ struct TextureProgress {
   void (*prepared)(int texture) = nullptr;
 };
 
-// Reads PNAMES, TEXTURE1 and TEXTURE2, and checks every picture that they use.
+// Reads PNAMES, TEXTURE1 and TEXTURE2, and checks every picture that they use. Fills in the
+// textures' half of `surfaces`.
 void R_InitTextures(const TextureProgress& progress = {});
 
-int R_TextureCount();
 std::string_view R_TextureName(int texture);
-Fixed R_TextureHeight(int texture);
 
 // A name that starts with '-' gives 0, "no texture". Of equal names the first is found.
 int R_TextureNumIfPresent(std::string_view name);  // -1 when there is none.
 int R_TextureNumForName(std::string_view name);    // Fatal when there is none.
-
-// Animation: walls that name `texture` show `shown` from now on.
-void R_SetTextureTranslation(int texture, int shown);
-int R_TranslatedTexture(int texture);
 
 // Where a column's pixels start in a picture lump or composite. Drawers may run past the column's
 // end, as textures lower than 128 rows make them do, but they stay inside the block.

@@ -4,7 +4,7 @@
 
 #include "render/r_border.h"
 #include "render/r_main.h"
-#include "world/tables.h"
+#include "world/p_angles.h"
 
 namespace tw {
 namespace {
@@ -40,10 +40,10 @@ int ProjectTangent(Fixed tangent, Fixed focal_length) {
 
 void BuildAngleMaps() {
   const Fixed focal_length =
-      M_FixedDivide(view.projection, fine_tangent[(kAngle90 + kAngle45) >> kAngleToFineShift]);
+      M_FixedDivide(view.projection, kFineTangent[(kAngle90 + kAngle45) >> kAngleToFineShift]);
   auto& columns = view.angle_column;
   for (size_t i = 0; i < columns.size(); ++i) {
-    columns[i] = static_cast<int16_t>(ProjectTangent(fine_tangent[i], focal_length));
+    columns[i] = static_cast<int16_t>(ProjectTangent(kFineTangent[i], focal_length));
   }
 
   // Columns fall as angles rise.

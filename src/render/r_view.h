@@ -8,6 +8,7 @@
 #include "engine/util/m_fixed.h"
 #include "engine/video/v_frame.h"
 #include "render/r_colormaps.h"
+#include "world/p_angles.h"
 
 namespace tw {
 
@@ -27,7 +28,7 @@ struct ViewGeometry {
   // From the view's direction to the left edge of each column. The first is half the field of view.
   std::array<Angle, kFrameWidth + 1> column_angle{};
   // For the fine angles of the half turn ahead, the first column at or right of each.
-  std::array<int16_t, 4096> angle_column{};
+  std::array<int16_t, kFineAngles / 2> angle_column{};
   // From a row and a height to a depth, and from a column and a depth to a distance.
   std::array<Fixed, kFrameHeight> row_slope{};
   ColumnTable distance_scale{};
@@ -52,6 +53,8 @@ inline Eye eye;
 
 // Moves the horizon for a player who looks up (positive) or down.
 void R_TiltView(int look_direction);
+
+inline Angle R_AngleFromView(Fixed x, Fixed y) { return AngleOf(x - eye.x, y - eye.y); }
 
 inline Colormap R_LightAtScale(const ScaleLights& lights, Fixed scale) {
   const uint32_t step = static_cast<uint32_t>(scale) >> (13 - view.detail_shift);

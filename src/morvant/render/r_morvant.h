@@ -22,6 +22,6 @@ struct Viewer {
   int peck = 0;  // How far a chicken's head is thrust out; 0 for anyone else.
 };
 
-void R_DrawPlayerView(const PlayerBase& player, const Viewer& viewer);
+void R_DrawPlayerView(const PlayerBase& player, const Actor& body, const Viewer& viewer);
 
 }  // namespace tw::morvant

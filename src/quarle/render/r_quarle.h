@@ -17,6 +17,6 @@ struct RenderStartup {
 void R_Init(const RenderStartup& startup);
 
 // `invisibility` is what is left of the player's power, in tics. `flip` mirrors the weapon.
-void R_DrawPlayerView(const PlayerBase& player, int invisibility, bool flip);
+void R_DrawPlayerView(const PlayerBase& player, const Actor& body, int invisibility, bool flip);
 
 }  // namespace tw::quarle

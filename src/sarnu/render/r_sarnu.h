@@ -46,6 +46,6 @@ struct Viewer {
 };
 
 // While the ground shakes this draws twice from the second random stream.
-void R_DrawPlayerView(const PlayerBase& player, const Viewer& viewer);
+void R_DrawPlayerView(const PlayerBase& player, const Actor& body, const Viewer& viewer);
 
 }  // namespace tw::sarnu

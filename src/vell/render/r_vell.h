@@ -9,6 +9,6 @@ namespace tw::vell {
 void R_Init(int screenblocks, int detaillevel, bool commercial);
 
 // `invisibility` is what is left of the player's power, in tics.
-void R_DrawPlayerView(const PlayerBase& player, int invisibility);
+void R_DrawPlayerView(const PlayerBase& player, const Actor& body, int invisibility);
 
 }  // namespace tw::vell

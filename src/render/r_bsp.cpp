@@ -1,0 +1,172 @@
+#include "render/r_bsp.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "render/r_planes.h"
+#include "render/r_rules.h"
+#include "render/r_things.h"
+#include "render/r_view.h"
+#include "render/r_walls.h"
+#include "world/p_geometry.h"
+#include "world/p_surfaces.h"
+
+namespace tw {
+namespace {
+
+struct ClipRange {
+  int first;
+  int last;
+};
+
+// The side of a node that the eye is not on.
+struct FarSide {
+  const BoundingBox* box;
+  uint16_t child;
+};
+
+struct {
+  // The columns that solid walls have closed: in order, never touching, and beginning and ending
+  // with what lies outside the view.
+  std::vector<ClipRange> closed;
+  std::vector<FarSide> postponed;
+} walk;
+
+auto FirstClosedReaching(int column) {
+  return std::ranges::find_if(walk.closed, [=](ClipRange range) { return range.last >= column; });
+}
+
+int ColumnAt(Angle from_view) {
+  return view.angle_column[(from_view + kAngle90) >> kAngleToFineShift];
+}
+
+// The columns between two directions that are less than half a turn apart, if there are any.
+std::optional<ClipRange> ColumnsBetween(Angle left, Angle right) {
+  const Angle span = left - right;
+  const Angle edge = view.column_angle[0];
+  const Angle field = 2 * edge;
+  left -= eye.angle;
+  right -= eye.angle;
+  if (left + edge > field) {
+    if (left - edge >= span) return std::nullopt;
+    left = edge;
+  }
+  if (edge - right > field) {
+    if (-edge - right >= span) return std::nullopt;
+    right = -edge;
+  }
+  const ClipRange range{ColumnAt(left), ColumnAt(right) - 1};
+  if (range.last < range.first) return std::nullopt;
+  return range;
+}
+
+bool R_BoxVisible(const BoundingBox& box) {
+  const bool west = eye.x <= box.left;
+  const bool east = !west && eye.x >= box.right;
+  const bool north = eye.y >= box.top;
+  const bool south = !north && eye.y <= box.bottom;
+  if (!west && !east && !north && !south) return true;
+
+  // The corners that stand furthest to the left and to the right.
+  const Angle left = R_AngleFromView(north || (east && !south) ? box.right : box.left,
+                                     west || (north && !east) ? box.top : box.bottom);
+  const Angle right = R_AngleFromView(south || (east && !north) ? box.right : box.left,
+                                      east || (north && !west) ? box.top : box.bottom);
+  if (left - right >= kAngle180) return true;
+
+  const std::optional<ClipRange> range = ColumnsBetween(left, right);
+  return range && range->first < FirstClosedReaching(range->last)->first;
+}
+
+// Draws the pieces of the range that are not closed.
+void R_ClipPassRange(SeenWall& wall, ClipRange range) {
+  int x = range.first;
+  for (auto closed = FirstClosedReaching(x); x <= range.last; ++closed) {
+    if (x < closed->first) R_RenderWallRange(wall, x, std::min(closed->first - 1, range.last));
+    if (closed->last >= range.last) break;
+    x = closed->last + 1;
+  }
+}
+
+// The same, and then closes the range.
+void R_ClipSolidRange(SeenWall& wall, ClipRange range) {
+  R_ClipPassRange(wall, range);
+
+  const auto first = FirstClosedReaching(range.first - 1);
+  auto end = first;
+  for (; end != walk.closed.end() && end->first - 1 <= range.last; ++end) {
+    range = {std::min(range.first, end->first), std::max(range.last, end->last)};
+  }
+  if (first == end) {
+    walk.closed.insert(first, range);
+  } else {
+    *first = range;
+    walk.closed.erase(first + 1, end);
+  }
+}
+
+// A line that only triggers something.
+bool IsInvisible(const Seg& seg, const Sector& front, const Sector& back) {
+  return back.ceiling_height == front.ceiling_height && back.floor_height == front.floor_height &&
+         back.ceiling_flat == front.ceiling_flat && R_FloorsLookAlike(front, back) &&
+         seg.side->middle_texture == 0;
+}
+
+void R_AddSeg(SeenWall& wall, const Seg& seg) {
+  const Angle left = R_AngleFromView(seg.v1->x, seg.v1->y);
+  const Angle right = R_AngleFromView(seg.v2->x, seg.v2->y);
+  if (left - right >= kAngle180) return;  // Seen from behind.
+  const std::optional<ClipRange> range = ColumnsBetween(left, right);
+  if (!range) return;
+
+  wall.seg = &seg;
+  wall.first_angle = left;
+  if (!seg.back_sector || R_IsClosedDoor(wall.front, *seg.back_sector)) {
+    R_ClipSolidRange(wall, *range);
+  } else if (!IsInvisible(seg, wall.front, *seg.back_sector)) {
+    R_ClipPassRange(wall, *range);
+  }
+}
+
+void R_Subsector(const Subsector& subsector) {
+  Sector& sector = *subsector.sector;
+  SeenWall wall{.front = sector};
+  if (sector.floor_height < eye.z) {
+    wall.floor = &R_FindPlane({sector.floor_height, sector.floor_flat, sector.light, sector.special});
+  }
+  if (sector.ceiling_height > eye.z || sector.ceiling_flat == surfaces.sky_flat) {
+    wall.ceiling = &R_FindPlane({sector.ceiling_height, sector.ceiling_flat, sector.light, 0});
+  }
+  R_AddSectorThings(sector);
+
+  if (subsector.polyobject) {
+    for (const Seg* seg : subsector.polyobject->segs) R_AddSeg(wall, *seg);
+  }
+  for (const Seg& seg : subsector.segs) R_AddSeg(wall, seg);
+}
+
+// Goes down to the nearest subsector, and leaves the other sides for later.
+void R_WalkNode(uint16_t child) {
+  while (!(child & kSubsectorBit)) {
+    const Node& node = level.nodes[child];
+    const int near = Number(R_SideOfNode(eye.x, eye.y, node));
+    walk.postponed.push_back({&node.boxes[near ^ 1], node.children[near ^ 1]});
+    child = node.children[near];
+  }
+  R_Subsector(level.subsectors[child & ~kSubsectorBit]);
+}
+
+}  // namespace
+
+void R_WalkScene() {
+  walk.closed = {{-INT32_MAX, -1}, {view.width, INT32_MAX}};
+  R_WalkNode(level.root());
+  while (!walk.postponed.empty()) {
+    const FarSide side = walk.postponed.back();
+    walk.postponed.pop_back();
+    if (R_BoxVisible(*side.box)) R_WalkNode(side.child);
+  }
+}
+
+}  // namespace tw
