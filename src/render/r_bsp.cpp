@@ -133,7 +133,8 @@ void R_Subsector(const Subsector& subsector) {
   Sector& sector = *subsector.sector;
   SeenWall wall{.front = sector};
   if (sector.floor_height < eye.z) {
-    wall.floor = &R_FindPlane({sector.floor_height, sector.floor_flat, sector.light, sector.special});
+    wall.floor =
+        &R_FindPlane({sector.floor_height, sector.floor_flat, sector.light, sector.special});
   }
   if (sector.ceiling_height > eye.z || sector.ceiling_flat == surfaces.sky_flat) {
     wall.ceiling = &R_FindPlane({sector.ceiling_height, sector.ceiling_flat, sector.light, 0});

@@ -93,7 +93,8 @@ auto Recoloured(const Column& column, Sampler sample) {
 
 template <typename Sampler, typename Mixer>
 auto Lit(const Column& column, Sampler sample, Mixer mix) {
-  return [colormap = column.colormap, sample, mix](Fixed row) { return mix(colormap[sample(row)]); };
+  return
+      [colormap = column.colormap, sample, mix](Fixed row) { return mix(colormap[sample(row)]); };
 }
 
 template <typename Shader>

@@ -8,9 +8,9 @@
 #include "render/r_flats.h"
 #include "render/r_rules.h"
 #include "render/r_view.h"
+#include "world/p_angles.h"
 #include "world/p_level.h"
 #include "world/p_surfaces.h"
-#include "world/p_angles.h"
 
 namespace tw {
 namespace {
@@ -61,7 +61,8 @@ void R_MapPlane(const Surface& surface, int y, int first, int last) {
   const Fixed depth = M_FixedMultiply(surface.height, view.row_slope[y]);
   const Fixed distance = M_FixedMultiply(depth, view.distance_scale[first]);
   const Angle angle = eye.angle + view.column_angle[first];
-  const size_t light = std::min<size_t>(static_cast<uint32_t>(depth) >> 20, surface.lights.size() - 1);
+  const size_t light =
+      std::min<size_t>(static_cast<uint32_t>(depth) >> 20, surface.lights.size() - 1);
   render_rules.draw_span({
       .y = y,
       .first = first,
@@ -89,7 +90,8 @@ void R_EmitSpans(const Surface& surface, int x, PlaneRows before, PlaneRows here
 
 const uint8_t* FlatOf(const PlaneKey& key) {
   const FlatPixels flat = R_CacheFlatLump(R_FlatLump(surfaces.flat_translation[key.flat]));
-  const int scroll = render_rules.flat_scroll ? render_rules.flat_scroll(key.special, level.time) : 0;
+  const int scroll =
+      render_rules.flat_scroll ? render_rules.flat_scroll(key.special, level.time) : 0;
   if (scroll == 0) return flat.data();
   std::ranges::rotate_copy(flat, flat.begin() + scroll, planes.scrolled_flat.begin());
   return planes.scrolled_flat.data();

@@ -30,7 +30,9 @@ struct SpriteLook {
 
 // A power shows on the weapon until its last tics, in which it blinks.
 inline constexpr int kPowerBlinkTics = 128;
-constexpr bool R_PowerShows(int tics_left) { return tics_left > kPowerBlinkTics || (tics_left & 8); }
+constexpr bool R_PowerShows(int tics_left) {
+  return tics_left > kPowerBlinkTics || (tics_left & 8);
+}
 
 enum class BorderKind { Buffered, Painted };
 

@@ -17,6 +17,7 @@ void R_AddSectorThings(Sector& sector);
 
 std::span<const VisSprite> R_VisSprites();
 
-void R_DrawWeaponSprites(const PlayerBase& player, const Sector& sector, const ViewEffects& effects);
+void R_DrawWeaponSprites(const PlayerBase& player, const Sector& sector,
+                         const ViewEffects& effects);
 
 }  // namespace tw

@@ -91,7 +91,8 @@ Fixed R_DistanceFromView(Fixed x, Fixed y) {
 Bearing TakeBearing(const Seg& seg, Angle first_angle) {
   const Angle normal = seg.angle + kAngle90;
   const bool left_of_vertex = normal - first_angle < kAngle180;
-  const Angle askew = std::min(left_of_vertex ? normal - first_angle : first_angle - normal, kAngle90);
+  const Angle askew =
+      std::min(left_of_vertex ? normal - first_angle : first_angle - normal, kAngle90);
   const Fixed to_vertex = R_DistanceFromView(seg.v1->x, seg.v1->y);
   const Fixed along = M_FixedMultiply(to_vertex, Sine(askew));
   return {.normal = normal,

@@ -43,7 +43,8 @@ const Translation* TranslationOf(const Actor& thing) {
   const int stored_class = state.startup.class_of(thing);
   const int64_t player_class = stored_class < kClasses ? stored_class : 0;
   const int64_t table = player_class * (state.startup.max_players - 1) + colour - 1;
-  return table >= 0 && table < std::ssize(state.translations) ? &state.translations[table] : nullptr;
+  return table >= 0 && table < std::ssize(state.translations) ? &state.translations[table]
+                                                              : nullptr;
 }
 
 std::optional<SpriteLook> LookOfThing(const Actor& thing) {
@@ -70,8 +71,7 @@ int FlatScroll(int special, int level_time) {
     int east;
     int north;
   };
-  constexpr Flow kFlows[] = {{0, 1},  {1, 0}, {0, -1}, {-1, 0},
-                             {-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
+  constexpr Flow kFlows[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
 
   const int number = special - kFirstScroller;
   if (number < 0 || number >= kSpeeds * std::ssize(kFlows)) return 0;
