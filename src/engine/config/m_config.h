@@ -24,6 +24,7 @@ void M_BindString(std::string_view name, std::string& variable);
 
 // Binds a variable to the setting of the same name.
 #define M_BIND(variable) ::tw::M_Bind(#variable, variable)
+#define M_BIND_MEMBER(settings, member) ::tw::M_Bind(#member, (settings).member)
 inline void M_Bind(std::string_view name, int& variable) { M_BindInt(name, variable); }
 inline void M_Bind(std::string_view name, float& variable) { M_BindFloat(name, variable); }
 inline void M_Bind(std::string_view name, std::string& variable) { M_BindString(name, variable); }

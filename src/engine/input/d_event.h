@@ -21,6 +21,7 @@ inline constexpr int kMouseMiddleBit = 4;
 inline constexpr int kMaxMouseButtons = 8;
 inline constexpr int kMaxJoystickButtons = 20;
 
+// A key that has no code of its own is reported by its SDL symbol, which may exceed 255.
 struct InputEvent {
   EventType type = EventType::KeyDown;
   int32_t data1 = 0;

@@ -19,6 +19,9 @@ struct InputSettings {
 
 inline InputSettings input_settings;
 
+// The "-nomouse" option, which is never saved.
+inline bool ignore_mouse = false;
+
 // An axis setting is negative (no axis), the number of a stick axis, or one of these.
 inline constexpr int kButtonAxisBit = 0x10000;
 inline constexpr int kHatAxisBit = 0x20000;
@@ -55,7 +58,7 @@ struct JoystickSettings {
 
 inline JoystickSettings joystick_settings;
 
-// Neither pulls in the devices' code. I_BindVideoVariables includes the first.
+// I_BindVideoVariables includes the first.
 void I_BindInputVariables();
 void I_BindJoystickVariables();
 

@@ -72,8 +72,8 @@ void V_MarkDirtyRect(int x, int y, int width, int height);
 const BoundingBox& V_DirtyBox();
 
 // Writes the frame under the first free name. The format takes a number and the extension:
-// "NAME%02i.%s".
-void V_ScreenShot(const char* name_format);
+// "NAME%02i.%s". False, after a warning, when the file cannot be written.
+bool V_ScreenShot(const char* name_format);
 
 // The gauge of the controls test.
 void V_ShowMouseSpeedBar(int speed);

@@ -24,18 +24,18 @@ struct VideoSettings {
 
 inline VideoSettings video_settings;
 
-// Binds these and the keyboard and mouse settings, without pulling in the window's code.
+// Binds these and the keyboard and mouse settings.
 void I_BindVideoVariables();
 
 // Lets the command line override the settings.
 void I_CheckVideoCommandLine();
 
-// The "-noblit" and "-nomouse" options, which are never saved.
+// The "-noblit" option, which is never saved.
 inline bool never_present_frames = false;
-inline bool ignore_mouse = false;
 
 // Whether a screensaver host has lent the program its window.
 inline bool screensaver_mode = false;
+inline constexpr char kScreensaverVariable[] = "XSCREENSAVER_WINDOW";
 
 // Sets screensaver_mode; returns the host's name for the window, or null.
 const char* I_CheckScreensaverMode();
