@@ -20,6 +20,11 @@ inline constexpr std::string_view kSignalClosed = "closed";      // windows
 
 enum class TS_Align { Left, Center, Right };
 
+// How many of the spare cells lie to the left of something aligned this way.
+constexpr int TS_AlignmentIndent(TS_Align align, int spare) {
+  return align == TS_Align::Left ? 0 : align == TS_Align::Center ? spare / 2 : spare;
+}
+
 using TS_Callback = std::function<void()>;
 
 // The operations that make a kind of widget.
