@@ -82,9 +82,9 @@ void PaintAccentedLetters(TS_Font& font, const GlyphSheet& sheet) {
 // One of the four arms of a box character, seen from the pixel being decided.
 struct Arm {
   int lines;
-  int opposite;       // lines of the facing arm
+  int opposite;        // lines of the facing arm
   int side_a, side_b;  // lines of the two arms at right angles
-  int along;          // the pixel's distance from the centre, positive towards this arm's edge
+  int along;           // the pixel's distance from the centre, positive towards this arm's edge
   int across;
 
   bool MeetsDouble() const { return side_a == 2 || side_b == 2; }
@@ -111,7 +111,8 @@ void PaintBoxCharacter(TS_Font& font, std::u32string_view recipe) {
                                    {left, right, up, down, -dx, dy},
                                    {right, left, up, down, dx, dy}}};
     const auto any = [&arms](bool (Arm::*test)() const) {
-      return std::any_of(arms.begin(), arms.end(), [test](const Arm& arm) { return (arm.*test)(); });
+      return std::any_of(arms.begin(), arms.end(),
+                         [test](const Arm& arm) { return (arm.*test)(); });
     };
     return any(&Arm::OnSingleLine) || (any(&Arm::InBand) && !any(&Arm::InHollow));
   });

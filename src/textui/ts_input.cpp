@@ -130,7 +130,8 @@ int TranslateEvent(const SDL_Event& event) {
   }
 }
 
-// Follows the events rather than SDL's latest state, so that a queued click lands where it was made.
+// Follows the events rather than SDL's latest state, so that a queued click lands where it was
+// made.
 void TrackPointer(const SDL_Event& event) {
   if (event.type == SDL_MOUSEMOTION) {
     input.pointer = TS_CellAtPixel(event.motion.x, event.motion.y);

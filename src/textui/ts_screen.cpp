@@ -45,7 +45,7 @@ struct {
 const TS_Font& FontForDisplay() {
   TS_Display display;
   if (const SDL_VideoInfo* info = SDL_GetVideoInfo()) {
-    display = {info->current_w, info->current_h, ScreenPixelDensity().value_or(0)};
+    display = {info->current_w, info->current_h, platform::host.pixel_density().value_or(0)};
   }
   const char* name = std::getenv("TEXTSCREEN_FONT");
   return TS_ChooseFont(name ? name : "", display);

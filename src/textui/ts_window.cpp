@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdarg>
 
-#include "platform/host.h"
 #include "platform/keys.h"
+#include "platform/process.h"
 #include "textui/ts_desktop.h"
 #include "textui/ts_draw.h"
 #include "textui/ts_input.h"
@@ -190,7 +190,7 @@ void TS_SetWindowMouseListener(TS_Window& window, TS_MouseListener listener) {
 void TS_SetWindowHelpURL(TS_Window& window, const char* address) { window.help_address = address; }
 
 void TS_OpenWindowHelp(const TS_Window& window) {
-  if (window.help_address) OpenAddress(window.help_address);
+  if (window.help_address) platform::OpenUrl(window.help_address);
 }
 
 void TS_LayoutWindow(TS_Window& window) {
