@@ -89,7 +89,7 @@ TEST(TextUtf8, RoundTripsAndStopsAtDamage) {
 TEST(TextInput, NamesKeys) {
   const std::pair<int, const char*> kCases[] = {{13, "ENTER"},  {' ', "SPACE"}, {196, "F10"},
                                                 {'q', "Q"},     {'/', "/"},     {197, "??197"},
-                                                {617, "??617"}, {-5, "??-5"}};
+                                                {617, "??617"}, {0, "??0"}};
   for (const auto& [key, name] : kCases) EXPECT_EQ(TS_GetKeyDescription(key), name);
 }
 

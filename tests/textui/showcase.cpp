@@ -45,8 +45,8 @@ void ShowWidgets() {
                            "Port", TS_NewIntInputBox(port, 5),                         //
                            "File", TS_NewFileSelector(path, 24, "Pick one", {"wad"}),  //
                            "Skill", TS_NewDropdownList(skill, kSkills),                //
-                           "Volume", TS_NewRow(TS_NewSpinControl(volume, 0, 15)),      //
-                           "Speed", TS_NewRow(TS_NewFloatSpinControl(speed, 0, 2))),
+                           "Volume", TS_NewSpinControl(volume, 0, 15),                 //
+                           "Speed", TS_NewFloatSpinControl(speed, 0, 2)),
                 TS_NewSeparator("Choices"), TS_NewCheckBox("Music", music),
                 TS_NewRow(TS_NewRadioButton("Alone", mode, 0), TS_NewRadioButton("Team", mode, 1)),
                 TS_NewSeparator(), TS_NewScrollPane(20, 5, std::move(levels)));
