@@ -55,7 +55,7 @@ TEST_F(TextUi, TextBoxCutsOnlyAtItsCapacity) {
                 {"a\xFFz", "a   ", "a\xFFz"}};
   for (const auto& c : kCases) {
     std::string text = c.before;
-    Open(TS_NewRow(TS_NewInputBox(text, 3)));
+    Open(TS_NewRow(TS_NewInputBox(text, 3), "|"));
     EXPECT_EQ(Text(2, 1, 4), c.shown);
     Press({kKeyEnter, kKeyEnter, kKeyEscape});
     EXPECT_EQ(text, c.after);
@@ -64,7 +64,7 @@ TEST_F(TextUi, TextBoxCutsOnlyAtItsCapacity) {
 
 TEST_F(TextUi, IntegerBoxEdits) {
   int small = INT_MIN, number = 77, large = 0;
-  Open(TS_NewRow(TS_NewIntInputBox(small, 1)),
+  Open(TS_NewRow(TS_NewIntInputBox(small, 1), "|"),
        TS_On(kSignalChanged, TS_NewIntInputBox(number, 4), Note("c")),
        TS_NewIntInputBox(large, 12));
   Press({kKeyDown, kKeyDelete, kKeyEnter, '5', kKeyEscape});
@@ -90,7 +90,7 @@ TEST_F(TextUi, FileSelectorTakesPathsLongerThanItself) {
 
 TEST_F(TextUi, SpinControlStepsAndClamps) {
   int value = 100;
-  Open(TS_NewRow(TS_On(kSignalChanged, TS_NewSpinControl(value, 1, 100), Note("c"))),
+  Open(TS_NewRow(TS_On(kSignalChanged, TS_NewSpinControl(value, 1, 100), Note("c")), "|"),
        TS_NewButton("other"));
   ExpectPicture(2, 1, {"←  100 →"});
   const std::pair<TS_Callback, int> kSteps[] = {
@@ -129,7 +129,7 @@ TEST_F(TextUi, PassingOverASpinControlLeavesItsValue) {
   EXPECT_EQ(speed, 1.234F);
   EXPECT_EQ(count, 8);
 
-  Open(TS_NewRow(TS_NewFloatSpinControl(speed, 0, 2)));
+  Open(TS_NewRow(TS_NewFloatSpinControl(speed, 0, 2), "|"));
   Press({kKeyRight});
   ExpectPicture(2, 1, {"←  1.3 →"});
   Type("\r0.55\r");

@@ -255,7 +255,7 @@ TEST_F(TextUi, HandlersMayCloseAndOpenWindows) {
       [] { Press({kKeyEnter}); },
       [] { Click(2, 2); },
       [&] { Click(window->actions[0]->x, window->actions[0]->y); },
-      [&] { Click(window->actions[2]->x, window->actions[2]->y); },
+      [&] { Click(window->actions[1]->x, window->actions[1]->y); },
       [] { TS_MessageBox("", "news"); },
       [&] { TS_CloseWindow(*window); },
       [&] { TS_LowerWindow(*window); },
@@ -274,6 +274,7 @@ TEST_F(TextUi, HandlersMayCloseAndOpenWindows) {
       auto box = TS_On(kSignalChanged, TS_NewInputBox(text, 5), [&] { ++changes, reaction(); });
       TS_NewWindow();
       window = &Open(TS_NewScrollPane(0, 0, TS_NewGrid({0}, std::move(box), TS_NewButton("b"))));
+      TS_SetWindowAction(*window, TS_Align::Center, TS_NewWindowAction('t', "Try"));
       Press({kKeyEnter, 'x'});
       ending();
       TS_DrawDesktop();
