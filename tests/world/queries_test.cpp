@@ -1,0 +1,182 @@
+#include "world/m_random.h"
+#include "world/p_chase.h"
+#include "world/p_probe.h"
+#include "world/p_shot.h"
+#include "world/p_sight.h"
+#include "world/p_slide.h"
+#include "world/small_world.h"
+
+namespace tw::test {
+namespace {
+
+// The x of everything that a trace eastwards along y = 128 meets, in whole units.
+std::vector<int> MetAlongCorridor(int from, int to) {
+  std::vector<int> met;
+  P_TraversePath(Units(from), 128_units, Units(to), 128_units, TraceFor::LinesAndThings,
+                 [&](const Intercept& hit) {
+                   met.push_back((hit.line ? hit.line->v1->x : hit.thing->x) >> kFracBits);
+                   return true;
+                 });
+  return met;
+}
+
+TEST(Trace, HandsOverWhatLiesBetweenItsEndsNearestFirst) {
+  LoadMap(TwoRooms().Build());
+  for (const int x : {400, 20, 200, 100, 480}) Place(x, 130);
+  Place(150, 160);  // Beside the path.
+  EXPECT_EQ(MetAlongCorridor(50, 450), (std::vector{100, 200, 256, 272, 400}));
+  EXPECT_EQ(MetAlongCorridor(450, 50), (std::vector{400, 272, 256, 200, 100}));
+}
+
+TEST(Trace, GrowsUnlessTheGameAbandonsItAndStopsAfter64Blocks) {
+  MapBuilder map;
+  map.AddSector(Box(0, 0, 12000, 256));
+  LoadMap(map.Build());
+  for (int x = 100; x < 11000; x += 25) Place(x, 130);
+  const int last_block_end = (level.block_map.origin_x >> kFracBits) + 64 * 128;
+  const std::vector<int> met = MetAlongCorridor(50, 11500);
+  EXPECT_EQ(met.back(), (last_block_end - 1) / 25 * 25);
+
+  world_rules.first_overflowing_intercept = 126;
+  world_rules.intercept_overflow = [](size_t, const Intercept&) { return false; };
+  EXPECT_TRUE(MetAlongCorridor(50, 11500).empty());
+}
+
+TEST(Sight, BothMethodsLookFromThreeQuartersOfTheHeight) {
+  const struct {
+    sample::SectorSpec passage;
+    int target_y;
+    bool rejected, seen;
+  } cases[] = {
+      {{}, 130, false, true},
+      {{}, 130, true, false},
+      {{}, 250, false, false},  // Behind the wall.
+      {{.ceiling = 0}, 130, false, false},
+      // The line from the eye at 42 to the target's top at 56 passes the sill just below 49.
+      {{.floor = 48}, 130, false, true},
+      {{.floor = 49}, 130, false, false},
+      // And the line to its feet leaves the lintel just above 20.
+      {{.ceiling = 21}, 130, false, true},
+      {{.ceiling = 20}, 130, false, false},
+  };
+  for (const SightMethod method : {SightMethod::NodeTree, SightMethod::BlockMap}) {
+    for (const auto& c : cases) {
+      MapData map = TwoRooms(c.passage).Build();
+      if (c.rejected) map.BlockSight(0, 1);
+      LoadMap(map, {.sight = method});
+      EXPECT_EQ(P_CanSee(Place(64, 125), Place(464, c.target_y)), c.seen)
+          << "method " << Number(method) << ", case " << &c - cases;
+    }
+  }
+}
+
+TEST(Aim, TakesTheMiddleOfWhatCanBeSeen) {
+  LoadMap(TwoRooms({.floor = 36}).Build());
+  const Dummy& shooter = Place(16, 128);
+  const Dummy& passed = Place(100, 128);
+  Dummy& target = Place(400, 128);
+  const Aim aim = P_AimAlong(shooter, 0, 1024_units, [&](const Actor& a) { return &a == &passed; });
+  EXPECT_EQ(aim.target, &target);
+  // The sill is level with the gun, and the head 20 units above it at 384 units.
+  EXPECT_NEAR(aim.slope, 20_units / 384 / 2, 2);
+  EXPECT_EQ(P_AimAlong(shooter, kAngle90, 1024_units).target, nullptr);
+}
+
+TEST(Shot, EndsJustBeforeAWallButVanishesInTheSky) {
+  MapBuilder map;
+  map.AddSector(Box(0, 0, 256, 256), {.ceiling_flat = "F_SKY1"});
+  LoadMap(map.Build());
+  const Dummy& shooter = Place(128, 100);
+  const auto impact = [&](Fixed slope) {
+    std::optional<Position> point;
+    P_TraceShot({&shooter, 36_units, 1024_units, slope}, 0, TraceFor::Lines, [&](const Intercept& hit) {
+      if (P_ShotPassesLine(hit)) return true;
+      point = P_ShotWallPoint(hit);
+      return false;
+    });
+    return point;
+  };
+  const std::optional<Position> low = impact(kFracUnit / 2);
+  ASSERT_TRUE(low);
+  EXPECT_NEAR(low->x, 252_units, kFracUnit / 16);
+  EXPECT_NEAR(low->z, Units(36 + 62), kFracUnit / 16);
+  EXPECT_FALSE(impact(kFracUnit));
+}
+
+bool MoveUnlessWalled(Actor& actor, Fixed x, Fixed y) {
+  P_BeginProbe(actor, x, y);
+  if (!P_ProbeLines([](Line& line) { return line.back_sector != nullptr; })) return false;
+  P_CommitMove(actor, x, y);
+  return true;
+}
+
+TEST(Slide, GoesUpToTheWallAndKeepsTheMomentumAlongIt) {
+  LoadMap(TwoRooms().Build(), {.attempt_move = MoveUnlessWalled});
+  Dummy& thing = Place(100, 236);
+  thing.vx = 8_units;
+  thing.vy = 8_units;
+  P_SlidingMove(thing);
+  // The wall is half a move away: 15/32 of the move straight on, then the other half along it.
+  EXPECT_EQ(thing.x, 100_units + 8_units * 15 / 32 + 4_units);
+  EXPECT_EQ(thing.y, 236_units + 8_units * 15 / 32);
+  EXPECT_EQ(std::pair(thing.vx, thing.vy), std::pair(4_units, 0));
+}
+
+TEST(Probe, TheNinthAndLaterSpecialLinesOverwriteWhatFollowedTheList) {
+  LoadMap(TwoRooms().Build());
+  P_BeginProbe(Place(100, 100), 100_units, 100_units);
+  testing::internal::CaptureStderr();
+  for (int count = 1; count <= 15; ++count) {
+    Line& line = level.lines[count % 7];
+    probe.spechit.Add(&line);
+    SpechitOverrun(line, crush.damage, crush.no_fit);
+  }
+  const auto address = [](int line) { return 29400216 + 62 * line; };
+  EXPECT_EQ((std::vector{probe.box.top, probe.box.bottom, probe.box.left, probe.box.right,
+                         crush.damage, crush.no_fit}),
+            (std::vector{address(2), address(3), address(4), address(5), address(6), address(0)}));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "SpechitOverrun: Warning: unable to emulatean overrun where numspechit=15\n");
+}
+
+TEST(Hearing, PassesOneSoundBlockingLineButNotASecondOrAClosedDoor) {
+  MapBuilder map;
+  for (int i = 0; i < 5; ++i) {
+    map.AddSector(Box(i * 64, 0, i * 64 + 64, 64), {.ceiling = i == 0 ? 0 : 128});
+  }
+  for (const int x : {128, 256}) map.SetLine({x, 0}, {x, 64}, {.flags = sample::kLineBlocksSound});
+  LoadMap(map.Build());
+  Dummy& noisy = Place(96, 32);
+  P_WakeMonstersBySound(noisy, noisy);
+  std::string heard;
+  for (const Sector& sector : level.sectors) heard += sector.sound_target ? "x" : "-";
+  EXPECT_EQ(heard, "-xxx-");
+}
+
+TEST(Chase, TriesDirectionsInTheOrderThatTheDrawsDecide) {
+  const struct {
+    int dx, dy;
+    uint8_t random_index;  // The draws are 8 and 109 after 0, and 220 and 222 after 2.
+    const char* tried;
+  } cases[] = {
+      {100, 50, 0, "10601345672"},
+      {100, 50, 2, "10676543102"},
+      {-50, -100, 0, "564601345672"},
+      {-100, -50, 2, "564676543102"},
+  };
+  for (const auto& c : cases) {
+    Dummy monster;
+    monster.move_dir = Direction::South;  // So north is turning round, and comes last.
+    random_streams.play_index = c.random_index;
+    std::string tried;
+    P_NewChaseDir(monster, {Units(c.dx), Units(c.dy)}, [&] {
+      tried += std::to_string(Number(monster.move_dir));
+      return false;
+    });
+    EXPECT_EQ(tried, c.tried);
+    EXPECT_EQ(monster.move_dir, Direction::None);
+  }
+}
+
+}  // namespace
+}  // namespace tw::test
