@@ -8,6 +8,8 @@
 #include "engine/system/i_system.h"
 #include "engine/system/m_argv.h"
 #include "engine/wad/w_wad.h"
+#include "world/movers/p_animation.h"
+#include "world/movers/p_switches.h"
 #include "world/p_probe.h"
 #include "world/p_rules.h"
 #include "world/p_slide.h"
@@ -341,8 +343,10 @@ void P_UnloadLevel() {
   }
   P_ClearThinkers();
   P_ForgetSlideLine();
+  P_ClearButtons();
   probe = {};
   level = {};
+  P_CollectScrollingWalls({});
 }
 
 void P_ReadMap(int32_t marker_lump) {
