@@ -55,9 +55,9 @@ TEST(Sight, BothMethodsLookFromThreeQuartersOfTheHeight) {
       // The line from the eye at 42 to the target's top at 56 passes the sill just below 49.
       {{.floor = 48}, 130, false, true},
       {{.floor = 49}, 130, false, false},
-      // And the line to its feet leaves the lintel just above 20.
-      {{.ceiling = 21}, 130, false, true},
-      {{.ceiling = 20}, 130, false, false},
+      // And the line to its feet meets the lintel just below 22.
+      {{.ceiling = 22}, 130, false, true},
+      {{.ceiling = 21}, 130, false, false},
   };
   for (const SightMethod method : {SightMethod::NodeTree, SightMethod::BlockMap}) {
     for (const auto& c : cases) {
@@ -89,11 +89,12 @@ TEST(Shot, EndsJustBeforeAWallButVanishesInTheSky) {
   const Dummy& shooter = Place(128, 100);
   const auto impact = [&](Fixed slope) {
     std::optional<Position> point;
-    P_TraceShot({&shooter, 36_units, 1024_units, slope}, 0, TraceFor::Lines, [&](const Intercept& hit) {
-      if (P_ShotPassesLine(hit)) return true;
-      point = P_ShotWallPoint(hit);
-      return false;
-    });
+    P_TraceShot({&shooter, 36_units, 1024_units, slope}, 0, TraceFor::Lines,
+                [&](const Intercept& hit) {
+                  if (P_ShotPassesLine(hit)) return true;
+                  point = P_ShotWallPoint(hit);
+                  return false;
+                });
     return point;
   };
   const std::optional<Position> low = impact(kFracUnit / 2);

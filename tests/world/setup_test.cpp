@@ -59,7 +59,8 @@ TEST(LevelLoading, AShortRejectTableIsPadded) {
   map.reject = {7};  // Of 18 bytes.
 
   LoadMap(map);
-  EXPECT_EQ(level.reject, (std::vector<uint8_t>{7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(level.reject,
+            (std::vector<uint8_t>{7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 
   SetCommandLine({"-reject_pad_with_ff"});
   testing::internal::CaptureStderr();
@@ -73,7 +74,13 @@ TEST(LevelLoading, AShortRejectTableIsPadded) {
 TEST(LevelLoading, ScriptedMapsCarryArguments) {
   MapBuilder map = TwoRooms();
   map.SetLine({0, 0}, {0, 256}, {.special = 200, .args = {1, 2, 3, 4, 250}});
-  map.AddThing({.x = -5, .y = 6, .angle = 90, .type = 77, .tid = 9, .height = 32, .special = 80,
+  map.AddThing({.x = -5,
+                .y = 6,
+                .angle = 90,
+                .type = 77,
+                .tid = 9,
+                .height = 32,
+                .special = 80,
                 .args = {5, 4, 3, 2, 1}});
   const MapData data = map.Build();
   LoadMap(data, {.map_format = MapFormat::Scripted});
@@ -82,8 +89,9 @@ TEST(LevelLoading, ScriptedMapsCarryArguments) {
   EXPECT_EQ(line.special, 200);
   EXPECT_EQ(line.args, (SpecialArgs{1, 2, 3, 4, 250}));
   const MapThing& thing = level.things.at(0);
-  EXPECT_EQ(std::tie(thing.tid, thing.x, thing.y, thing.height, thing.angle, thing.type, thing.special),
-            std::make_tuple(9, -5, 6, 32, 90, 77, 80));
+  EXPECT_EQ(
+      std::tie(thing.tid, thing.x, thing.y, thing.height, thing.angle, thing.type, thing.special),
+      std::make_tuple(9, -5, 6, 32, 90, 77, 80));
   EXPECT_EQ(thing.args, (SpecialArgs{5, 4, 3, 2, 1}));
 }
 

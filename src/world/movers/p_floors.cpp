@@ -27,7 +27,8 @@ FloorMover& NewFloor(Sector& sector, MoverKind kind, int32_t direction, Fixed sp
 const Sector& ModelForChange(const Sector& sector, Change change, Fixed destination) {
   for (const Line* line : sector.lines) {
     const Sector* other = P_OtherSector(*line, sector);
-    if (other && (change == Change::FromFirstNeighbourAtEnd || other->floor_height == destination)) {
+    if (other &&
+        (change == Change::FromFirstNeighbourAtEnd || other->floor_height == destination)) {
       return *other;
     }
   }
@@ -62,10 +63,11 @@ Surround DonutOverrun() {
     height = M_ParseInt(program_argv[option + 1]).value_or(height);
     flat = M_ParseInt(program_argv[option + 2]).value_or(flat);
     if (flat < 0 || flat >= surfaces.flat_count()) {
-      std::fprintf(stderr,
-                   "DonutOverrun: The second parameter for \"-donut\" switch should be greater than "
-                   "0 and less than number of flats (%d). Using default value (%d) instead. \n",
-                   surfaces.flat_count(), kDefaultFlat);
+      std::fprintf(
+          stderr,
+          "DonutOverrun: The second parameter for \"-donut\" switch should be greater than "
+          "0 and less than number of flats (%d). Using default value (%d) instead. \n",
+          surfaces.flat_count(), kDefaultFlat);
       flat = kDefaultFlat;
     }
   }
@@ -150,7 +152,8 @@ bool EV_BuildStairSteps(const Line& line, const Stairs& stairs) {
     if (stairs.clears_tag) first.tag = 0;
 
     Fixed height = first.floor_height + stairs.step;
-    for (Sector* step = &first; step; step = NextStair(*step, first.floor_flat, stairs.step, height)) {
+    for (Sector* step = &first; step;
+         step = NextStair(*step, first.floor_flat, stairs.step, height)) {
       const int32_t direction = stairs.step > 0 ? kMoveUp : kMoveDown;
       NewFloor(*step, stairs.kind, direction, stairs.speed, height).crush = stairs.crush;
       // The search for tagged sectors goes on after the last step; maps depend on it.

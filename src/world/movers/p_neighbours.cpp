@@ -7,7 +7,8 @@ namespace {
 
 template <auto kField>
 int32_t Lowest(const Sector& sector, int32_t least) {
-  P_ForEachNeighbour(sector, [&](Sector& other) { least = std::min<int32_t>(least, other.*kField); });
+  P_ForEachNeighbour(sector,
+                     [&](Sector& other) { least = std::min<int32_t>(least, other.*kField); });
   return least;
 }
 

@@ -19,11 +19,11 @@ void P_ForEachNeighbour(const Sector& sector, Visitor&& visit) {
   }
 }
 
-Fixed P_LowestNeighbourFloor(const Sector& sector);     // Its own floor counts.
-Fixed P_HighestNeighbourFloor(const Sector& sector);    // At least -500 units.
-Fixed P_LowestNeighbourCeiling(const Sector& sector);   // INT32_MAX without a neighbour.
-Fixed P_HighestNeighbourCeiling(const Sector& sector);  // At least 0.
-int32_t P_DimmestNeighbourLight(const Sector& sector);  // Its own light counts.
+Fixed P_LowestNeighbourFloor(const Sector& sector);       // Its own floor counts.
+Fixed P_HighestNeighbourFloor(const Sector& sector);      // At least -500 units.
+Fixed P_LowestNeighbourCeiling(const Sector& sector);     // INT32_MAX without a neighbour.
+Fixed P_HighestNeighbourCeiling(const Sector& sector);    // At least 0.
+int32_t P_DimmestNeighbourLight(const Sector& sector);    // Its own light counts.
 int32_t P_BrightestNeighbourLight(const Sector& sector);  // At least 0.
 
 // The lowest floor above the sector's own, or its own. It emulates a work list with room for 20

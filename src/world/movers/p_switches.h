@@ -13,8 +13,8 @@ void P_ClearSwitchPairs();
 void P_AddSwitchPair(const char* first, const char* second);
 
 struct SwitchMatch {
-  size_t pair;             // In the order they were added.
-  int16_t Side::*part;     // Of the line's front side.
+  size_t pair;          // In the order they were added.
+  int16_t Side::*part;  // Of the line's front side.
   int16_t other_texture;
 };
 
