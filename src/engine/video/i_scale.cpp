@@ -110,6 +110,7 @@ void ScaleRow(const uint8_t* source, int count, uint8_t* out) {
   if constexpr (kPattern.from == kPattern.to) {
     std::memcpy(out, source, count);
   } else {
+#pragma GCC unroll 4
     for (const uint8_t* end = source + count; source < end; source += kPattern.from) {
       scale_group(std::make_index_sequence<kPattern.to>());
       out += kPattern.to;
@@ -130,6 +131,11 @@ bool DrawRectangle(int x1, int y1, int x2, int y2) {
   const int width = kAcross.Scale(x2 - x1);
   uint8_t* out = scaler.destination + kDown.Scale(y1) * scaler.pitch + kAcross.Scale(x1);
   for (int y = y1; y < y2; y += kDown.from) {
+    if constexpr (kDown.to == 1) {  // Nothing to repeat or blend.
+      ScaleRow<kAcross>(scaler.frame + y * kFrameWidth + x1, x2 - x1, out);
+      out += scaler.pitch;
+      continue;
+    }
     for (int i = 0; i < kDown.from; ++i) {
       ScaleRow<kAcross>(scaler.frame + (y + i) * kFrameWidth + x1, x2 - x1, rows[i]);
     }
