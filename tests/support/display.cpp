@@ -70,7 +70,8 @@ Display::~Display() {
 
 Launch Display::On(Launch launch) const {
   launch.environment.insert(launch.environment.begin(),
-                            {"DISPLAY=" + name_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+                            {"DISPLAY=" + name_, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                             "LSAN_OPTIONS=print_suppressions=0:suppressions=" + known_leaks_});
   return launch;
 }
 

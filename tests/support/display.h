@@ -69,6 +69,9 @@ class Display {
  private:
   Outcome Run(const std::string& program, std::vector<std::string> arguments) const;
 
+  TempFolder scratch_;
+  // The X library keeps a few strings from opening a window, which the sanitizer would report.
+  std::string known_leaks_ = scratch_.Write("known-leaks", "leak:libX11.so\n");
   Process server_;
   std::string name_;
   std::string window_;
