@@ -3,12 +3,13 @@
 namespace tw::vell {
 namespace {
 
-using enum MapObjectFlag;
+using namespace Flag;
 
-constexpr MapObjectFlags kMonster{Solid, Shootable, CountsAsKill};
-constexpr MapObjectFlags kFlier{NoGravity, Floats};
-constexpr MapObjectFlags kProjectile{NoBlockLink, NoGravity, StepsOffLedges, Missile};
-constexpr MapObjectFlags kHanging{HangsFromCeiling, NoGravity};
+constexpr ActorFlags kMonster{Solid, Shootable, CountsAsKill};
+constexpr ActorFlags kFlier{NoGravity, Floats};
+constexpr ActorFlags kProjectile{NoBlockLink, NoGravity, StepsOffLedges, Missile};
+constexpr ActorFlags kHanging{HangsFromCeiling, NoGravity};
+constexpr ActorFlags kSolidHanging = kHanging | Solid;
 
 struct ProjectileTraits {
   Fixed speed;
@@ -36,12 +37,12 @@ constexpr ThingInfo Effect(State state) {
   return {.flags = {NoBlockLink, NoGravity}, .spawn_state = state};
 }
 
-constexpr ThingInfo Item(int32_t editor_number, State state, MapObjectFlags more = {}) {
+constexpr ThingInfo Item(int32_t editor_number, State state, ActorFlags more = {}) {
   return {.editor_number = editor_number, .flags = more | Pickup, .spawn_state = state};
 }
 
 constexpr ThingInfo Scenery(int32_t editor_number, State state, int radius, int height,
-                            MapObjectFlags flags) {
+                            ActorFlags flags) {
   return {.editor_number = editor_number,
           .radius = Units(radius),
           .height = Units(height),
@@ -390,11 +391,11 @@ constexpr EnumRow<Thing, ThingInfo> kRows[] = {
   {Thing::PowerColumn,         Scenery(  48, State::PowerColumn,      16, 16, Solid)},
   {Thing::Candle,              Scenery(  34, State::Candle,           20, 16, {})},
   {Thing::Candelabra,          Scenery(  35, State::Candelabra,       16, 16, Solid)},
-  {Thing::SwayingBody,         Scenery(  49, State::SwayingBody,      16, 68, kHanging | Solid)},
-  {Thing::HangingSpread,       Scenery(  50, State::HangingSpread,    16, 84, kHanging | Solid)},
-  {Thing::HangingByOneLeg,     Scenery(  51, State::HangingByOneLeg,  16, 84, kHanging | Solid)},
-  {Thing::HangingHalf,         Scenery(  52, State::HangingHalf,      16, 68, kHanging | Solid)},
-  {Thing::HangingLeg,          Scenery(  53, State::HangingLeg,       16, 52, kHanging | Solid)},
+  {Thing::SwayingBody,         Scenery(  49, State::SwayingBody,      16, 68, kSolidHanging)},
+  {Thing::HangingSpread,       Scenery(  50, State::HangingSpread,    16, 84, kSolidHanging)},
+  {Thing::HangingByOneLeg,     Scenery(  51, State::HangingByOneLeg,  16, 84, kSolidHanging)},
+  {Thing::HangingHalf,         Scenery(  52, State::HangingHalf,      16, 68, kSolidHanging)},
+  {Thing::HangingLeg,          Scenery(  53, State::HangingLeg,       16, 52, kSolidHanging)},
   {Thing::PassableSpread,      Scenery(  59, State::HangingSpread,    20, 84, kHanging)},
   {Thing::PassableHalf,        Scenery(  60, State::HangingHalf,      20, 68, kHanging)},
   {Thing::PassableByOneLeg,    Scenery(  61, State::HangingByOneLeg,  20, 52, kHanging)},
@@ -417,12 +418,12 @@ constexpr EnumRow<Thing, ThingInfo> kRows[] = {
   {Thing::WrithingBody,        Scenery(  26, State::WrithingBody,     16, 16, Solid)},
   {Thing::BigTree,             Scenery(  54, State::BigTree,          32, 16, Solid)},
   {Thing::BurningBarrel,       Scenery(  70, State::BurningBarrel,    16, 16, Solid)},
-  {Thing::Carcass1,            Scenery(  73, State::Carcass1,         16, 88, kHanging | Solid)},
-  {Thing::Carcass2,            Scenery(  74, State::Carcass2,         16, 88, kHanging | Solid)},
-  {Thing::Carcass3,            Scenery(  75, State::Carcass3,         16, 64, kHanging | Solid)},
-  {Thing::Carcass4,            Scenery(  76, State::Carcass4,         16, 64, kHanging | Solid)},
-  {Thing::Carcass5,            Scenery(  77, State::Carcass5,         16, 64, kHanging | Solid)},
-  {Thing::Carcass6,            Scenery(  78, State::Carcass6,         16, 64, kHanging | Solid)},
+  {Thing::Carcass1,            Scenery(  73, State::Carcass1,         16, 88, kSolidHanging)},
+  {Thing::Carcass2,            Scenery(  74, State::Carcass2,         16, 88, kSolidHanging)},
+  {Thing::Carcass3,            Scenery(  75, State::Carcass3,         16, 64, kSolidHanging)},
+  {Thing::Carcass4,            Scenery(  76, State::Carcass4,         16, 64, kSolidHanging)},
+  {Thing::Carcass5,            Scenery(  77, State::Carcass5,         16, 64, kSolidHanging)},
+  {Thing::Carcass6,            Scenery(  78, State::Carcass6,         16, 64, kSolidHanging)},
   {Thing::LargePool,           Scenery(  79, State::LargePool,        20, 16, NoBlockLink)},
   {Thing::SmallPool,           Scenery(  80, State::SmallPool,        20, 16, NoBlockLink)},
   {Thing::Entrails,            Scenery(  81, State::Entrails,         20, 16, NoBlockLink)},

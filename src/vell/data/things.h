@@ -5,7 +5,7 @@
 
 #include "engine/util/m_enum_array.h"
 #include "engine/util/m_fixed.h"
-#include "engine/util/m_flags.h"
+#include "vell/data/flags.h"
 #include "vell/data/sounds.h"
 #include "vell/data/state_names.h"
 
@@ -41,39 +41,6 @@ enum class Thing : int32_t {
 
 inline constexpr int kNumThings = 137;
 
-enum class MapObjectFlag : uint32_t {
-  Pickup = 0x1,
-  Solid = 0x2,
-  Shootable = 0x4,
-  NoSectorLink = 0x8,   // Never drawn.
-  NoBlockLink = 0x10,   // Never found by collision searches.
-  Ambush = 0x20,        // A noise wakes it only when it can see who made it.
-  JustHurt = 0x40,      // Fights back at its next chase step.
-  JustAttacked = 0x80,  // A monster's next chase step moves; a player is pulled forward.
-  HangsFromCeiling = 0x100,
-  NoGravity = 0x200,
-  StepsOffLedges = 0x400,
-  CollectsItems = 0x800,
-  PassesWalls = 0x1000,
-  SlidesAlongWalls = 0x2000,
-  Floats = 0x4000,
-  IgnoresLineHeights = 0x8000,
-  Missile = 0x10000,
-  Dropped = 0x20000,  // By a dying monster: gives less and never respawns.
-  PartlyInvisible = 0x40000,
-  Bloodless = 0x80000,
-  Corpse = 0x100000,
-  FloatingToHeight = 0x200000,
-  CountsAsKill = 0x400000,
-  CountsAsItem = 0x800000,
-  Charging = 0x1000000,
-  NotInDeathmatch = 0x2000000,
-  Translation = 0xC000000,  // Two bits: the player colour.
-};
-using MapObjectFlags = Flags<MapObjectFlag>;
-
-inline constexpr int kTranslationShift = 26;
-
 struct ThingInfo {
   int32_t editor_number = -1;  // -1: only code spawns it.
   int32_t spawn_health = 1000;
@@ -84,7 +51,7 @@ struct ThingInfo {
   int32_t damage = 0;       // A missile or a charge deals 1 to 8 times this.
   int32_t pain_chance = 0;  // Out of 256.
   int32_t reaction_time = 8;
-  MapObjectFlags flags;
+  ActorFlags flags;
 
   Sound see_sound = Sound::None;  // Missiles: at launch.
   Sound attack_sound = Sound::None;

@@ -1,0 +1,102 @@
+// The states of barrels, pickups and decorations.
+#pragma once
+
+#include "vell/data/states.h"
+
+namespace tw::vell::sequences {
+
+using enum Action;
+
+// clang-format off
+inline constexpr Sequence kItemSequences[] = {
+  Sequence{State::Barrel, Sprite::BAR1}.Frames("ABCB", 7_tics).Loop(),
+  Sequence{State::BarrelBurst, Sprite::BEXP}
+      .Bright("A", 4_tics, DeathCry).Bright("BABC", 3_tics).Bright("D", 6_tics, ExplosionDamage)
+      .Bright("EF", 7_tics).Vanish(),
+
+  Sequence{State::GreenArmour, Sprite::ARM1}.Frames("A", 12_tics).Bright("B", 6_tics).Loop(),
+  Sequence{State::BlueArmour, Sprite::ARM2}.Frames("A", 12_tics).Bright("B", 6_tics).Loop(),
+  Sequence{State::HealthBonus, Sprite::BON1}.Frames("ABCB", 7_tics).Loop(),
+  Sequence{State::ArmourBonus, Sprite::BON2}.Frames("ABCB", 7_tics).Loop(),
+  Sequence{State::BlueCard, Sprite::BKEY}.Frames("A", 14_tics).Bright("BCB", 4_tics).Loop(),
+  Sequence{State::RedCard, Sprite::RKEY}.Frames("A", 14_tics).Bright("BCB", 4_tics).Loop(),
+  Sequence{State::YellowCard, Sprite::YKEY}.Frames("A", 14_tics).Bright("BCB", 4_tics).Loop(),
+  Sequence{State::YellowSkullKey, Sprite::YSKU}.Frames("A", 14_tics).Bright("BCB", 4_tics).Loop(),
+  Sequence{State::RedSkullKey, Sprite::RSKU}.Frames("A", 14_tics).Bright("BCB", 4_tics).Loop(),
+  Sequence{State::BlueSkullKey, Sprite::BSKU}.Frames("A", 14_tics).Bright("BCB", 4_tics).Loop(),
+  Sequence{State::Stimpack, Sprite::STIM}.Stay("A"),
+  Sequence{State::Medikit, Sprite::MEDI}.Stay("A"),
+  Sequence{State::LifeOrb, Sprite::SOUL}.Bright("ABCDCB", 5_tics).Loop(),
+  Sequence{State::Invulnerability, Sprite::PINV}.Bright("ABCD", 5_tics).Loop(),
+  Sequence{State::Berserk, Sprite::PSTR}.Stay("A"),
+  Sequence{State::Invisibility, Sprite::PINS}.Bright("ABCD", 5_tics).Loop(),
+  Sequence{State::RadiationSuit, Sprite::SUIT}.Stay("A"),
+  Sequence{State::ComputerMap, Sprite::PMAP}.Bright("ABC", 8_tics).Loop(),
+  Sequence{State::LightVisor, Sprite::PVIS}.Bright("AB", 9_tics).Loop(),
+  Sequence{State::GreatOrb, Sprite::MEGA}.Bright("ABCDCB", 5_tics).Loop(),
+  Sequence{State::Clip, Sprite::CLIP}.Stay("A"),
+  Sequence{State::BulletBox, Sprite::AMMO}.Stay("A"),
+  Sequence{State::RocketAmmo, Sprite::ROCK}.Stay("A"),
+  Sequence{State::RocketBox, Sprite::BROK}.Stay("A"),
+  Sequence{State::Cell, Sprite::CELL}.Stay("A"),
+  Sequence{State::CellPack, Sprite::CELP}.Stay("A"),
+  Sequence{State::Shells, Sprite::SHEL}.Stay("A"),
+  Sequence{State::ShellBox, Sprite::SBOX}.Stay("A"),
+  Sequence{State::Backpack, Sprite::BPAK}.Stay("A"),
+  Sequence{State::ArcCannon, Sprite::BFUG}.Stay("A"),
+  Sequence{State::Chaingun, Sprite::MGUN}.Stay("A"),
+  Sequence{State::Chainsaw, Sprite::CSAW}.Stay("A"),
+  Sequence{State::RocketLauncher, Sprite::LAUN}.Stay("A"),
+  Sequence{State::PlasmaRifle, Sprite::PLAS}.Stay("A"),
+  Sequence{State::Shotgun, Sprite::SHOT}.Stay("A"),
+  Sequence{State::DoubleShotgun, Sprite::SGN2}.Stay("A"),
+
+  Sequence{State::Remains, Sprite::POL5}.Stay("A"),
+  Sequence{State::TallLamp, Sprite::TLMP}.Bright("ABC", 6_tics).Loop(),
+  Sequence{State::ShortLamp, Sprite::TLP2}.Bright("ABC", 6_tics).Loop(),
+  Sequence{State::FloorLamp, Sprite::COLU}.Bright("A", kForever).Vanish(),
+  Sequence{State::TallGreenPillar, Sprite::COL1}.Stay("A"),
+  Sequence{State::ShortGreenPillar, Sprite::COL2}.Stay("A"),
+  Sequence{State::TallRedPillar, Sprite::COL3}.Stay("A"),
+  Sequence{State::ShortRedPillar, Sprite::COL4}.Stay("A"),
+  Sequence{State::SkullPillar, Sprite::COL6}.Stay("A"),
+  Sequence{State::HeartPillar, Sprite::COL5}.Frames("A", 18_tics).Frames("B", 8_tics).Loop(),
+  Sequence{State::WatchingEye, Sprite::CEYE}.Bright("ABCB", 8_tics).Loop(),
+  Sequence{State::FloatingSkulls, Sprite::FSKU}.Bright("ABC", 7_tics).Loop(),
+  Sequence{State::BurntTree, Sprite::TRE1}.Stay("A"),
+  Sequence{State::BlueTorch, Sprite::TBLU}.Bright("ABC", 5_tics).Loop(),
+  Sequence{State::GreenTorch, Sprite::TGRN}.Bright("ABC", 5_tics).Loop(),
+  Sequence{State::RedTorch, Sprite::TRED}.Bright("ABC", 5_tics).Loop(),
+  Sequence{State::ShortBlueTorch, Sprite::SMBT}.Bright("ABC", 5_tics).Loop(),
+  Sequence{State::ShortGreenTorch, Sprite::SMGT}.Bright("ABC", 5_tics).Loop(),
+  Sequence{State::ShortRedTorch, Sprite::SMRT}.Bright("ABC", 5_tics).Loop(),
+  Sequence{State::Stalagmite, Sprite::SMIT}.Stay("A"),
+  Sequence{State::PowerColumn, Sprite::ELEC}.Stay("A"),
+  Sequence{State::Candle, Sprite::CAND}.Bright("A", kForever).Vanish(),
+  Sequence{State::Candelabra, Sprite::CBRA}.Bright("A", kForever).Vanish(),
+  Sequence{State::SwayingBody, Sprite::GOR1}.Frames("AB", 16_tics).Loop(),
+  Sequence{State::HangingSpread, Sprite::GOR2}.Stay("A"),
+  Sequence{State::HangingByOneLeg, Sprite::GOR3}.Stay("A"),
+  Sequence{State::HangingHalf, Sprite::GOR4}.Stay("A"),
+  Sequence{State::HangingLeg, Sprite::GOR5}.Stay("A"),
+  Sequence{State::DeadSkull, Sprite::SKUL}.Stay("N"),
+  Sequence{State::SkullStack, Sprite::POL2}.Stay("A"),
+  Sequence{State::SkullOnPole, Sprite::POL4}.Stay("A"),
+  Sequence{State::SkullsAndCandles, Sprite::POL3}.Stay("A"),
+  Sequence{State::ImpaledBody, Sprite::POL1}.Stay("A"),
+  Sequence{State::WrithingBody, Sprite::POL6}.Frames("A", 11_tics).Frames("B", 7_tics).Loop(),
+  Sequence{State::BigTree, Sprite::TRE2}.Stay("A"),
+  Sequence{State::BurningBarrel, Sprite::FCAN}.Bright("ABCD", 4_tics).Loop(),
+  Sequence{State::Carcass1, Sprite::HDB1}.Stay("A"),
+  Sequence{State::Carcass2, Sprite::HDB2}.Stay("A"),
+  Sequence{State::Carcass3, Sprite::HDB3}.Stay("A"),
+  Sequence{State::Carcass4, Sprite::HDB4}.Stay("A"),
+  Sequence{State::Carcass5, Sprite::HDB5}.Stay("A"),
+  Sequence{State::Carcass6, Sprite::HDB6}.Stay("A"),
+  Sequence{State::LargePool, Sprite::POB1}.Stay("A"),
+  Sequence{State::SmallPool, Sprite::POB2}.Stay("A"),
+  Sequence{State::Entrails, Sprite::BRS1}.Stay("A"),
+};
+// clang-format on
+
+}  // namespace tw::vell::sequences

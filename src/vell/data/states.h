@@ -1,0 +1,20 @@
+// Vell's state table: every animation step of every thing and weapon. The rows are written out in
+// sequences/. Demos, saved games, patch files and sprite lumps all depend on them.
+#pragma once
+
+#include "engine/util/m_enum_array.h"
+#include "vell/data/actions.h"
+#include "vell/data/sprites.h"
+#include "vell/data/state_names.h"
+#include "world/p_states.h"
+
+namespace tw::vell {
+
+using Sequence = StateSequence<State, Sprite, Action>;
+using StateInfo = Sequence::Row;
+using StateTable = EnumArray<State, StateInfo, kNumStates>;
+
+// Patch files and fast monsters change the rows in place.
+extern StateTable states;
+
+}  // namespace tw::vell

@@ -1,0 +1,163 @@
+#include "vell/play/p_damage.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/system/i_system.h"
+#include "engine/util/m_divide.h"
+#include "vell/play/p_host.h"
+#include "vell/play/p_motion.h"
+#include "vell/play/p_weapon.h"
+#include "vell/play/specials/p_spec.h"
+#include "world/m_random.h"
+#include "world/p_game.h"
+#include "world/p_geometry.h"
+
+namespace tw::vell {
+namespace {
+
+constexpr Fixed kThrustPerDamage = 100_units / 8;
+constexpr int32_t kUnstoppableDamage = 1000;
+constexpr int32_t kMaxDamageFlash = 100;
+constexpr int32_t kGrudgeSteps = 100;
+
+bool WieldsChainsaw(const MapObject* source) {
+  return source && source->player && source->player->ready_weapon == Weapon::Chainsaw;
+}
+
+void KnockBack(MapObject& target, const MapObject& inflictor, int32_t damage) {
+  Angle angle = R_AngleFromPoint(inflictor, target);
+  // The product wraps for damage above 2621. Demos depend on it.
+  Fixed thrust = DivideOr(damage * kThrustPerDamage, target.info().mass, 0);
+
+  // Killed by a light hit from below, it may topple towards the shooter and off its ledge.
+  const bool may_topple =
+      damage < 40 && damage > target.health && target.z - inflictor.z > 64_units;
+  if (may_topple && P_GameRandom() % 2 == 1) {
+    angle += kAngle180;
+    thrust *= 4;
+  }
+  P_Push(target, angle, thrust);
+}
+
+// Returns the damage that gets through.
+int32_t WearArmour(Player& player, int32_t damage) {
+  if (player.armour_type == kNoArmour) return damage;
+  int32_t saved = damage / (player.armour_type == kGreenArmour ? 3 : 2);
+  if (player.armour_points <= saved) {
+    saved = player.armour_points;
+    player.armour_type = kNoArmour;
+  }
+  player.armour_points -= saved;
+  return damage - saved;
+}
+
+// Returns what the body loses, or nothing when the player does not even notice the hit.
+std::optional<int32_t> HurtPlayer(MapObject& body, MapObject* source, int32_t damage) {
+  Player& player = *body.player;
+  if (SectorOf(body).special == kHurtAndExitSector && damage >= body.health) {
+    damage = body.health - 1;
+  }
+  const bool immune = player.cheats.Has(Cheat::God) || player.powers[Power::Invulnerability] != 0;
+  if (immune && damage < kUnstoppableDamage) return std::nullopt;
+
+  damage = WearArmour(player, damage);
+  player.health = std::max(player.health - damage, 0);
+  player.attacker = source;
+  player.damage_count = std::min(player.damage_count + damage, kMaxDamageFlash);
+  if (player.is_console()) I_DamageFeedbackHook(40, 10, 40 + 2 * std::min(damage, 100));
+  return damage;
+}
+
+// Nobody turns on a resurrector, and a resurrector turns on anybody.
+void Retaliate(MapObject& self, MapObject* source) {
+  if (self.threshold != 0 && self.type != Thing::Resurrector) return;
+  if (!source || source == &self || source->type == Thing::Resurrector) return;
+  self.target = source;
+  self.threshold = kGrudgeSteps;
+  const ThingInfo& info = self.info();
+  if (self.state == info.spawn_state && info.see_state != State::Null) {
+    P_ChangeMobjState(self, info.see_state);
+  }
+}
+
+void CountKill(const MapObject* source, const MapObject& victim) {
+  const bool counts = victim.flags.Has(Flag::CountsAsKill);
+  if (source && source->player) {
+    if (counts) ++source->player->kill_count;
+    if (victim.player) ++source->player->frags[victim.player->number()];
+  } else if (counts && !game.netgame) {
+    ++players[0].kill_count;
+  }
+  if (!source && victim.player) ++victim.player->frags[victim.player->number()];
+}
+
+void KillPlayer(MapObject& body) {
+  Player& player = *body.player;
+  body.flags.Clear(Flag::Solid);
+  player.player_state = PlayerState::Dead;
+  P_LowerReadyWeapon(player);
+  if (player.is_console()) play_host.console_player_died();
+}
+
+std::optional<Thing> LootOf(Thing type) {
+  if (game.version == GameVersion::Zurb) return std::nullopt;
+  switch (type) {
+    case Thing::Rifleman:
+    case Thing::Sentry:
+      return Thing::Clip;
+    case Thing::Shotgunner:
+      return Thing::Shotgun;
+    case Thing::Gunner:
+      return Thing::Chaingun;
+    default:
+      return std::nullopt;
+  }
+}
+
+void P_KillThing(const MapObject* source, MapObject& victim) {
+  victim.flags.Clear({Flag::Shootable, Flag::Floats, Flag::Charging});
+  if (victim.type != Thing::ChargingSkull) victim.flags.Clear(Flag::NoGravity);
+  victim.flags.Set({Flag::Corpse, Flag::StepsOffLedges});
+  victim.height >>= 2;
+
+  CountKill(source, victim);
+  if (victim.player) KillPlayer(victim);
+
+  const ThingInfo& info = victim.info();
+  const bool gibbed = victim.health < -info.spawn_health && info.extreme_death_state != State::Null;
+  P_ChangeMobjState(victim, gibbed ? info.extreme_death_state : info.death_state);
+  P_ShortenTics(victim);
+
+  if (const auto loot = LootOf(victim.type)) {
+    P_CreateMobj(victim.x, victim.y, kOnFloor, *loot).flags.Set(Flag::Dropped);
+  }
+}
+
+}  // namespace
+
+void P_ApplyDamage(MapObject& target, MapObject* inflictor, MapObject* source, int32_t damage) {
+  if (!target.flags.Has(Flag::Shootable) || target.health <= 0) return;
+  if (target.flags.Has(Flag::Charging)) P_Halt(target);
+  if (target.player && game.skill == Skill::Easiest) damage >>= 1;
+
+  if (inflictor && !target.flags.Has(Flag::PassesWalls) && !WieldsChainsaw(source)) {
+    KnockBack(target, *inflictor, damage);
+  }
+  const std::optional<int32_t> loss = target.player ? HurtPlayer(target, source, damage) : damage;
+  if (!loss) return;
+
+  target.health -= *loss;
+  if (target.health <= 0) {
+    P_KillThing(source, target);
+    return;
+  }
+  if (P_GameRandom() < target.info().pain_chance && !target.flags.Has(Flag::Charging)) {
+    target.flags.Set(Flag::JustHurt);
+    P_ChangeMobjState(target, target.info().pain_state);
+  }
+  target.reaction_time = 0;
+  Retaliate(target, source);
+}
+
+}  // namespace tw::vell

@@ -1,0 +1,15 @@
+// Being hurt and dying.
+#pragma once
+
+#include "vell/play/p_mobj.h"
+
+namespace tw::vell {
+
+// More than anything survives, even a player who cannot otherwise be hurt.
+inline constexpr int32_t kCertainDeath = 10000;
+
+// The inflictor is what hit, and pushes the target away from itself; the source gets the blame.
+// Floors and crushers have neither.
+void P_ApplyDamage(MapObject& target, MapObject* inflictor, MapObject* source, int32_t damage);
+
+}  // namespace tw::vell

@@ -1,0 +1,69 @@
+#include "vell/play/p_missile.h"
+
+#include "engine/util/m_divide.h"
+#include "vell/game/s_sound.h"
+#include "vell/play/p_attack.h"
+#include "vell/play/p_motion.h"
+#include "vell/play/p_move.h"
+#include "world/m_random.h"
+#include "world/p_geometry.h"
+
+namespace tw::vell {
+namespace {
+
+constexpr Fixed kLaunchHeight = 32_units;
+
+MapObject& CreateMissile(MapObject& source, Thing type) {
+  MapObject& missile = P_CreateMobj(source.x, source.y, source.z + kLaunchHeight, type);
+  if (missile.info().see_sound != Sound::None) S_PlaySound(missile, missile.info().see_sound);
+  missile.target = &source;
+  return missile;
+}
+
+// Half a tic of flight, so that a missile fired into a wall bursts in front of its shooter.
+void P_CheckMissileLaunch(MapObject& missile) {
+  P_ShortenTics(missile);
+  missile.x += missile.vx >> 1;
+  missile.y += missile.vy >> 1;
+  missile.z += missile.vz >> 1;
+  if (!P_AttemptMove(missile, missile.x, missile.y)) P_DetonateMissile(missile);
+}
+
+}  // namespace
+
+MapObject& P_LaunchMissileAt(MapObject& source, const MapObject& destination, Thing type) {
+  MapObject& missile = CreateMissile(source, type);
+  Angle angle = R_AngleFromPoint(source, destination);
+  if (destination.flags.Has(Flag::PartlyInvisible)) angle += P_RandomSpread() << 20;
+  P_TurnMissile(missile, angle);
+  missile.vz = (destination.z - source.z) / P_TravelTime(source, destination, missile.info().speed);
+  P_CheckMissileLaunch(missile);
+  return missile;
+}
+
+void P_LaunchPlayerMissile(MapObject& source, Thing type) {
+  const PlayerAim aim = P_AimForPlayer(source);
+  MapObject& missile = CreateMissile(source, type);
+  P_TurnMissile(missile, aim.angle);
+  missile.vz = M_FixedMultiply(missile.info().speed, aim.slope);
+  P_CheckMissileLaunch(missile);
+}
+
+void P_TurnMissile(MapObject& missile, Angle angle) {
+  P_SetCourse(missile, angle, missile.info().speed);
+}
+
+void P_DetonateMissile(MapObject& missile) {
+  P_Halt(missile);
+  P_ChangeMobjState(missile, missile.info().death_state);
+  P_ShortenTics(missile);
+  missile.flags.Clear(Flag::Missile);
+  if (missile.info().death_sound != Sound::None) S_PlaySound(missile, missile.info().death_sound);
+}
+
+int32_t P_TravelTime(const Position& from, const Position& to, Fixed speed) {
+  const int32_t tics = DivideOr(P_QuickDistance(from, to), speed, 1);
+  return tics < 1 ? 1 : tics;
+}
+
+}  // namespace tw::vell

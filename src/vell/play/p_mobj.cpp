@@ -1,0 +1,113 @@
+#include "vell/play/p_mobj.h"
+
+#include "engine/system/i_system.h"
+#include "vell/game/s_sound.h"
+#include "vell/play/p_actions.h"
+#include "vell/play/p_motion.h"
+#include "vell/play/p_player.h"
+#include "vell/play/p_respawn.h"
+#include "world/m_random.h"
+#include "world/p_blockmap.h"
+#include "world/p_game.h"
+#include "world/p_geometry.h"
+
+namespace tw::vell {
+namespace {
+
+const StateInfo& ShowState(MapObject& self, State state) {
+  const StateInfo& row = P_StateInfo(state);
+  self.state = state;
+  self.tics = row.tics;
+  self.sprite = Number(row.sprite);
+  self.frame = row.frame;
+  return row;
+}
+
+}  // namespace
+
+void MapObject::Think() { P_MobjTick(*this); }
+
+void MapObject::VisitReferences(FunctionRef<void(ThinkerRef&)> visit) {
+  visit(target);
+  visit(tracer);
+}
+
+MapObject& P_CreateMobj(Fixed x, Fixed y, Fixed z, Thing type) {
+  const ThingInfo& info = thing_info[type];
+  MapObject& self = P_NewThinker<MapObject>();
+  self.type = type;
+  self.x = x;
+  self.y = y;
+  self.radius = info.radius;
+  self.height = info.height;
+  self.flags = info.flags;
+  self.health = info.spawn_health;
+  if (game.skill != Skill::Hardest) self.reaction_time = info.reaction_time;
+  self.last_look = P_GameRandom() % kMaxPlayers;
+  ShowState(self, info.spawn_state);
+
+  P_LinkThing(self);
+  self.floor_z = SectorOf(self).floor_height;
+  self.ceiling_z = SectorOf(self).ceiling_height;
+  self.z = z == kOnFloor ? self.floor_z : z == kOnCeiling ? self.ceiling_z - info.height : z;
+  return self;
+}
+
+void P_DeleteMobj(MapObject& self) {
+  if (self.removed()) return;
+  P_QueueItemRespawn(self);
+  P_UnlinkThing(self);
+  S_StopOriginSound(self);
+  P_MarkThinkerRemoved(self);
+}
+
+const StateInfo& P_StateInfo(State state) {
+  if (!states.Contains(state)) I_Error("P_StateInfo: bad state %i", Number(state));
+  return states[state];
+}
+
+bool P_ChangeMobjState(MapObject& self, State state) {
+  for (int steps = 0; steps < kMaxStateChain; ++steps) {
+    if (state == State::Null) {
+      self.state = State::Null;
+      P_DeleteMobj(self);
+      return false;
+    }
+    const StateInfo& row = ShowState(self, state);
+    P_RunAction(row.action, self);
+    if (self.tics != 0) return true;
+    state = row.next;
+  }
+  I_Error("P_ChangeMobjState: endless chain of states at %i", Number(state));
+}
+
+void P_ShortenTics(MapObject& self, int32_t mask) {
+  self.tics -= P_GameRandom() & mask;
+  if (self.tics < 1) self.tics = 1;
+}
+
+void P_MobjTick(MapObject& self) {
+  if (self.vx != 0 || self.vy != 0 || self.flags.Has(Flag::Charging)) {
+    P_MobjHorizontalMove(self);
+    if (self.removed()) return;
+  }
+  if (self.z != self.floor_z || self.vz != 0) {
+    P_MobjVerticalMove(self);
+    if (self.removed()) return;
+  }
+
+  if (self.tics == kForever) {
+    P_AwaitMonsterRespawn(self);
+  } else if (--self.tics == 0) {
+    P_ChangeMobjState(self, states[self.state].next);
+  }
+}
+
+MapObject& P_TargetOrDummy(MapObject* target) {
+  if (target) return *target;
+  static MapObject dummy;
+  dummy.subsector = &R_SubsectorAt(0, 0);
+  return dummy;
+}
+
+}  // namespace tw::vell

@@ -1,0 +1,70 @@
+#include "vell/play/p_respawn.h"
+
+#include <deque>
+
+#include "vell/game/s_sound.h"
+#include "vell/play/p_move.h"
+#include "vell/play/p_spawn.h"
+#include "world/m_random.h"
+#include "world/p_game.h"
+#include "world/p_geometry.h"
+
+namespace tw::vell {
+namespace {
+
+constexpr int32_t kMonsterRespawnDelay = 420_tics;
+constexpr int32_t kRespawnedReactionTime = 18;
+constexpr int32_t kItemRespawnDelay = 1050_tics;
+constexpr size_t kMaxQueuedItems = 127;
+
+struct QueuedItem {
+  MapThing spot;
+  int32_t taken_at;
+};
+
+std::deque<QueuedItem> respawn_queue;
+
+void SpawnFog(Fixed x, Fixed y, Thing type, Sound sound) {
+  S_PlaySound(P_CreateMobj(x, y, kOnFloor, type), sound);
+}
+
+void P_RespawnMonster(MapObject& corpse) {
+  const MapThing& spot = corpse.spawn_point;
+  if (!P_PositionCheck(corpse, Units(spot.x), Units(spot.y))) return;
+  SpawnFog(corpse.x, corpse.y, Thing::TeleportFog, Sound::Teleport);
+  SpawnFog(Units(spot.x), Units(spot.y), Thing::TeleportFog, Sound::Teleport);
+
+  MapObject& monster = P_CreateAtSpot(spot, corpse.type);
+  if (P_IsAmbushSpot(spot)) monster.flags.Set(Flag::Ambush);
+  monster.reaction_time = kRespawnedReactionTime;
+  P_DeleteMobj(corpse);
+}
+
+}  // namespace
+
+void P_AwaitMonsterRespawn(MapObject& self) {
+  if (!game.monsters_respawn || !self.flags.Has(Flag::CountsAsKill)) return;
+  if (++self.move_count < kMonsterRespawnDelay || level.time % 32 != 0) return;
+  if (P_GameRandom() <= 4) P_RespawnMonster(self);
+}
+
+void P_QueueItemRespawn(const MapObject& item) {
+  if (!item.flags.Has(Flag::Pickup) || item.flags.Has(Flag::Dropped)) return;
+  if (item.type == Thing::Invulnerability || item.type == Thing::Invisibility) return;
+  if (respawn_queue.size() == kMaxQueuedItems) respawn_queue.pop_front();
+  respawn_queue.push_back({item.spawn_point, level.time});
+}
+
+void P_RespawnQueuedItem() {
+  if (game.deathmatch != kItemsRespawn || respawn_queue.empty()) return;
+  const auto [spot, taken_at] = respawn_queue.front();
+  if (level.time - taken_at < kItemRespawnDelay) return;
+  respawn_queue.pop_front();
+
+  SpawnFog(Units(spot.x), Units(spot.y), Thing::ItemFog, Sound::ItemRespawn);
+  if (const auto type = P_ThingForEditorNumber(spot.type)) P_CreateAtSpot(spot, *type);
+}
+
+void P_ClearRespawnQueue() { respawn_queue.clear(); }
+
+}  // namespace tw::vell
