@@ -102,9 +102,14 @@ TEST_F(Config, KeysAreStoredAsScanCodes) {
     KeyCode changed_to;
     int written;
   } cases[] = {
-      {42, kKeyShift, kKeyShift, 54}, {74, '-', '-', 74},   {74, '-', 'w', 17},
-      {57, ' ', '-', 12},             {88, kKeyF12, 0, 0},  {126, kKeyPrintScreen, 200, 200},
-      {200, 0, 0, 200},               {-1, 0, kKeyF1, 59},
+      {42, kKeyShift, kKeyShift, 54},
+      {74, '-', '-', 74},
+      {74, '-', 'w', 17},
+      {57, ' ', '-', 12},
+      {88, kKeyF12, 0, 0},
+      {126, kKeyPrintScreen, 200, 200},
+      {200, 0, 0, 200},
+      {-1, 0, kKeyF1, 59},
   };
   for (const auto& row : cases) {
     Load("key_up " + std::to_string(row.stored));

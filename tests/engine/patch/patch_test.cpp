@@ -24,11 +24,21 @@ TEST(Replacements, AreExactAndTheLastOneHolds) {
 TEST(Replacements, OfFormatsMustFitTheArguments) {
   constexpr char kRefused[] = "7 A x";
   const std::pair<const char*, const char*> cases[] = {
-      {"%03x %d %.1s", "007 65 x"}, {"only %i", "only 7"},   {"100%%", "100%"},
-      {"%d%!", "7%!"},              {"%s", kRefused},        {"%c", kRefused},
-      {"%d%c%s%d", kRefused},       {"%d%c%n", kRefused},    {"%*d", kRefused},
-      {"%d%c%1$s", kRefused},       {"%d%c%ls", kRefused},   {"%d%c%S", kRefused},
-      {"%d%C", kRefused},           {"%lld", kRefused},      {"%-%d%-%c%s", kRefused},
+      {"%03x %d %.1s", "007 65 x"},
+      {"only %i", "only 7"},
+      {"100%%", "100%"},
+      {"%d%!", "7%!"},
+      {"%s", kRefused},
+      {"%c", kRefused},
+      {"%d%c%s%d", kRefused},
+      {"%d%c%n", kRefused},
+      {"%*d", kRefused},
+      {"%d%c%1$s", kRefused},
+      {"%d%c%ls", kRefused},
+      {"%d%c%S", kRefused},
+      {"%d%C", kRefused},
+      {"%lld", kRefused},
+      {"%-%d%-%c%s", kRefused},
       {"%d%c%b %s", kRefused},
   };
   for (const auto& [replacement, text] : cases) {
@@ -123,8 +133,8 @@ TEST_F(Patches, AnErrorInAFileIsFatalButAMissingFileIsNot) {
   EXPECT_FATAL(DEH_LoadFile(folder.Write("b.deh", "Patch File for DeHackEd v3.0 \n")),
                "b.deh:1: This is not a valid dehacked patch file!");
 
-  test::SetCommandLine({"-deh", folder / "none.deh", folder.Write("c.deh", kSignature + "Thing 3"),
-                        "-nocheats"});
+  test::SetCommandLine(
+      {"-deh", folder / "none.deh", folder.Write("c.deh", kSignature + "Thing 3"), "-nocheats"});
   DEH_LoadCommandLineFiles();
   EXPECT_EQ(calls, "init<Thing 3>");
   EXPECT_FALSE(deh_apply_cheats);

@@ -21,11 +21,16 @@ TEST(Fixed, ProductsRoundDownAndWrap) {
 
 TEST(Fixed, QuotientsTruncateAndSaturate) {
   const Fixed cases[][3] = {
-      {1, 4, 0x4000},           {-1, 3, -0x5555},
-      {0x3ffff, 16, 0x3ffff000}, {0x40000, 16, INT32_MAX},
-      {0x40000, -16, INT32_MIN}, {0, 0, INT32_MAX},
-      {-1_units, 0, INT32_MIN},  {INT32_MIN, 0, INT32_MIN},
-      {INT32_MIN, -1, 0},        {5, INT32_MIN, INT32_MIN},
+      {1, 4, 0x4000},
+      {-1, 3, -0x5555},
+      {0x3ffff, 16, 0x3ffff000},
+      {0x40000, 16, INT32_MAX},
+      {0x40000, -16, INT32_MIN},
+      {0, 0, INT32_MAX},
+      {-1_units, 0, INT32_MIN},
+      {INT32_MIN, 0, INT32_MIN},
+      {INT32_MIN, -1, 0},
+      {5, INT32_MIN, INT32_MIN},
   };
   for (const auto& [a, b, quotient] : cases) {
     EXPECT_EQ(M_FixedDivide(a, b), quotient) << a << " / " << b;
