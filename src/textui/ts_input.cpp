@@ -3,11 +3,9 @@
 #include <SDL.h>
 
 #include <array>
-#include <optional>
-#include <span>
 #include <utility>
 
-#include "platform/keys.h"
+#include "platform/sdl_keys.h"
 #include "textui/ts_utf8.h"
 
 namespace tw {
@@ -15,39 +13,7 @@ namespace {
 
 constexpr int kLastMouseButton = 15;
 
-struct KeyMapping {
-  SDLKey symbol;
-  KeyCode code;
-};
-
 // clang-format off
-constexpr KeyMapping kSpecialKeys[] = {
-    {SDLK_BACKSPACE, kKeyBackspace}, {SDLK_TAB, kKeyTab},              {SDLK_RETURN, kKeyEnter},
-    {SDLK_PAUSE, kKeyPause},         {SDLK_ESCAPE, kKeyEscape},        {SDLK_DELETE, kKeyDelete},
-    {SDLK_UP, kKeyUp},               {SDLK_DOWN, kKeyDown},            {SDLK_RIGHT, kKeyRight},
-    {SDLK_LEFT, kKeyLeft},           {SDLK_INSERT, kKeyInsert},        {SDLK_HOME, kKeyHome},
-    {SDLK_END, kKeyEnd},             {SDLK_PAGEUP, kKeyPageUp},        {SDLK_PAGEDOWN, kKeyPageDown},
-    {SDLK_F1, kKeyF1},               {SDLK_F2, kKeyF2},                {SDLK_F3, kKeyF3},
-    {SDLK_F4, kKeyF4},               {SDLK_F5, kKeyF5},                {SDLK_F6, kKeyF6},
-    {SDLK_F7, kKeyF7},               {SDLK_F8, kKeyF8},                {SDLK_F9, kKeyF9},
-    {SDLK_F10, kKeyF10},             {SDLK_F11, kKeyF11},              {SDLK_F12, kKeyF12},
-    {SDLK_CAPSLOCK, kKeyCapsLock},   {SDLK_SCROLLOCK, kKeyScrollLock}, {SDLK_PRINT, kKeyPrintScreen},
-    {SDLK_LSHIFT, kKeyShift},        {SDLK_RSHIFT, kKeyShift},
-    {SDLK_LCTRL, kKeyControl},       {SDLK_RCTRL, kKeyControl},
-    {SDLK_LALT, kKeyAlt},            {SDLK_RALT, kKeyAlt},
-    {SDLK_LMETA, kKeyAlt},           {SDLK_RMETA, kKeyAlt},
-};
-
-// What the keypad means while a key binding is being read.
-constexpr KeyMapping kKeypadKeys[] = {
-    {SDLK_KP7, kKeyHome},  {SDLK_KP8, kKeyUp},         {SDLK_KP9, kKeyPageUp},
-    {SDLK_KP4, kKeyLeft},  {SDLK_KP5, '5'},            {SDLK_KP6, kKeyRight},
-    {SDLK_KP1, kKeyEnd},   {SDLK_KP2, kKeyDown},       {SDLK_KP3, kKeyPageDown},
-    {SDLK_KP0, kKeyNone},  {SDLK_KP_PERIOD, kKeyNone}, {SDLK_KP_ENTER, kKeyEnter},
-    {SDLK_KP_DIVIDE, '/'}, {SDLK_KP_MULTIPLY, '*'},    {SDLK_KP_MINUS, '-'},
-    {SDLK_KP_PLUS, '+'},   {SDLK_KP_EQUALS, '='},
-};
-
 constexpr std::pair<KeyCode, const char*> kKeyNames[] = {
     {kKeyTab, "TAB"},     {kKeyEnter, "ENTER"},       {kKeyEscape, "ESC"},        {' ', "SPACE"},
     {'-', "MINUS"},       {'=', "EQUALS"},            {kKeyBackspace, "BKSP"},    {kKeyControl, "CTRL"},
@@ -67,17 +33,10 @@ struct {
   TS_Point reported_pointer;
 } input;
 
-std::optional<KeyCode> Lookup(std::span<const KeyMapping> table, SDLKey symbol) {
-  for (const KeyMapping& mapping : table) {
-    if (mapping.symbol == symbol) return mapping.code;
-  }
-  return std::nullopt;
-}
-
 int& HeldCount(TS_Modifier modifier) { return input.held[static_cast<size_t>(modifier)]; }
 
 void CountModifier(SDLKey symbol, int change) {
-  const KeyCode key = Lookup(kSpecialKeys, symbol).value_or(kKeyNone);
+  const KeyCode key = NamedKeyCode(symbol);
   if (key != kKeyShift && key != kKeyControl && key != kKeyAlt) return;
   int& count = HeldCount(key == kKeyShift     ? TS_Modifier::Shift
                          : key == kKeyControl ? TS_Modifier::Control
@@ -87,11 +46,8 @@ void CountModifier(SDLKey symbol, int change) {
 }
 
 int TranslateKey(const SDL_keysym& key) {
-  if (const auto code = Lookup(kSpecialKeys, key.sym)) return *code;
-  if (input.unicode) return key.unicode < 128 ? key.unicode : key.unicode + kTextUnicodeOffset;
-  if (const auto code = Lookup(kKeypadKeys, key.sym)) return *code;
-  const int symbol = key.sym;
-  return symbol >= 'A' && symbol <= 'Z' ? symbol - 'A' + 'a' : symbol;
+  if (!input.unicode || NamedKeyCode(key.sym) != kKeyNone) return KeyCodeOfSymbol(key.sym);
+  return key.unicode < 128 ? key.unicode : key.unicode + kTextUnicodeOffset;
 }
 
 int TranslateButton(int button) {
