@@ -12,6 +12,7 @@
 #include "vell/play/p_overflow.h"
 #include "vell/play/p_respawn.h"
 #include "vell/play/p_spawn.h"
+#include "vell/play/specials/mover_kinds.h"
 #include "vell/play/specials/p_spec.h"
 #include "world/p_game.h"
 #include "world/p_rules.h"
@@ -80,6 +81,7 @@ void P_Init(const PlayHost& host) {
 
 void P_InitRules(const PlayHost& host) {
   world_rules = kWorldRules;
+  mover_rules = kMoverRules;
   play_host = host;
 }
 

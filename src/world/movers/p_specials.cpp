@@ -26,6 +26,14 @@ void P_RunSwitchSpecial(std::span<const LineSpecial> table, const Trigger& trigg
   if (row && row->action(trigger)) P_FlipSwitchTexture(trigger.line, special != row->once, sound);
 }
 
+void P_RunGunSpecial(std::span<const LineSpecial> table, const Trigger& trigger, SoundId sound) {
+  const int32_t special = trigger.line.special;
+  const LineSpecial* row = P_FindLineSpecial(table, special);
+  if (!row) return;
+  row->action(trigger);
+  P_FlipSwitchTexture(trigger.line, special != row->once, sound);
+}
+
 namespace action {
 
 bool LightsToBrightest(const Trigger& trigger) { return Lights<0>(trigger); }

@@ -31,6 +31,8 @@ const LineSpecial* P_FindLineSpecial(std::span<const LineSpecial> table, int32_t
 void P_RunWalkSpecial(std::span<const LineSpecial> table, const Trigger& trigger);
 // A switch flips, and is used up, only when its action did something.
 void P_RunSwitchSpecial(std::span<const LineSpecial> table, const Trigger& trigger, SoundId sound);
+// A switch that is shot flips whatever came of it.
+void P_RunGunSpecial(std::span<const LineSpecial> table, const Trigger& trigger, SoundId sound);
 
 // Actions for those tables.
 namespace action {
