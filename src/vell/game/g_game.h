@@ -2,10 +2,6 @@
 // played is requested here and carried out at the start of the next tic, on every peer alike.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "world/p_game.h"
 
 namespace tw::vell {
@@ -31,12 +27,15 @@ void G_LeaveLevelSecret();
 void G_IntermissionDone();
 inline void G_RequestScreenshot() { game_action = GameAction::Screenshot; }
 
+// Whether a level's pictures are read before it starts.
+enum class Precache { No, Yes };
+
 // Starts a game at once.
-void G_SetupNewGame(Skill skill, int episode, int map);
+void G_SetupNewGame(Skill skill, int episode, int map, Precache precache = Precache::Yes);
 
 // The ticker's actions.
 void G_StartRequestedGame();
-void G_EnterLevel();
+void G_EnterLevel(Precache precache = Precache::Yes);
 void G_LevelCompleted();
 void G_NextLevel();
 
