@@ -44,8 +44,10 @@ void R_LoadFadeTable(int lump) {
   std::ranges::copy(V_CacheRaw(lump, std::max(size, kNeeded)), lights.maps.begin());
 }
 
+int R_ColormapCount() { return static_cast<int>(lights.maps.size() / kColormapSize); }
+
 Colormap R_Colormap(int number) {
-  if (number < 0 || number >= std::ssize(lights.maps) / kColormapSize) {
+  if (number < 0 || number >= R_ColormapCount()) {
     I_Error("R_Colormap: COLORMAP has no map %i", number);
   }
   return &lights.maps[number * kColormapSize];

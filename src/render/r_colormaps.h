@@ -20,6 +20,8 @@ void R_LoadColormaps();
 // Reads another lump over the colour maps, for fog. "COLORMAP" brings the usual ones back.
 void R_LoadFadeTable(int lump);
 
+int R_ColormapCount();
+
 // Fatal when the data has no such map.
 Colormap R_Colormap(int number);
 

@@ -133,7 +133,7 @@ void D_RunMainLoop() {
   for (;;) {
     I_BeginFrame();
     TryRunTics();
-    S_UpdateChannels(players[game.console_player].body);
+    S_UpdateChannels(ConsolePlayer().body);
     if (screen_visible) D_DrawFrame();
   }
 }

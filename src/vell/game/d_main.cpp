@@ -33,8 +33,10 @@
 #include "vell/game/s_sound.h"
 #include "vell/game/statdump.h"
 #include "vell/play/p_player.h"
-#include "vell/play/p_setup.h"
+#include "vell/play/p_world.h"
 #include "vell/render/r_vell.h"
+#include "vell/game/g_respawn.h"
+#include "vell/ui/am_map.h"
 #include "vell/ui/hu_hud.h"
 #include "vell/ui/m_menu.h"
 #include "vell/ui/st_bar.h"
@@ -47,6 +49,21 @@ constexpr LoopCallbacks game_loop_callbacks{
     .build_tic_command = G_MakeTicCommand,
     .run_tic = D_RunOneTic,
     .run_menu = M_MenuTicker,
+};
+
+constexpr PlayHost kPlayHost{
+    .spawn_at_deathmatch_spot = G_SpawnAtDeathmatchSpot,
+    .console_player_spawned =
+        [] {
+          ST_StartLevel();
+          HU_StartLevel();
+        },
+    .console_player_died =
+        [] {
+          if (flow.automap_active) AM_StopAutomap();
+        },
+    .leave_level = G_LeaveLevel,
+    .leave_level_by_secret_exit = G_LeaveLevelSecret,
 };
 
 // The settings count volume in 16 steps.
@@ -182,7 +199,7 @@ void StartModules() {
   DEH_PrintReplaced("R_Init: Init VELL refresh daemon - ");
   R_Init(screenblocks, detaillevel, game.mode == GameMode::Commercial);
   DEH_PrintReplaced("\nP_Init: Init Playloop state.\n");
-  P_Init();
+  P_Init(kPlayHost);
   DEH_PrintReplaced("S_Init: Setting up sound.\n");
   S_Init(sfx_volume * kVolumeStep, music_volume * kVolumeStep);
   DEH_PrintReplaced("D_CheckNetGame: Checking network game status.\n");

@@ -76,7 +76,7 @@ void D_NextDemoStep() {
   flow.user_game = false;
   game.paused = false;
   game_action = GameAction::Nothing;
-  players[game.console_player].player_state = PlayerState::Alive;
+  ConsolePlayer().player_state = PlayerState::Alive;
   title.step = (title.step + 1) % StepCount();
   kSteps[title.step]();
 }

@@ -1,7 +1,5 @@
 #include "vell/game/g_game.h"
 
-#include <ctime>
-
 #include "engine/patch/deh_str.h"
 #include "engine/system/z_zone.h"
 #include "engine/util/m_string.h"
@@ -19,8 +17,9 @@
 #include "vell/game/s_sound.h"
 #include "vell/game/statdump.h"
 #include "vell/game/tw_stats.h"
+#include "vell/game/tw_timer.h"
 #include "vell/play/p_player.h"
-#include "vell/play/p_setup.h"
+#include "vell/play/p_world.h"
 #include "vell/ui/am_map.h"
 #include "vell/ui/f_finale.h"
 #include "vell/ui/in_intermission.h"
@@ -113,7 +112,7 @@ void ChooseNextMap() {
 IntermissionInfo GatherResults() {
   IntermissionInfo results{
       .episode = game.episode - 1,
-      .did_secret = players[game.console_player].did_secret,
+      .did_secret = ConsolePlayer().did_secret,
       .last = game.map - 1,
       .next = course.next_map - 1,
       .max_kills = level.total_kills,
@@ -182,7 +181,6 @@ void G_SetupNewGame(Skill skill, int episode, int map, Precache precache) {
   TW_ClearLevelTimes();
   if (game.paused) S_ResumeMusic();
   M_ResetRandom();
-  random_streams.other_index = static_cast<uint8_t>(std::time(nullptr));
   game.monsters_respawn = skill == Skill::Hardest || game.respawn_option;
   AdjustMonsterSpeed(skill);
   for (Player& player : players) player.player_state = PlayerState::Reborn;
@@ -218,12 +216,13 @@ void G_EnterLevel(Precache precache) {
   P_LoadLevel(game.episode, game.map);
   if (precache == Precache::Yes && !game.demo_playback) R_PrecacheLevelGraphics();
   Z_CheckHeap();
+  TW_ResetTimerBox();
 
   game.display_player = game.console_player;
   game.paused = false;
   game_action = GameAction::Nothing;
   G_ClearInput();
-  if (flow.test_controls) players[game.console_player].message = "Press escape to quit.";
+  if (flow.test_controls) ConsolePlayer().message = "Press escape to quit.";
 }
 
 void G_LeaveLevel() {
@@ -257,7 +256,7 @@ void G_LevelCompleted() {
 
 void G_IntermissionDone() {
   game_action = GameAction::IntermissionDone;
-  if (course.secret_exit) players[game.console_player].did_secret = true;
+  if (course.secret_exit) ConsolePlayer().did_secret = true;
 
   if (IsCommercial()) {
     if (StoryFollowsCommercialMap()) F_StartFinale();

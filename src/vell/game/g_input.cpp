@@ -34,9 +34,9 @@ constexpr WeaponSlot kWeaponOrder[] = {
 };
 
 bool IsSelectable(int number) {
-  const Player& player = players[game.console_player];
+  const Player& player = ConsolePlayer();
   const Weapon weapon{number};
-  if (!player.weapon_owned[weapon]) return false;
+  if (!player.weapons_owned[weapon]) return false;
   switch (weapon) {
     case Weapon::DoubleShotgun:
       return G_LogicalMission() != GameMission::Vell;
@@ -44,7 +44,7 @@ bool IsSelectable(int number) {
     case Weapon::ArcCannon:
       return game.mission != GameMission::Vell || game.mode != GameMode::Shareware;
     case Weapon::Fist:
-      return !player.weapon_owned[Weapon::Chainsaw] || player.powers[Power::Strength] != 0;
+      return !player.weapons_owned[Weapon::Chainsaw] || player.powers[Power::Strength] != 0;
     default:
       return true;
   }
@@ -52,7 +52,7 @@ bool IsSelectable(int number) {
 
 std::optional<int> CurrentWeapon() {
   if (flow.state != GameState::Level) return std::nullopt;
-  const Player& player = players[game.console_player];
+  const Player& player = ConsolePlayer();
   const bool changing = player.pending_weapon != Weapon::NoChange;
   return Number(changing ? player.pending_weapon : player.ready_weapon);
 }

@@ -16,7 +16,7 @@
 #include "vell/game/g_save.h"
 #include "vell/game/s_sound.h"
 #include "vell/play/p_player.h"
-#include "vell/play/p_tick.h"
+#include "vell/play/p_world.h"
 #include "vell/ui/am_map.h"
 #include "vell/ui/f_finale.h"
 #include "vell/ui/hu_hud.h"
@@ -29,11 +29,10 @@ namespace {
 
 GameState previous_state = GameState::None;
 
-void Tell(const char* message) { players[game.console_player].message = message; }
+void Tell(const char* message) { ConsolePlayer().message = message; }
 
 void TakeScreenshot() {
-  V_ScreenShot("VELL%02i.%s");
-  Tell(DEH_LookupString("screen shot"));
+  if (V_ScreenShot("VELL%02i.%s")) ConsolePlayer().Tell("screen shot");
   game_action = GameAction::Nothing;
 }
 
@@ -92,7 +91,7 @@ void TickScreen() {
 
   switch (flow.state) {
     case GameState::Level:
-      P_RunLevelTic();
+      P_RunPlayTick();
       ST_StatusBarTicker();
       AM_AutomapTicker();
       return HU_HudTicker();

@@ -66,7 +66,7 @@ void S_Init(int sfx_volume, int music_volume) {
 void S_PlaySound(SoundOrigin origin, Sound sound) {
   const int number = Number(sound);
   if (number < 1 || number >= kNumSounds) I_Error("Bad sfx #: %d", number);
-  S_StartSound(players[game.console_player].body, origin, sound_table[number]);
+  S_StartSound(ConsolePlayer().body, origin, sound_table[number]);
 }
 
 void S_PlaySong(Music music, bool looping) {
