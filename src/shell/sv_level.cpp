@@ -49,13 +49,15 @@ constexpr SpecialClass ClassOf() {
 
 // By class byte.
 constexpr SpecialClass kClasses[] = {
-    ClassOf<CeilingMover>(), ClassOf<DoorMover>(),   ClassOf<FloorMover>(), ClassOf<PlatformMover>(),
-    ClassOf<FlashLight>(),   ClassOf<StrobeLight>(), ClassOf<GlowLight>(),
+    ClassOf<CeilingMover>(),  ClassOf<DoorMover>(),  ClassOf<FloorMover>(),
+    ClassOf<PlatformMover>(), ClassOf<FlashLight>(), ClassOf<StrobeLight>(),
+    ClassOf<GlowLight>(),
 };
 constexpr uint8_t kEndOfSpecials = std::size(kClasses);
 
 bool IsLeftOut(Thinker& thinker) {
-  if (const auto* ceiling = thinker.As<CeilingMover>()) return ceiling->halted() && !ceiling->active;
+  if (const auto* ceiling = thinker.As<CeilingMover>())
+    return ceiling->halted() && !ceiling->active;
   const auto* platform = thinker.As<PlatformMover>();
   return platform && platform->halted();
 }

@@ -28,6 +28,7 @@
 #include "vell/game/g_demo.h"
 #include "vell/game/g_game.h"
 #include "vell/game/g_input.h"
+#include "vell/game/g_respawn.h"
 #include "vell/game/g_save.h"
 #include "vell/game/g_ticker.h"
 #include "vell/game/s_sound.h"
@@ -35,7 +36,6 @@
 #include "vell/play/p_player.h"
 #include "vell/play/p_world.h"
 #include "vell/render/r_vell.h"
-#include "vell/game/g_respawn.h"
 #include "vell/ui/am_map.h"
 #include "vell/ui/hu_hud.h"
 #include "vell/ui/m_menu.h"
@@ -168,7 +168,8 @@ void TakeWarpOption() {
   const int at = M_FindArgWithValues("-warp", 1);
   if (at == 0) return;
   const char* value = program_argv[at + 1].c_str();
-  if (game.mode == GameMode::Commercial) return StartAt(start_options.episode, M_ParseDecimal(value));
+  if (game.mode == GameMode::Commercial)
+    return StartAt(start_options.episode, M_ParseDecimal(value));
   const bool has_map = at + 2 < std::ssize(program_argv);
   StartAt(D_DigitOf(value), has_map ? D_DigitOf(program_argv[at + 2].c_str()) : 1);
 }

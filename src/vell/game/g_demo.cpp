@@ -48,8 +48,7 @@ void Sync(Archive& ar, DemoHeader& header) {
 }
 
 const char* KnownVersionName(int version) {
-  constexpr const char* kFrom104[] = {"v1.4",       "v1.5", "v1.6/v1.666",
-                                      "v1.7/v1.7a", "v1.8", "v1.9"};
+  constexpr const char* kFrom104[] = {"v1.4", "v1.5", "v1.6/v1.666", "v1.7/v1.7a", "v1.8", "v1.9"};
   // The first demos had no version, and began with the skill.
   if (version <= 4) return "v1.0/v1.1/v1.2";
   return version >= 104 && version <= 109 ? kFrom104[version - 104] : nullptr;

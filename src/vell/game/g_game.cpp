@@ -110,17 +110,16 @@ void ChooseNextMap() {
 }
 
 IntermissionInfo GatherResults() {
-  IntermissionInfo results{
-      .episode = game.episode - 1,
-      .did_secret = ConsolePlayer().did_secret,
-      .last = game.map - 1,
-      .next = course.next_map - 1,
-      .max_kills = level.total_kills,
-      .max_items = level.total_items,
-      .max_secrets = level.total_secrets,
-      .par_time =
-          IsCommercial() ? G_CommercialParTime(game.map) : G_EpisodeParTime(game.episode, game.map),
-      .console_player = game.console_player};
+  IntermissionInfo results{.episode = game.episode - 1,
+                           .did_secret = ConsolePlayer().did_secret,
+                           .last = game.map - 1,
+                           .next = course.next_map - 1,
+                           .max_kills = level.total_kills,
+                           .max_items = level.total_items,
+                           .max_secrets = level.total_secrets,
+                           .par_time = IsCommercial() ? G_CommercialParTime(game.map)
+                                                      : G_EpisodeParTime(game.episode, game.map),
+                           .console_player = game.console_player};
   for (int i = 0; i < kMaxPlayers; ++i) {
     const Player& player = players[i];
     results.players[i] = {.in_game = game.player_in_game[i],

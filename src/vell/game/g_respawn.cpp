@@ -50,8 +50,9 @@ void SpawnFog(const MapThing& spot) {
   const Fixed x = Units(spot.x);
   const Fixed y = Units(spot.y);
   const Vector2 direction = FogDirection(spot.angle);
-  const MapObject& fog = P_CreateMobj(x + kFogDistance * direction.x, y + kFogDistance * direction.y,
-                                      SectorAt(x, y).floor_height, Thing::TeleportFog);
+  const MapObject& fog =
+      P_CreateMobj(x + kFogDistance * direction.x, y + kFogDistance * direction.y,
+                   SectorAt(x, y).floor_height, Thing::TeleportFog);
   if (ConsolePlayer().view_z != kViewZBeforeFirstTic) S_PlaySound(fog, Sound::Teleport);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/system/i_system.h"
 #include "engine/util/m_flags.h"
 #include "engine/util/m_string.h"
-#include "sound/i_oplmusic.h"
+#include "sound/opl_driver_mode.h"
 #include "vell/play/p_player.h"
 #include "world/p_game.h"
 
@@ -57,7 +57,7 @@ bool SoundsCarry() { return game.map == 8; }
 std::array<SoundEffectInfo, kNumSounds> sound_table = MakeSoundTable();
 
 void S_Init(int sfx_volume, int music_volume) {
-  I_OPL_SetDriverMode(1);
+  I_OPL_SetDriverMode(OplDriverMode::Late);
   S_SetSfxVolume(sfx_volume);
   S_SetMusicVolume(music_volume);
   S_InitChannels(sound_table, snd_channels, {.sounds_carry = SoundsCarry});
