@@ -1,0 +1,470 @@
+// The tic loop, the client and its waiting screen, with the test playing the server byte by byte.
+#include <SDL.h>
+
+#include "engine/config/m_settings.h"
+#include "engine/system/i_timer.h"
+#include "net/d_loop.h"
+#include "net/harness.h"
+#include "net/net_client.h"
+#include "net/net_main.h"
+#include "net/net_master.h"
+#include "net/net_waiting.h"
+#include "support/engine.h"
+#include "textui/ts_screen.h"
+
+namespace tw::test {
+namespace {
+
+using enum PacketType;
+
+constexpr Peer server{1};
+
+// The game: it walks at the tic's number, and notes what it is asked to do.
+std::string calls;
+std::vector<TicSet> ran;
+int built = 0;
+
+constexpr LoopCallbacks kGame{
+    .process_events = [] { calls += 'e'; },
+    .build_tic_command =
+        [](TicCommand& command, int32_t tic) {
+          calls += 'b';
+          ++built;
+          command.forward = static_cast<int8_t>(tic + 1);
+        },
+    .run_tic =
+        [](TicSet& set) {
+          calls += 'r';
+          ran.push_back(set);
+        },
+    .run_menu = [] { calls += 'm'; },
+};
+
+NetGameSettings StartLoop(const std::vector<std::string>& options = {},
+                          NetProgressCallback progress = nullptr) {
+  SetCommandLine(options);
+  NetGameSettings settings{.episode = 1, .map = 1, .skill = 2, .game_version = GameVersion::Vell1_9};
+  D_SetLoopCallbacks(kGame);
+  D_StartNetSession(settings, progress);
+  D_StartTicClock();
+  return settings;
+}
+
+void RunFor(int milliseconds) {
+  for (const int start = I_GetMillisecondCount(); I_GetMillisecondCount() - start < milliseconds;) {
+    TryRunTics();
+  }
+}
+
+TEST(TicLoop, RunsThirtyFiveTicsASecondEvenAfterADay) {
+  PassTime(61'356'000);  // Within a second, 35 times this passes 2^31.
+  StartLoop();
+  RunFor(2000);
+  EXPECT_EQ(gametic, 70);
+  EXPECT_EQ(calls.substr(0, 8), "embrembr");
+  EXPECT_EQ(ran[69].commands[0].forward, 70);
+  EXPECT_EQ(ran[69].in_game, (std::array<bool, 8>{true}));
+}
+
+TEST(TicLoop, OldSyncLosesAllButFiveTicsOfASlowFrame) {
+  StartLoop();
+  PassTime(1000);
+  TryRunTics();
+  EXPECT_EQ(calls, "embembembembembemrrrrr");
+}
+
+TEST(TicLoop, NewSyncAloneBuildsThreeTicsAhead) {
+  StartLoop({"-newsync"});
+  PassTime(1000);
+  TryRunTics();
+  EXPECT_EQ(calls, "embembembemrrr");
+}
+
+TEST(TicLoop, SingleTicModeIgnoresTheClock) {
+  StartLoop();
+  single_tic_mode = true;
+  TryRunTics();
+  PassTime(1000);
+  D_UpdateNet();
+  TryRunTics();
+  EXPECT_EQ(calls, "embrembr");
+}
+
+TEST(TicLoop, DuplicatedTicsRepeatMovementButNotOneShotActions) {
+  StartLoop({"-dup", "2"});
+  LoopCallbacks game = kGame;
+  game.build_tic_command = [](TicCommand& command, int32_t tic) {
+    command = {.side = 9, .chat_char = 'c', .buttons = uint8_t(tic == 0 ? 0x81 : 0x01)};
+  };
+  D_SetLoopCallbacks(game);
+  RunFor(2000);
+  EXPECT_EQ(gametic, 70);
+  EXPECT_EQ(ran[0].commands[0], (TicCommand{.side = 9, .chat_char = 'c', .buttons = 0x81}));
+  EXPECT_EQ(ran[1].commands[0], (TicCommand{.side = 9}));
+  EXPECT_EQ(ran[3].commands[0], (TicCommand{.side = 9, .buttons = 0x01}));
+}
+
+NetConnectData Self(bool drone = false) {
+  NetConnectData self{GameMode::Commercial, GameMission::Vell2, false, drone, 4};
+  self.wad_sha1.fill(0x11);
+  self.deh_sha1.fill(0x22);
+  return self;
+}
+
+void Say(const std::string& hex) {
+  server.Send(hex);
+  NET_CL_Poll();
+}
+
+Packets Answer(const std::string& hex) {
+  server.Take();
+  Say(hex);
+  return server.Take();
+}
+
+void Join(bool drone = false) {
+  server.Send("0001");
+  ASSERT_TRUE(NET_CL_JoinServer(server.address(), Self(drone)));
+}
+
+// Numbers of players, drones and ready players, most players, controller flag, console player.
+std::string WaitPacket(const std::string& numbers, const std::string& players, int wad = 0x11) {
+  return "0004" + numbers + players + Digest(wad) + Digest(0x22) + "00";
+}
+
+// As the second of two players, or watching them.
+void Play(Settings settings = {}, bool drone = false) {
+  settings.players = drone ? "02 ff 00 00" : "02 01 00 00";
+  Join(drone);
+  Say("800f 00 02");
+  server.Send("8005 01" + SettingsBytes(settings));
+  StartLoop();
+  Say("000a 01");
+  server.Take();
+}
+
+std::string FirstPlayersTic(int tic, int latency = 0) {
+  return "0006" + Byte(tic) + "01" + Byte(latency >> 8) + Byte(latency) + "01 00";
+}
+
+TEST(TicLoop, RefusesTimingOptionsThatCannotWork) {
+  EXPECT_FATAL(StartLoop({"-dup", "0"}), "-dup");
+  EXPECT_EQ(StartLoop({"-dup", "256", "-extratics", "-1"}).ticdup, 256);
+  Join();
+  EXPECT_FATAL(StartLoop({"-dup", "256"}), "-dup");
+  EXPECT_FATAL(StartLoop({"-extratics", "256"}), "-extratics");
+  EXPECT_FATAL(StartLoop({"-extratics", "-1"}), "-extratics");
+}
+
+TEST(NetClient, IsNamedAfterTheUser) {
+  const auto name = [](const char* configured) {
+    player_name = configured;
+    NET_Init();
+    return player_name;
+  };
+  unsetenv("USER");
+  unsetenv("USERNAME");
+  EXPECT_EQ(name(""), "Player");
+  setenv("USERNAME", "second", true);
+  EXPECT_EQ(name(""), "second");
+  setenv("USER", "first", true);
+  EXPECT_EQ(name(""), "first");
+  EXPECT_EQ(name("Ann"), "Ann");
+}
+
+TEST(NetClient, AsksToJoinEverySecondForFiveSeconds) {
+  player_name = "Ann";
+  Peer{2}.Send("0001");  // Not the server.
+  EXPECT_FALSE(NET_CL_JoinServer(server.address(), Self()));
+  EXPECT_EQ(server.Take(), Packets(5, Hex(ConnectRequest({.max_players = 4}))));
+  EXPECT_EQ(I_GetMillisecondCount(), 5001);
+  EXPECT_FALSE(NET_CL_Connected());
+}
+
+TEST(NetClient, IgnoresImpossibleWaitingData) {
+  Join();
+  for (const char* numbers : {"01 00 00 00 00 00", "01 00 00 09 00 00", "01 00 02 04 00 00",
+                              "01 00 00 04 00 ff", "01 00 00 04 00 01"}) {
+    Say(WaitPacket(numbers, "`A` `a`"));
+    EXPECT_FALSE(NET_CL_WaitData()) << numbers;
+  }
+  Say(WaitPacket("01 00 01 04 00 00", "`A` `a`"));
+  EXPECT_TRUE(NET_CL_WaitData());
+}
+
+TEST(NetClient, IgnoresAGameStartThatItCouldNotPlay) {
+  Join();
+  Say("0005" + SettingsBytes());
+  EXPECT_FALSE(NET_CL_TakeSettings()) << "before the launch";
+  Say("000f 02");
+  for (const Settings& settings : {Settings{.ticdup = 0},
+                                   {.map = 33},
+                                   {.players = "01 ff 00"},
+                                   {.players = "01 01 00"},
+                                   {.players = "05 00 00 00 00 00 00"}}) {
+    Say("0005" + SettingsBytes(settings));
+    EXPECT_FALSE(NET_CL_TakeSettings()) << SettingsBytes(settings);
+  }
+  Say("0005" + SettingsBytes({.map = 32}));
+  EXPECT_EQ(NET_CL_TakeSettings().value().map, 32);
+}
+
+TEST(NetClient, OnlyTheControllerNeedsValidSettings) {
+  Join();
+  Say(WaitPacket("01 00 00 04 00 00", "`A` `a`"));
+  NET_CL_SendGameStart({});
+  Say(WaitPacket("01 00 00 04 01 00", "`A` `a`"));
+  EXPECT_FATAL(NET_CL_SendGameStart({}), "A net game cannot use");
+}
+
+TEST(NetClient, TheWaitForTheStartCanFail) {
+  Join();
+  Say(WaitPacket("02 00 01 04 00 00", "`A` `a` `B` `b`"));
+  EXPECT_FATAL(StartLoop(), "Lost connection to server");
+  EXPECT_FATAL(StartLoop({}, [](int ready, int total) { return ready != 1 || total != 2; }),
+               "Netgame startup aborted.");
+}
+
+TEST(NetClient, KeepsTicsThatArriveWithTheGameStart) {
+  Join();
+  Say("800f 00 02");
+  server.Send("8005 01" + SettingsBytes({.players = "02 01 00 00"}));
+  server.Send("0006 00 01 0000 01 01 19");
+  EXPECT_EQ(StartLoop({"-extratics", "3", "-newsync"}).consoleplayer, 1);
+  EXPECT_EQ(server.Take(GameStart),
+            Are("8005 00" + SettingsBytes({.extratics = 3, .new_sync = true})));
+  TryRunTics();
+  ASSERT_EQ(ran.size(), 1U);
+  EXPECT_EQ(ran[0].in_game, (std::array<bool, 8>{true, true}));
+  EXPECT_EQ(ran[0].commands[0].forward, 25);
+  EXPECT_EQ(ran[0].commands[1].forward, 1);
+}
+
+TEST(NetClient, SendsEachTicTwiceAndAgainOnRequest) {
+  Play();
+  NET_CL_QueueTicCommand({.forward = 5}, 0);
+  PassTime(0x30);
+  Say(FirstPlayersTic(0));
+  NET_CL_QueueTicCommand({.forward = 5, .side = -1}, 1);
+  EXPECT_EQ(server.Take(), Are("0006 00 00 01 0000 01 05", "0006 01 00 02 0030 01 05 0030 02 ff"));
+
+  EXPECT_EQ(Answer("000b 00000001 06"), Are("0006 01 01 01 0030 02 ff"));
+  for (const char* range : {"00000002 06", "00000000 00", "ffffffff 02", "7fffffff ff"}) {
+    EXPECT_EQ(Answer(std::string("000b") + range), Are()) << range;
+  }
+}
+
+TEST(NetClient, RepeatsNoMoreTicsThanItKeeps) {
+  Play({.extratics = 200});
+  for (int tic = 0; tic <= 200; ++tic) NET_CL_QueueTicCommand({}, tic);
+  const Packet last = server.Take().back();
+  EXPECT_EQ(Packet(last.begin(), last.begin() + 5), Hex("0006 00 49 80"));  // Tics 73 to 200.
+  EXPECT_EQ(Answer("000b 00000040 0a"), Are("0006 00 49 01 0000 00"));
+}
+
+TEST(NetClient, AsksAgainForMissingTicsAndAcknowledgesTheRest) {
+  Play();
+  Say(FirstPlayersTic(0));
+  EXPECT_EQ(Answer(FirstPlayersTic(3)), Are("000b 00000001 02"));
+  EXPECT_EQ(Answer(FirstPlayersTic(6)), Are("000b 00000004 02"));
+  Say(FirstPlayersTic(1));
+  PassTime(200);
+  EXPECT_EQ(Answer("0003"), Are());
+  PassTime(1);
+  EXPECT_EQ(Answer("0003"), Are("0007 02"));
+  PassTime(100);
+  EXPECT_EQ(Answer("0003"), Are("000b 00000002 01", "000b 00000004 02"));
+}
+
+TEST(NetClient, AStalledGameKeepsItsMenuAndALostOneGoesOnAlone) {
+  Play();
+  Say(FirstPlayersTic(0));
+  RunFor(1000);
+  EXPECT_EQ(gametic, 1);
+  EXPECT_EQ(built, 6);
+  EXPECT_GT(std::count(calls.begin(), calls.end(), 'm'), 30);
+
+  EXPECT_EQ(Printed([] { RunFor(35000); }), "Disconnected from server.\n");
+  EXPECT_GT(gametic, 128);
+  for (int tic = 1; tic < gametic; ++tic) {
+    ASSERT_EQ(ran[tic].in_game, (std::array<bool, 8>{false, true})) << tic;
+  }
+}
+
+// How many tics are built in twenty seconds, when the key player builds `lead` tics ahead of time.
+int TicsBuiltAgainst(int lead, int latency) {
+  const int start = I_GetTicCount();
+  int sent = 0;
+  while_sleeping = [&] {
+    while (sent < I_GetTicCount() - start + lead) server.Send(FirstPlayersTic(sent++, latency));
+  };
+  RunFor(20000);
+  while_sleeping = nullptr;
+  return built;
+}
+
+TEST(NetClient, OldSyncCatchesUpOneTicAFrame) {
+  Play({}, true);
+  TryRunTics();
+  for (int tic = 0; tic < 9; ++tic) Say(FirstPlayersTic(tic));
+  PassTime(1000);
+  TryRunTics();
+  EXPECT_EQ(gametic, 9);
+  for (int tic = 9; tic < 19; ++tic) Say(FirstPlayersTic(tic));
+  PassTime(58);  // Two tics.
+  TryRunTics();
+  EXPECT_EQ(gametic, 12);
+}
+
+TEST(NetClient, OldSyncHurriesAfterTheKeyPlayer) {
+  Play();
+  EXPECT_NEAR(TicsBuiltAgainst(10, 0), 710, 2);
+}
+
+TEST(NetClient, OldSyncWaitsForTheKeyPlayer) {
+  Play();
+  EXPECT_NEAR(TicsBuiltAgainst(-3, 0), 698, 1);
+}
+
+// The clock drifts until our commands take as long to come back as the others say theirs do.
+TEST(NetClient, NewSyncMatchesTheOthersLatency) {
+  Play({.new_sync = true});
+  EXPECT_NEAR(TicsBuiltAgainst(0, 143), 705, 1);
+}
+
+TEST(NetClient, ADroneBuildsNothingAndDiesWithTheServer) {
+  Play({}, true);
+  Say("0006 00 01 0000 03 01 07 02 08");
+  RunFor(100);
+  ASSERT_EQ(ran.size(), 1U);
+  EXPECT_EQ(ran[0].commands[0].forward, 7);
+  EXPECT_EQ(ran[0].commands[1].side, 8);
+  EXPECT_EQ(built, 0);
+
+  Say("0006 01 02 0000 00 0000 00");  // The players are gone, which must not hang the loop.
+  RunFor(500);
+  EXPECT_EQ(gametic, 2);
+  EXPECT_FATAL(Say("0008"), "Disconnected from server in drone mode.");
+
+  while_sleeping = [] { server.Send("0009"); };
+  EXPECT_EQ(Printed(NET_CL_Disconnect), "Disconnected from server.\n");
+  EXPECT_EQ(server.Take(Disconnect), Are("0008"));
+}
+
+TEST(NetClient, PrintsMessagesAndGivesUpOnASilentServer) {
+  Join();
+  EXPECT_EQ(Printed([] { Say("800c 00 `Hello\a`"); }), "Message from server: Hello\n");
+  EXPECT_EQ(Printed(NET_CL_Disconnect),
+            "NET_CL_Disconnect: Timeout while disconnecting from server\n");
+  EXPECT_FALSE(NET_CL_Connected());
+}
+
+[[noreturn]] void SufferDamagedPackets(int round) {
+  std::minstd_rand random(round + 1);
+  const bool drone = round % 2;
+  const bool playing = round % 4 < 2;
+  playing ? Play({.new_sync = round % 3 == 0}, drone) : Join(drone);
+  for (int i = 0; i < 3000; ++i) {
+    Peer{i % 8 ? 1U : 2U}.Send(DamagedPacket(random));
+    if (i % 4 == 0) server.Send(FirstPlayersTic(i / 4, random()));
+    playing && i % 4 == 0 ? TryRunTics() : NET_CL_Poll();
+  }
+  std::_Exit(NET_CL_Connected() ? 0 : 1);
+}
+
+TEST(NetClient, OutlivesDamagedPacketsInEveryState) {
+  for (int round = 0; round < 8; ++round) {
+    EXPECT_EXIT(SufferDamagedPackets(round), testing::ExitedWithCode(0), "") << round;
+  }
+}
+
+std::string ScreenText() {
+  std::string text;
+  for (int cell = 0; cell < kTextColumns * kTextRows; ++cell) text += TS_GetScreenData()[cell * 2];
+  return text;
+}
+
+TS_Color ColorOf(const std::string& text) {
+  return TS_Color(TS_GetScreenData().at(ScreenText().find(text) * 2 + 1) & 15);
+}
+
+void PressKey(SDLKey key) {
+  SDL_Event event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key, .unicode = uint16_t(key)}}};
+  SDL_PushEvent(&event);
+}
+
+// Takes one step of the script every half second on the screen, and then launches the game.
+std::string ShowWaitingScreen(const std::vector<std::function<void()>>& script) {
+  setenv("SDL_VIDEODRIVER", "dummy", true);
+  const int start = I_GetMillisecondCount();
+  size_t done = 0;
+  while_sleeping = [&] {
+    if (I_GetMillisecondCount() - start < 500 * int(done + 1)) return;
+    done < script.size() ? script[done]() : server.Send("000f 01");
+    ++done;
+  };
+  const std::string output = Printed(NET_ShowWaitingScreen);
+  while_sleeping = nullptr;
+  return output;
+}
+
+TEST(NetWaitingScreen, ShowsWhoIsThereAndLetsTheControllerStart) {
+  Join();
+  const std::string output = ShowWaitingScreen({
+      [] {
+        EXPECT_TRUE(Has(ScreenText(), "Please wait..."));
+        server.Send(WaitPacket("02 03 00 04 00 01", "`Ann` `here` `Bob\xc3` `there`"));
+      },
+      [] {
+        for (const char* text : {" 1. Ann", "there", " 4. ", "(+3 observer clients)"}) {
+          EXPECT_TRUE(Has(ScreenText(), text)) << text;
+        }
+        EXPECT_FALSE(Has(ScreenText(), " 5. ") || Has(ScreenText(), "Start game"));
+        EXPECT_EQ(ColorOf("Ann"), TS_Color::BrightWhite);
+        EXPECT_EQ(ColorOf("Bob"), TS_Color::Yellow);
+        server.Send(WaitPacket("01 00 00 08 01 00", "`Bob` `there`"));
+        const Packet reply = Hex("0001 0001");
+        ByteReader in(reply);
+        NET_HandleMasterAddReply(in);
+      },
+      [] {
+        EXPECT_TRUE(Has(ScreenText(), " 8. ") && Has(ScreenText(), "now registered"));
+        EXPECT_FALSE(Has(ScreenText(), "Ann") || Has(ScreenText(), "observer"));
+        EXPECT_EQ(server.Take(Launch), Are());
+        PressKey(SDLK_SPACE);
+      },
+      [] { EXPECT_EQ(server.Take(Launch), Are("800f 00")); },
+  });
+  EXPECT_FALSE(Has(output, "Warning")) << output;
+  EXPECT_FALSE(testing::Test::HasFailure()) << output;
+}
+
+TEST(NetWaitingScreen, WarnsOnceOfDifferentDataAndStartsAtTheExpectedCount) {
+  SetCommandLine({"-nodes", "2"});
+  Join();
+  server.Send(WaitPacket("01 00 00 04 01 00", "`Ann` `here`", 0xAB));
+  const std::string output = ShowWaitingScreen({
+      [] {
+        EXPECT_TRUE(Has(ScreenText(), "Your WAD directory does not match"));
+        EXPECT_EQ(server.Take(Launch), Are());
+        PressKey(SDLK_RETURN);
+        server.Send(WaitPacket("01 01 00 04 01 00", "`Ann` `here`", 0xAB));
+      },
+      [] {
+        EXPECT_FALSE(Has(ScreenText(), "WARNING!"));
+        EXPECT_EQ(server.Take(Launch), Are("800f 00"));
+      },
+  });
+  EXPECT_EQ(output, "Warning: WAD SHA1 does not match server:\nLocal: " + Digest(0x11) +
+                        "\nServer: " + Digest(0xAB) + "\n");
+}
+
+TEST(NetWaitingScreen, EndsTheProgramWhenCancelledOrDisconnected) {
+  Join();
+  EXPECT_EXIT(ShowWaitingScreen({[] { PressKey(SDLK_ESCAPE); }}), testing::ExitedWithCode(0), "");
+  setenv("SDL_VIDEODRIVER", "dummy", true);
+  EXPECT_FATAL(NET_ShowWaitingScreen(), "Lost connection to server");
+}
+
+}  // namespace
+}  // namespace tw::test
