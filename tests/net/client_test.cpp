@@ -43,7 +43,8 @@ constexpr LoopCallbacks kGame{
 NetGameSettings StartLoop(const std::vector<std::string>& options = {},
                           NetProgressCallback progress = nullptr) {
   SetCommandLine(options);
-  NetGameSettings settings{.episode = 1, .map = 1, .skill = 2, .game_version = GameVersion::Vell1_9};
+  NetGameSettings settings{
+      .episode = 1, .map = 1, .skill = 2, .game_version = GameVersion::Vell1_9};
   D_SetLoopCallbacks(kGame);
   D_StartNetSession(settings, progress);
   D_StartTicClock();
@@ -367,7 +368,7 @@ TEST(NetClient, PrintsMessagesAndGivesUpOnASilentServer) {
   for (int i = 0; i < 3000; ++i) {
     Peer{i % 8 ? 1U : 2U}.Send(DamagedPacket(random));
     if (i % 4 == 0) server.Send(FirstPlayersTic(i / 4, random()));
-    playing && i % 4 == 0 ? TryRunTics() : NET_CL_Poll();
+    playing&& i % 4 == 0 ? TryRunTics() : NET_CL_Poll();
   }
   std::_Exit(NET_CL_Connected() ? 0 : 1);
 }
@@ -461,8 +462,10 @@ TEST(NetWaitingScreen, WarnsOnceOfDifferentDataAndStartsAtTheExpectedCount) {
 
 TEST(NetWaitingScreen, EndsTheProgramWhenCancelledOrDisconnected) {
   Join();
-  EXPECT_EXIT(ShowWaitingScreen({[] { PressKey(SDLK_ESCAPE); }}), testing::ExitedWithCode(0), "");
   setenv("SDL_VIDEODRIVER", "dummy", true);
+  while_sleeping = [] { PressKey(SDLK_ESCAPE); };
+  EXPECT_EXIT(NET_ShowWaitingScreen(), testing::ExitedWithCode(0), "");
+  while_sleeping = [] { server.Send("0008"); };
   EXPECT_FATAL(NET_ShowWaitingScreen(), "Lost connection to server");
 }
 

@@ -47,13 +47,9 @@ void PassTime(uint32_t milliseconds) {
   clock_ms += milliseconds;
 }
 
-void Peer::Send(const Packet& packet) const {
-  inbox.push_back({address(), packet});
-}
+void Peer::Send(const Packet& packet) const { inbox.push_back({address(), packet}); }
 
-Packets Peer::Take() const {
-  return std::exchange(outboxes[number], {});
-}
+Packets Peer::Take() const { return std::exchange(outboxes[number], {}); }
 
 Packets Peer::Take(PacketType type) const {
   Packets packets = Take();
@@ -72,9 +68,7 @@ std::string Printed(const std::function<void()>& action) {
 }  // namespace tw::test
 
 // These take the place of SDL's own.
-extern "C" uint32_t SDL_GetTicks() {
-  return tw::test::clock_ms;
-}
+extern "C" uint32_t SDL_GetTicks() { return tw::test::clock_ms; }
 
 extern "C" void SDL_Delay(uint32_t milliseconds) {
   tw::test::PassTime(milliseconds);

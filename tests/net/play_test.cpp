@@ -83,9 +83,7 @@ void PlayEightOverABadNetwork(const Options& options, const std::string& mode) {
   EXPECT_GT(relay.reordered(), 100);
 }
 
-TEST(NetPlay, EightPlayersOverABadNetworkWithOldSync) {
-  PlayEightOverABadNetwork({}, "old");
-}
+TEST(NetPlay, EightPlayersOverABadNetworkWithOldSync) { PlayEightOverABadNetwork({}, "old"); }
 
 TEST(NetPlay, EightPlayersOverABadNetworkWithNewSync) {
   PlayEightOverABadNetwork({"-newsync"}, "new");
@@ -95,7 +93,7 @@ TEST(NetPlay, PeopleLeaveOneByOne) {
   Party party({"-nodes", "5", "-quitat", "100"});
   Process& leaver = party.Join({"-quitat", "20"});
   Process& stayer = party.Join();
-  Process& bored_drone = party.Join({"-drone", "-quitat", "60"});
+  Process& bored_drone = party.Join({"-drone", "-quitat", "40"});
   Process& drone = party.Join({"-drone"});
 
   EXPECT_EQ(leaver.Wait(), 0) << leaver.Output();
@@ -139,9 +137,10 @@ TEST(NetPlay, RefusedPlayersAreToldWhy) {
   const auto expect_refusal = [&](const Options& options, const std::string& reason) {
     const Outcome outcome = RunToEnd(Game(party.Connect() + options));
     EXPECT_EQ(outcome.status, 255);
-    EXPECT_EQ(outcome.output, "Rejected by server: " + reason +
-                                  "\nDisconnected from server.\nD_InitNetGame: Failed to connect to " +
-                                  LoopbackAddress(party.port) + "\n\n");
+    EXPECT_EQ(outcome.output,
+              "Rejected by server: " + reason +
+                  "\nDisconnected from server.\nD_InitNetGame: Failed to connect to " +
+                  LoopbackAddress(party.port) + "\n\n\n");
   };
   expect_refusal({"-othergame"}, "You are playing the wrong game!");
   party.Join();

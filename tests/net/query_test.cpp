@@ -54,10 +54,10 @@ TEST(NetSearch, ListsEachAnsweringServerOfTheMastersList) {
   };
 
   const auto line = [&](int i) { return "   1 " + Column(servers[i].address() + ":", 18); };
-  EXPECT_EQ(Printed(NET_SearchInternet),
-            "\nSearching for servers on Internet ...\n" + kHeader + line(0) + "0/8     Empty\n" +
-                line(1) + "3/4     (ostvell) (game running) Busy\n" + line(2) +
-                "1/8     (?) Odd\n\n3 server(s) found.\n");
+  EXPECT_EQ(Printed(NET_SearchInternet), "\nSearching for servers on Internet ...\n" + kHeader +
+                                             line(0) + "0/8     Empty\n" + line(1) +
+                                             "3/4     (ostvell) (game running) Busy\n" + line(2) +
+                                             "1/8     (?) Odd\n\n3 server(s) found.\n");
   EXPECT_EQ(master.asked, std::vector{1});
   EXPECT_EQ(servers[0].asked, std::vector{51});
   EXPECT_EQ(servers[1].asked, std::vector{101});
@@ -79,11 +79,6 @@ TEST(NetSearch, FindsNothingWithoutAMaster) {
 
 TEST(NetSearch, QueriesOneAddressAndHearsNobodyElse) {
   StandIn server{.answer = "000e `v` 00 01 08 02 07 `Den`"};
-  while_sleeping = [&] { server.Serve("000d"); };
-  EXPECT_EQ(Printed([&] { NET_QueryAddress(server.address()); }),
-            "\nQuerying '" + server.address() + "'...\n" + kHeader + "   1 " +
-                Column(server.address() + ":", 18) + "1/8     (sarnu) Den\n");
-
   const UdpSocket impostor;
   while_sleeping = [&] {
     if (const auto query = server.socket.Receive()) {
@@ -92,6 +87,11 @@ TEST(NetSearch, QueriesOneAddressAndHearsNobodyElse) {
   };
   EXPECT_FATAL(NET_QueryAddress(server.address()), "No response from '" + server.address() + "'");
   EXPECT_FATAL(NET_QueryAddress("not a host"), "NET_QueryAddress: Host 'not a host' not found!");
+
+  while_sleeping = [&] { server.Serve("000d"); };
+  EXPECT_EQ(Printed([&] { NET_QueryAddress(server.address()); }),
+            "\nQuerying '" + server.address() + "'...\n" + kHeader + "   1 " +
+                Column(server.address() + ":", 18) + "1/8     (sarnu) Den\n");
 }
 
 }  // namespace

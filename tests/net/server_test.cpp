@@ -89,8 +89,8 @@ TEST_F(NetServer, TellsEachClientWhoIsWaiting) {
 
   for (const Peer peer : {ann, bob, cat}) peer.Take();
   Step(1001);
-  const std::string rest = "`Ann` `peer1` `" + std::string(29, 'b') + "` `peer2`" + Digest(0x11) +
-                           Digest(0x22) + "00";
+  const std::string rest =
+      "`Ann` `peer1` `" + std::string(29, 'b') + "` `peer2`" + Digest(0x11) + Digest(0x22) + "00";
   EXPECT_EQ(ann.Take(WaitData), Are("0004 02 01 00 04 01 00" + rest));
   EXPECT_EQ(bob.Take(WaitData), Are("0004 02 01 00 04 00 01" + rest));
   EXPECT_EQ(cat.Take(WaitData), Are("0004 02 01 00 04 00 ff" + rest));
@@ -181,8 +181,8 @@ TEST_F(NetServer, RelaysEachPlayersCommandsToTheOthers) {
   Say(cat, "0006 00 00 01 0020 01 19");  // A drone has no commands.
   Say(bob, "0006 00 00 02 0030 02 e8 0031 00");
   Step();
-  EXPECT_EQ(ann.Take(GameData), Are("0006 00 01 0030 02 02 e8",
-                                    "0006 00 02 0030 02 02 e8 0031 02 00"));
+  EXPECT_EQ(ann.Take(GameData),
+            Are("0006 00 01 0030 02 02 e8", "0006 00 02 0030 02 02 e8 0031 02 00"));
   EXPECT_EQ(cat.Take(GameData), Are("0006 00 01 0030 03 01 19 02 e8"));
 
   EXPECT_EQ(Answer(ann, "000b 00000001 01"), Are("0006 01 01 0031 02 00"));
@@ -251,6 +251,7 @@ TEST_F(NetServer, ALeaversCommandsCountOnlyUpToTheDisconnect) {
 TEST_F(NetServer, AnnouncesATimeOutAndEndsTheGameWithTheLastPlayer) {
   StartTwo();
   EXPECT_EQ(Printed([] { Idle(31, {ann}); }), "Client 'Bob' timed out and disconnected\n");
+  Step();
   EXPECT_EQ(ann.Take(ConsoleMessage), Are("800c 02 `Client 'Bob' timed out and disconnected`"));
   ExpectStatus("02 01 08 02 01");
   Say(ann, "0008");

@@ -42,10 +42,11 @@ TEST(NetRecords, HaveTheirWireLayouts) {
                               Filled(0xAA), Filled(0xBB), 2},
                NET_PutConnectData, NET_GetConnectData,
                "03 06 01 00 04 01" + Digest(0xAA) + Digest(0xBB) + "02");
-  ExpectLayout(NetWaitData{2, 3, 1, 4, false, -1, {{{"Ann", "here"}, {"Bo", "there"}}},
-                           Filled(1), Filled(2), true},
-               NET_PutWaitData, NET_GetWaitData,
-               "02 03 01 04 00 ff `Ann` `here` `Bo` `there`" + Digest(1) + Digest(2) + "01");
+  ExpectLayout(
+      NetWaitData{
+          2, 3, 1, 4, false, -1, {{{"Ann", "here"}, {"Bo", "there"}}}, Filled(1), Filled(2), true},
+      NET_PutWaitData, NET_GetWaitData,
+      "02 03 01 04 00 ff `Ann` `here` `Bo` `there`" + Digest(1) + Digest(2) + "01");
   ExpectLayout(NetQueryData{"v1", ServerState::Launching, 3, 4, GameMode::Commercial,
                             GameMission::Quarle, "Den"},
                NET_PutQueryData, NET_GetQueryData, "`v1` 01 03 04 02 08 `Den`");
@@ -141,9 +142,10 @@ TEST(NetTics, EventsAreSentWheneverSetAndClearedOtherwise) {
 }
 
 TEST(NetTics, ShortTurnsRoundTowardZero) {
-  for (const auto& [turn, hex, read] : {std::tuple<int16_t, const char*, int>{0x7F80, "047f", 0x7F00},
-                                        {-200, "0400", 0},
-                                        {-300, "04ff", -256}}) {
+  for (const auto& [turn, hex, read] :
+       {std::tuple<int16_t, const char*, int>{0x7F80, "047f", 0x7F00},
+        {-200, "0400", 0},
+        {-300, "04ff", -256}}) {
     NetPacket out;
     NET_PutTicDiff(out, NET_DiffTicCommands({}, {.turn = turn}), true);
     ByteReader in(out.bytes());

@@ -58,9 +58,7 @@ uint16_t FreeUdpPort() {
   Fail("FreeUdpPort");
 }
 
-std::string LoopbackAddress(uint16_t port) {
-  return "127.0.0.1:" + std::to_string(port);
-}
+std::string LoopbackAddress(uint16_t port) { return "127.0.0.1:" + std::to_string(port); }
 
 bool WaitForServer(uint16_t port, int seconds) {
   const UdpSocket socket;
@@ -79,9 +77,7 @@ UdpSocket::UdpSocket() : descriptor_(BoundSocket(SOCK_DGRAM, INADDR_LOOPBACK, 0)
   port_ = ntohs(address.sin_port);
 }
 
-UdpSocket::~UdpSocket() {
-  close(descriptor_);
-}
+UdpSocket::~UdpSocket() { close(descriptor_); }
 
 void UdpSocket::Send(uint16_t to_port, std::span<const uint8_t> bytes) const {
   const sockaddr_in to = SocketAddress(INADDR_LOOPBACK, to_port);
@@ -172,20 +168,12 @@ LossyRelay::LossyRelay(uint16_t server_port, NetworkFaults faults)
 
 LossyRelay::~LossyRelay() = default;
 
-uint16_t LossyRelay::port() const {
-  return worker_->front.port();
-}
+uint16_t LossyRelay::port() const { return worker_->front.port(); }
 
-int LossyRelay::dropped() const {
-  return worker_->dropped;
-}
+int LossyRelay::dropped() const { return worker_->dropped; }
 
-int LossyRelay::duplicated() const {
-  return worker_->duplicated;
-}
+int LossyRelay::duplicated() const { return worker_->duplicated; }
 
-int LossyRelay::reordered() const {
-  return worker_->reordered;
-}
+int LossyRelay::reordered() const { return worker_->reordered; }
 
 }  // namespace tw::test

@@ -8,6 +8,8 @@ namespace {
 constexpr int kRetraceRate = 70;
 
 uint32_t ElapsedMilliseconds() {
+  // SDL restarts its count when any part of it is first initialised, so that must come first.
+  [[maybe_unused]] static const int started = SDL_InitSubSystem(0);
   const uint32_t now = SDL_GetTicks();
   static const uint32_t base = now;
   return now - base;

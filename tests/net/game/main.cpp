@@ -82,6 +82,4 @@ void Startup() {
 }  // namespace
 }  // namespace tw
 
-int main(int argc, char** argv) {
-  tw::I_RunProgram(argc, argv, tw::Startup);
-}
+int main(int argc, char** argv) { tw::I_RunProgram(argc, argv, tw::Startup); }
