@@ -110,7 +110,7 @@ int WaterLine(const VisSprite& sprite, Patch picture) {
 void R_DrawSpriteRange(const VisSprite& sprite, const ColumnTable& top_clip,
                        const ColumnTable& bottom_clip) {
   if (!sprite.look.drawer) return;
-  const Patch picture = V_CachePatch(sprite.lump);
+  const Patch picture = R_CacheSpriteLump(sprite.lump);
   const int water_line = WaterLine(sprite, picture);
   PostPainter painter{.drawer = sprite.look.drawer,
                       .column = {.step = Abs(sprite.step),

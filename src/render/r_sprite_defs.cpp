@@ -19,6 +19,7 @@ constexpr size_t kSpriteNameLength = 4;
 struct {
   std::vector<SpritePicture> marked;  // The lumps between the markers.
   std::vector<std::vector<SpriteFrame>> frames;
+  std::vector<bool> checked;  // By lump.
 } sprites;
 
 // Only the header is read: the columns are checked when the picture is first drawn, since markers
@@ -123,6 +124,7 @@ void R_LoadSpriteSizes(void (*progress)(int index)) {
 
 void R_InitSprites(std::span<const std::string_view> names, SpriteOptions options) {
   sprites.frames.clear();
+  sprites.checked.assign(W_NumLumps(), false);
   for (const std::string_view name : names) {
     sprites.frames.push_back(BuildSprite(DEH_LookupString(name), options));
   }
@@ -131,5 +133,11 @@ void R_InitSprites(std::span<const std::string_view> names, SpriteOptions option
 int R_SpriteCount() { return static_cast<int>(sprites.frames.size()); }
 
 std::span<const SpriteFrame> R_SpriteFrames(int sprite) { return sprites.frames[sprite]; }
+
+Patch R_CacheSpriteLump(int lump) {
+  if (sprites.checked[lump]) return Patch::Trusted(W_CacheLumpNum(lump, ZT_CACHE));
+  sprites.checked[lump] = true;
+  return V_CachePatch(lump);
+}
 
 }  // namespace tw

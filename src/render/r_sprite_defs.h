@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/util/m_fixed.h"
+#include "engine/video/v_patch.h"
 
 namespace tw {
 
@@ -39,5 +40,8 @@ void R_InitSprites(std::span<const std::string_view> names, SpriteOptions option
 
 int R_SpriteCount();
 std::span<const SpriteFrame> R_SpriteFrames(int sprite);
+
+// As V_CachePatch, but a picture is checked only the first time.
+Patch R_CacheSpriteLump(int lump);
 
 }  // namespace tw

@@ -189,6 +189,9 @@ void R_InitTextures(const TextureProgress& progress) {
   const int count = static_cast<int>(records.size());
   if (count == 0) BadDirectory();  // Sides without a texture still name number 0.
   if (progress.counted) progress.counted(count);
+  for (const Texture& old : textures.all) {
+    if (old.composite) Z_Free(old.composite);
+  }
   textures = {};
   surfaces.texture_for_name = R_TextureNumForName;
   surfaces.find_texture = R_TextureNumIfPresent;
