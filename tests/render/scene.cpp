@@ -1,5 +1,7 @@
 #include "render/scene.h"
 
+#include <algorithm>
+
 #include "engine/video/v_frame.h"
 #include "morvant/render/r_morvant.h"
 #include "quarle/render/r_quarle.h"
@@ -163,6 +165,12 @@ WadWriter SceneWad(Title title, sample::MapData map) {
   return wad;
 }
 
+sample::MapBuilder Room(int east, sample::SectorSpec spec) {
+  sample::MapBuilder map;
+  map.AddSector(Box(-64, -1024, east, 1024), spec);
+  return map;
+}
+
 sample::MapData YardMap() {
   sample::MapBuilder map;
   map.AddSector(Box(-kYardHalf, -kYardHalf, 0, kYardHalf), {.ceiling = 192, .light = 176});
@@ -203,6 +211,8 @@ Scene::Scene(Title title, const WadWriter& wad) : title_(title) {
   StandAt(0, 0, 0);
 }
 
+Scene::~Scene() { P_UnloadLevel(); }
+
 void Scene::Resize(int blocks, int detail) {
   R_RequestViewSize(blocks, detail);
   R_ApplyViewSize();
@@ -213,7 +223,7 @@ void Scene::StandAt(int x, int y, Angle angle) {
   body.y = Units(y);
   body.angle = angle;
   body.subsector = &R_SubsectorAt(body.x, body.y);
-  player.view_z = body.subsector->sector->floor_height + 41_units;
+  player.view_z = body.subsector->sector->floor_height + 41_units + kFracUnit / 2;
 }
 
 Actor& Scene::AddThing(int x, int y, SceneSprite sprite) {
@@ -265,5 +275,7 @@ void Scene::Draw() {
 }
 
 int Pixel(int x, int y) { return frame_buffer[y * kFrameWidth + x]; }
+
+void ClearFrame(int colour) { std::fill_n(frame_buffer, kFrameSize, colour); }
 
 }  // namespace tw::test

@@ -39,15 +39,20 @@ inline constexpr int kBlock = 100;
 // All the lumps that a scene needs, for a test to damage.
 sample::WadWriter SceneWad(Title title, sample::MapData map);
 
+// Fully lit and 128 high, from x = -64 to `east` and y = -1024 to 1024.
+sample::MapBuilder Room(int east, sample::SectorSpec spec = {.light = 255, .wall = "PLAIN"});
+
 // A yard with pillars, steps, windows, gratings and sky, 2048 units square.
 sample::MapData YardMap();
 
-// Each replaces the one before it, which must not be used again.
+// One at a time.
 class Scene {
  public:
-  // The view fills the frame, from (0, 0) towards the east at a height of 41.
+  // The view fills the frame, from (0, 0) towards the east at a height of 41.5, which keeps
+  // edges and texels clear of rounding.
   Scene(Title title, const sample::WadWriter& wad);
   Scene(Title title, const sample::MapData& map) : Scene(title, SceneWad(title, map)) {}
+  ~Scene();
 
   void Resize(int blocks, int detail = 0);
   void StandAt(int x, int y, Angle angle);
@@ -74,5 +79,6 @@ class Scene {
 };
 
 int Pixel(int x, int y);
+void ClearFrame(int colour = 0);
 
 }  // namespace tw::test

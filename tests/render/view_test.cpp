@@ -1,0 +1,346 @@
+// What all four renderers do alike. At a depth of 320 a map unit is one pixel of the full view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/video/v_frame.h"
+#include "render/r_border.h"
+#include "render/scene.h"
+#include "support/engine.h"
+#include "world/p_level.h"
+#include "world/p_surfaces.h"
+
+namespace tw::test {
+namespace {
+
+using sample::Box;
+using sample::MapBuilder;
+
+std::vector<uint8_t> Frame() { return {frame_buffer, frame_buffer + kFrameSize}; }
+
+TEST(View, WindowFollowsSizeAndStatusBar) {
+  const struct {
+    Title title;
+    int blocks;
+    std::array<int, 4> window;
+  } cases[] = {
+      {Title::Vell, 99, {0, 0, 640, 400}},       {Title::Vell, 10, {0, 0, 640, 336}},
+      {Title::Vell, 0, {224, 120, 192, 96}},     {Title::Morvant, 10, {0, 0, 640, 316}},
+      {Title::Morvant, 3, {224, 111, 192, 94}},  {Title::Sarnu, 10, {0, 0, 640, 322}},
+      {Title::Sarnu, 9, {32, 17, 576, 288}},     {Title::Quarle, 7, {96, 56, 448, 224}},
+  };
+  for (const auto& test : cases) {
+    Scene scene(test.title, Room(320).Build());
+    scene.Resize(test.blocks);
+    const ViewWindow w = view_window;
+    EXPECT_EQ((std::array{w.x, w.y, w.width, w.height}), test.window);
+  }
+}
+
+TEST(View, WallFloorAndCeilingMeetWhereGeometrySays) {
+  for (const Title title : kTitles) {
+    Scene scene(title, Room(320, {.light = 255, .floor_flat = "ACROSS", .ceiling_flat = "DOWN",
+                                  .wall = "ROWS"}).Build());
+    scene.Draw();
+    // The wall reaches 86.5 above the horizon and 41.5 below it.
+    for (int y = 114; y <= 241; ++y) ASSERT_EQ(Pixel(320, y), y - 113) << y;
+    EXPECT_EQ(Pixel(320, 242), 313 - 256);  // The floor at x = 41.5 * 320 / 42.5 = 312.5.
+    EXPECT_EQ(Pixel(320, 290), 147 - 128);  // At x = 146.7.
+    EXPECT_EQ(Pixel(360, 20), 20);          // The ceiling at y = -40 * 86.5 / 179.5 = -19.3.
+  }
+}
+
+TEST(View, TexturesHangAsTheLineSays) {
+  // A ledge of 24 and a lintel at 100, at a depth of 320; the pixel is the texture's row + 1.
+  const struct {
+    int flags;
+    int y_offset;
+    int upper;  // At a height of 111.5,
+    int lower;  // and of 11.5.
+  } cases[] = {
+      {0, 0, 117, 13},
+      {0, 5, 122, 18},
+      {sample::kLineUpperUnpegged, 0, 17, 13},
+      {sample::kLineLowerUnpegged, 0, 117, 117},
+  };
+  for (const auto& test : cases) {
+    MapBuilder map = Room(640);
+    map.AddSector(Box(320, -1024, 640, 1024), {.floor = 24, .ceiling = 100});
+    map.SetLine({320, 1024}, {320, -1024},
+                {.flags = test.flags, .texture = "ROWS", .y_offset = test.y_offset});
+    Scene scene(Title::Vell, map.Build());
+    scene.Draw();
+    EXPECT_EQ(Pixel(320, 130), test.upper);
+    EXPECT_EQ(Pixel(320, 230), test.lower);
+  }
+}
+
+TEST(View, WallColumnsRunLeftToRightAndAnimate) {
+  MapBuilder map = Room(160);
+  map.SetLine({160, 1024}, {160, -1024}, {.texture = "COLUMNS", .x_offset = 3});
+  Scene scene(Title::Vell, map.Build());
+  scene.Draw();
+  EXPECT_NEAR(Pixel(341, 200), 3 + 10 + 1, 1);
+  EXPECT_NEAR(Pixel(401, 200), 3 + 40 + 1, 1);
+
+  surfaces.texture_translation[R_TextureNumForName("COLUMNS")] = R_TextureNumForName("PLAIN");
+  scene.Draw();
+  EXPECT_EQ(Pixel(341, 200), kPlain);
+}
+
+TEST(View, LightFallsWithDistanceUnlessAMapIsFixed) {
+  // Light 128 starts at map 28; a scale of 1.07 takes 4 off it, and so does facing east or west.
+  for (const Title title : kTitles) {
+    MapBuilder map;
+    map.AddSector(Box(-300, -300, 300, 300), {.light = 128, .floor_flat = "F_022", .wall = "PLAIN"});
+    Scene scene(title, map.Build());
+    const int contrast = title == Title::Sarnu ? 0 : 4;
+    scene.Draw();
+    EXPECT_EQ(Pixel(320, 200), kPlain * (8 + contrast) / 32);
+    EXPECT_EQ(Pixel(320, 290), kBorderFlat * 12 / 32);  // Depth 146.7: 160 / 10 / 2 maps lighter.
+
+    scene.StandAt(0, 0, kAngle90);
+    scene.player.extra_light = 1;
+    scene.Draw();
+    EXPECT_EQ(Pixel(320, 200), kPlain * (12 - contrast) / 32);
+
+    scene.player.fixed_colormap = 32;
+    scene.Draw();
+    EXPECT_EQ(Pixel(320, 200), 255 - kPlain);
+    EXPECT_EQ(Pixel(320, 290), 255 - kBorderFlat);
+  }
+}
+
+TEST(View, OnlyLinesThatShowAreMapped) {
+  MapBuilder builder = Room(640);
+  builder.SetLine({100, 1024}, {100, -1024}, {.special = 1});
+  const sample::MapData map = builder.Build();
+  Scene scene(Title::Vell, map);
+  scene.Draw();
+  const auto mapped = [&](int x) {
+    return level.lines[map.FindLine({x, 1024}, {x, -1024})].flags.Has(LineFlag::Mapped);
+  };
+  EXPECT_TRUE(mapped(640));
+  EXPECT_FALSE(mapped(100));
+  EXPECT_FALSE(mapped(-64));
+}
+
+TEST(View, ThingsShowTheSideThatFacesTheEye) {
+  Scene scene(Title::Vell, Room(640).Build());
+  Actor& thing = scene.AddThing(320, 0, kTurningSprite);
+  const struct {
+    Angle facing;
+    int left;
+    int right;
+  } cases[] = {{kAngle180, 20, 21}, {0, 100, 101}, {kAngle90, 60, 61}, {kAngle270, 61, 60}};
+  for (const auto& test : cases) {
+    thing.angle = test.facing;
+    scene.Draw();
+    EXPECT_EQ(Pixel(304, 186), test.left);
+    EXPECT_EQ(Pixel(335, 241), test.right);
+    for (const int beside : {Pixel(303, 200), Pixel(336, 200), Pixel(320, 185)}) {
+      EXPECT_EQ(beside, kPlain);
+    }
+  }
+}
+
+TEST(View, ThingsAreCutByLedgesAndSortedWithGratings) {
+  MapBuilder map = Room(1280);
+  map.AddSector(Box(160, -1024, 170, 1024), {.floor = 32, .light = 255, .floor_flat = "F_022"});
+  map.SetLine({400, 1024}, {400, -1024}, {.grating = "BARS"});
+  Scene scene(Title::Vell, map.Build());
+  scene.AddThing(640, 40).frame = 1;
+  scene.AddThing(320, 0);
+  scene.AddThing(320, 0).frame = 2;  // Linked last, so found first, so drawn first.
+  scene.Draw();
+
+  // The ledge's far edge is at row 217.9. The bars cover rows 182 to 194, and 208 to 220.
+  EXPECT_EQ(Pixel(320, 217), kBlock);
+  EXPECT_EQ(Pixel(320, 218), kBorderFlat);
+  EXPECT_EQ(Pixel(320, 190), kBlock);
+  EXPECT_EQ(Pixel(298, 200), 112);
+  EXPECT_EQ(Pixel(298, 210), kBars);
+  EXPECT_EQ(Pixel(100, 190), kBars);
+  EXPECT_EQ(Pixel(100, 200), kPlain);
+}
+
+TEST(View, ACompositeGratingIsSolid) {
+  MapBuilder map = Room(640);
+  map.SetLine({320, 1024}, {320, -1024}, {.grating = "PATCHED"});
+  Scene scene(Title::Vell, map.Build());
+  scene.Draw();
+  for (int y = 114; y <= 241; ++y) ASSERT_NE(Pixel(360, y), kPlain) << y;
+}
+
+TEST(View, LookingUpMovesTheWorldButNotTheWeapon) {
+  for (const Title title : {Title::Morvant, Title::Sarnu, Title::Quarle}) {
+    Scene scene(title, Room(320, {.light = 255, .wall = "ROWS"}).Build());
+    scene.HoldWeapon();
+    scene.player.look_dir = 15;  // 2 * 15 * 11 / 10 rows.
+    scene.Draw();
+    EXPECT_EQ(Pixel(100, 114 + 33), 1);
+    EXPECT_NE(Pixel(288, 199), kBlock);
+    EXPECT_EQ(Pixel(288, 200), kBlock);
+    EXPECT_EQ(Pixel(351, 311), kBlock);
+    EXPECT_NE(Pixel(351, 312), kBlock);
+  }
+}
+
+TEST(View, ASideViewTurnsAndHasNoWeapon) {
+  Scene scene(Title::Vell, YardMap());
+  scene.Draw();
+  const auto ahead = Frame();
+  scene.HoldWeapon();
+  scene.StandAt(0, 0, kAngle270);
+  view_angle_offset = kAngle90;
+  scene.Draw();
+  view_angle_offset = 0;
+  EXPECT_TRUE(Frame() == ahead);
+}
+
+TEST(View, EveryPixelOfTheWindowIsDrawnAndNoOther) {
+  Scene scene(Title::Vell, YardMap());
+  for (const auto& [blocks, detail] : {std::pair{11, 0}, {11, 1}, {8, 0}, {3, 1}}) {
+    scene.Resize(blocks, detail);
+    for (int step = 0; step < Scene::kYardViews; step += 50) {
+      scene.WalkYard(step);
+      ClearFrame(255);
+      scene.Draw();
+      EXPECT_EQ(kFrameSize - std::count(frame_buffer, frame_buffer + kFrameSize, 255),
+                view_window.width * view_window.height);
+      EXPECT_NE(Pixel(view_window.x, view_window.y), 255);
+    }
+  }
+}
+
+TEST(View, HoldsAsManySeparateWallsAsFitButNotTooManyPlanes) {
+  MapBuilder map = Room(640);
+  for (int y = -300; y < 300; y += 6) map.AddPillar(Box(320, y, 321, y + 2), "ROWS");
+  Scene scene(Title::Vell, map.Build());
+  scene.Draw();
+  int gaps = 0;
+  for (int x = 1; x < kFrameWidth; ++x) gaps += Pixel(x, 200) == kPlain && Pixel(x - 1, 200) != kPlain;
+  EXPECT_EQ(gaps, 100);
+
+  render_rules.max_visplanes = 1;
+  EXPECT_FATAL(scene.Draw(), "R_FindPlane: no more visplanes");
+}
+
+TEST(View, FullTablesAreFatalBeforeTheyOverflow) {
+  MapBuilder map = Room(640);
+  map.SetLine({320, 1024}, {320, -1024}, {.grating = "BARS"});
+  map.AddSector(Box(400, -1024, 420, 1024), {.floor = 8, .light = 255});
+  Scene scene(Title::Vell, map.Build());
+  render_rules.max_openings = 1000;
+  EXPECT_FATAL(scene.Draw(), "R_DrawPlanes: opening overflow");
+  render_rules.max_openings = 65536;
+  render_rules.max_visplanes = 3;
+  EXPECT_FATAL(scene.Draw(), "R_DrawPlanes: visplane overflow \\(4\\)");
+}
+
+TEST(View, AMissingSpriteIsFatalOrSkipped) {
+  for (const Title title : {Title::Vell, Title::Morvant}) {
+    Scene scene(title, Room(640).Build());
+    Actor& thing = scene.AddThing(320, 0, kAbsentSprite);
+    if (title == Title::Vell) {
+      EXPECT_FATAL(scene.Draw(), "invalid sprite frame 3 : 0 ");
+      thing.sprite = -1;
+      EXPECT_FATAL(scene.Draw(), "invalid sprite number -1 ");
+    } else {
+      scene.HoldWeapon(kAbsentSprite);
+      scene.Draw();
+      EXPECT_EQ(Pixel(320, 210), kPlain);
+    }
+  }
+}
+
+TEST(Drawers, RunPastAColumnButNotOutOfItsBlock) {
+  Scene scene(Title::Vell, Room(320).Build());
+  const std::vector<uint8_t> block{1, 2, 3, 4};
+  const Translation same = R_MakeTranslation({});
+  const Column column{.top = 197, .bottom = 204, .step = kFracUnit, .source = {block, 1},
+                      .colormap = R_Colormap(0), .translation = &same};
+  const auto drawn = [&](ColumnDrawer draw) {
+    draw(column);
+    std::vector<int> pixels;
+    for (int y = column.top; y <= column.bottom; ++y) pixels.push_back(Pixel(0, y));
+    return pixels;
+  };
+  EXPECT_EQ(drawn(R_DrawColumn), (std::vector{4, 4, 4, 2, 3, 4, 4, 4}));
+  EXPECT_EQ(drawn(R_DrawMappedColumn), (std::vector{1, 1, 1, 2, 3, 4, 4, 4}));
+}
+
+TEST(Drawers, FuzzDarkensNeighboursAndSparesTheEdges) {
+  Scene scene(Title::Vell, Room(320).Build());
+  ClearFrame(160);
+  R_DrawFuzzColumn({.x = 5, .top = 0, .bottom = 399});
+  EXPECT_EQ(Pixel(5, 0), 160);
+  EXPECT_EQ(Pixel(5, 399), 160);
+  // Of the pattern's 50 entries 29 look down, at a pixel not yet darkened.
+  int darkened_once = 0;
+  for (int y = 100; y < 150; ++y) darkened_once += Pixel(5, y) == 160 * 26 / 32;
+  EXPECT_EQ(darkened_once, 29);
+}
+
+TEST(Border, BufferedOneIsRepairedAroundTheView) {
+  Scene scene(Title::Vell, Room(320).Build());
+  scene.Resize(3);
+  R_FillBorderBackground();
+  ClearFrame();
+  R_RedrawViewBorder();
+  EXPECT_EQ(std::count(frame_buffer, frame_buffer + kFrameSize, 0), 192 * 96 + 640 * 64);
+  EXPECT_EQ(std::count(frame_buffer, frame_buffer + kFrameSize, kBorderFrame), 224 * 128 - 192 * 96);
+  EXPECT_EQ(Pixel(208, 104), kBorderFrame);
+  EXPECT_EQ(Pixel(639, 335), kBorderFlat);
+
+  scene.Resize(10);
+  R_FillBorderBackground();
+  ClearFrame();
+  R_RestoreBorderArea(0, 640);
+  EXPECT_EQ(Pixel(0, 0), 0);
+}
+
+TEST(Border, PaintedOneIsServedOnRequest) {
+  for (const auto& [title, top_rows] : {std::pair{Title::Morvant, 30}, {Title::Sarnu, 34}}) {
+    Scene scene(title, Room(320).Build());
+    scene.Resize(9);
+    const int y = view_window.y / 2 * 2;
+    EXPECT_EQ(Pixel(24, 200), kBorderFrame);
+
+    ClearFrame();
+    border_requests.top = true;
+    scene.Draw();
+    EXPECT_EQ(Pixel(0, top_rows - 1), kBorderFlat);
+    EXPECT_EQ(Pixel(0, top_rows), 0);
+    EXPECT_EQ(Pixel(24, y + 63), kBorderFrame);
+    EXPECT_EQ(Pixel(24, y + 64), 0);
+
+    border_requests.whole = true;
+    scene.Draw();
+    EXPECT_EQ(Pixel(0, 300), kBorderFlat);
+    EXPECT_FALSE(border_requests.whole || border_requests.top);
+  }
+}
+
+// Guards against change: making the renderer faster must not move a pixel.
+TEST(View, AWalkRoundTheYardLooksAsItAlwaysHas) {
+  std::vector<uint32_t> digests;
+  for (const Title title : kTitles) {
+    Scene scene(title, YardMap());
+    scene.FillYard();
+    uint32_t digest = 0;
+    for (int step = 0; step < Scene::kYardViews; step += 7) {
+      scene.Resize(step % 3 ? 11 : 6, title == Title::Vell && step % 5 == 0);
+      scene.WalkYard(step);
+      if (title != Title::Vell) scene.player.look_dir = step % 120 - 60;
+      ClearFrame();
+      scene.Draw();
+      for (int i = 0; i < kFrameSize; ++i) digest = digest * 31 + frame_buffer[i];
+    }
+    digests.push_back(digest);
+  }
+  EXPECT_EQ(digests, (std::vector<uint32_t>{0, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace tw::test
