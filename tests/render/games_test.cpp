@@ -105,7 +105,7 @@ TEST(Games, ATallSkyEndsWithItsLastRow) {
 }
 
 TEST(Games, FloorsScrollBySpecial) {
-  // At tic 10 the phases are 5 and 58. The pixel is 147 % 64 across and 37 down when at rest.
+  // At tic 10 the phases are 5 and 58. At rest the pixel is 18 across the flat and 35 down.
   const struct {
     Title title;
     int special;
@@ -121,7 +121,7 @@ TEST(Games, FloorsScrollBySpecial) {
   for (const auto& test : cases) {
     Scene scene(test.title, Room(640, {.light = 255, .special = test.special}).Build());
     level.time = 10;
-    const int spot = (36 + test.down) * 64 + 18 + test.across;
+    const int spot = (35 + test.down) * 64 + 18 + test.across;
     level.sectors[0].floor_flat = 0;
     scene.Draw();
     EXPECT_EQ(Pixel(400, 290), spot % 64 + 1) << test.special;

@@ -46,7 +46,8 @@ TEST(View, WallFloorAndCeilingMeetWhereGeometrySays) {
     for (int y = 114; y <= 241; ++y) ASSERT_EQ(Pixel(320, y), y - 113) << y;
     EXPECT_EQ(Pixel(320, 242), 313 - 256);  // The floor at x = 41.5 * 320 / 42.5 = 312.5.
     EXPECT_EQ(Pixel(320, 290), 147 - 128);  // At x = 146.7.
-    EXPECT_EQ(Pixel(360, 20), 20);          // The ceiling at y = -40 * 86.5 / 179.5 = -19.3.
+    // The ceiling at a depth of 154.2: from y = 154.2 at the left edge, 360 steps of 204 / 65536.
+    EXPECT_EQ(Pixel(360, 20), 19);
   }
 }
 
@@ -339,7 +340,7 @@ TEST(View, AWalkRoundTheYardLooksAsItAlwaysHas) {
     }
     digests.push_back(digest);
   }
-  EXPECT_EQ(digests, (std::vector<uint32_t>{0, 0, 0, 0}));
+  EXPECT_EQ(digests, (std::vector<uint32_t>{2654935143, 839986766, 2729006550, 2418939004}));
 }
 
 }  // namespace
