@@ -59,31 +59,40 @@ void Paint(const char* name, const Column& column, int top, int bottom, Shader s
   }
 }
 
-auto Opaque(uint8_t colour) {
+constexpr auto kOpaque = [](uint8_t colour) {
   return [colour](const uint8_t*) { return colour; };
-}
+};
 
-auto Blended(uint8_t colour) {
+constexpr auto kBlended = [](uint8_t colour) {
   return [over = blend_table + colour](const uint8_t* under) { return over[*under << 8]; };
-}
+};
 
-auto BlendedSwapped(uint8_t colour) {
+constexpr auto kBlendedSwapped = [](uint8_t colour) {
   return [over = blend_table + (colour << 8)](const uint8_t* under) { return over[*under]; };
-}
+};
 
 // Samplers turn a 16.16 row into a source pixel.
 
-uint32_t RepeatedRow(Fixed row) { return (row >> kFracBits) & (kRepeatRows - 1); }
-
 auto Direct(ColumnPixels source) {
-  return [block = source.block.data(), offset = source.offset,
-          last = static_cast<int32_t>(source.block.size()) - 1](Fixed row) {
-    return block[std::clamp(offset + (row >> kFracBits), 0, last)];
+  return [source](Fixed row) {
+    return source.block[std::clamp(source.offset + (row >> kFracBits), 0, source.block_size - 1)];
   };
 }
 
+// Near the end of its block a column is copied, so that the loop needs no test.
+const uint8_t* AllRepeatRows(ColumnPixels source) {
+  const int rows = source.block_size - source.offset;
+  if (rows >= kRepeatRows) return source.block + source.offset;
+  static std::array<uint8_t, kRepeatRows> padded;
+  padded.fill(source.block[source.block_size - 1]);
+  if (rows > 0) std::copy_n(source.block + source.offset, rows, padded.begin());
+  return padded.data();
+}
+
 auto Repeating(ColumnPixels source) {
-  return [direct = Direct(source)](Fixed row) { return direct(Units(RepeatedRow(row))); };
+  return [pixels = AllRepeatRows(source)](Fixed row) {
+    return pixels[(row >> kFracBits) & (kRepeatRows - 1)];
+  };
 }
 
 template <typename Sampler>
@@ -109,9 +118,25 @@ void PaintInside(const char* name, const Column& column, Shader shade) {
   Paint(name, column, top, bottom, shade);
 }
 
-// next_spot() gives the index in the flat of each pixel in turn.
+// Positions along a span are worked out for several pixels at once.
+using Lanes = uint32_t __attribute__((vector_size(16)));
+constexpr int kLanes = sizeof(Lanes) / sizeof(uint32_t);
+
+class Walk {
+ public:
+  Walk(uint32_t start, uint32_t step)
+      : next_{start, start + step, start + 2 * step, start + 3 * step}, step_(kLanes * step) {}
+
+  Lanes Next() { return std::exchange(next_, next_ + step_); }
+
+ private:
+  Lanes next_;
+  uint32_t step_;
+};
+
+// next_spots() gives the indexes in the flat of the next pixels.
 template <typename Walker>
-void PaintSpan(const Span& span, Walker next_spot) {
+void PaintSpan(const Span& span, Walker next_spots) {
   if (span.last < span.first || span.first < 0 || span.last >= view.width || span.y < 0 ||
       span.y >= view.height) {
     I_Error("R_DrawSpan: %i to %i at %i", span.first, span.last, span.y);
@@ -122,12 +147,20 @@ void PaintSpan(const Span& span, Walker next_spot) {
   const ptrdiff_t count = span.last - span.first + 1;
 
   if (view.detail_shift == 0) {
-#pragma GCC unroll 4
-    for (ptrdiff_t i = 0; i != count; ++i) first[i] = colormap[flat[next_spot()]];
+    ptrdiff_t i = 0;
+    for (; i + kLanes <= count; i += kLanes) {
+      const Lanes spots = next_spots();
+#pragma GCC unroll kLanes
+      for (int lane = 0; lane < kLanes; ++lane) first[i + lane] = colormap[flat[spots[lane]]];
+    }
+    const Lanes spots = next_spots();
+    for (int lane = 0; i + lane < count; ++lane) first[i + lane] = colormap[flat[spots[lane]]];
     return;
   }
+  Lanes spots{};
   for (ptrdiff_t i = 0; i != count; ++i) {
-    const uint8_t colour = colormap[flat[next_spot()]];
+    if (i % kLanes == 0) spots = next_spots();
+    const uint8_t colour = colormap[flat[spots[i % kLanes]]];
     for (const int offset : kBlockOffsets) first[2 * i + offset] = colour;
   }
 }
@@ -142,24 +175,17 @@ Column TallSky(const SkyColumn& sky, Bytes pixels) {
           .bottom = sky.bottom,
           .step = kFracUnit / 2,
           .middle = 200_units,
-          .source = {pixels}};
+          .source = {pixels, 0}};
 }
 
 }  // namespace
 
 void R_DrawColumn(const Column& column) {
-  const auto [block, offset] = column.source;
-  if (offset + kRepeatRows > std::ssize(block)) {
-    return PaintAll(column, Lit(column, Repeating(column.source), Opaque));
-  }
-  const auto unchecked = [pixels = block.data() + offset](Fixed row) {
-    return pixels[RepeatedRow(row)];
-  };
-  PaintAll(column, Lit(column, unchecked, Opaque));
+  PaintAll(column, Lit(column, Repeating(column.source), kOpaque));
 }
 
 void R_DrawMappedColumn(const Column& column) {
-  PaintAll(column, Lit(column, Recoloured(column, Direct(column.source)), Opaque));
+  PaintAll(column, Lit(column, Recoloured(column, Direct(column.source)), kOpaque));
 }
 
 void R_DrawFuzzColumn(const Column& column) {
@@ -171,36 +197,33 @@ void R_DrawFuzzColumn(const Column& column) {
 }
 
 void R_DrawTLColumn(const Column& column) {
-  PaintInside("R_DrawTLColumn", column, Lit(column, Repeating(column.source), Blended));
+  PaintInside("R_DrawTLColumn", column, Lit(column, Repeating(column.source), kBlended));
 }
 
 void R_DrawSwappedTLColumn(const Column& column) {
   PaintInside("R_DrawSwappedTLColumn", column,
-              Lit(column, Repeating(column.source), BlendedSwapped));
+              Lit(column, Repeating(column.source), kBlendedSwapped));
 }
 
 void R_DrawMappedTLColumn(const Column& column) {
-  PaintAll(column, Lit(column, Recoloured(column, Direct(column.source)), Blended));
+  PaintAll(column, Lit(column, Recoloured(column, Direct(column.source)), kBlended));
 }
 
 void R_DrawRepeatingMappedTLColumn(const Column& column) {
-  PaintAll(column, Lit(column, Recoloured(column, Repeating(column.source)), Blended));
+  PaintAll(column, Lit(column, Recoloured(column, Repeating(column.source)), kBlended));
 }
 
 void R_DrawSpanPacked(const Span& span) {
   // A carry out of v runs into u.
-  PaintSpan(span, [next = Pack(span.u, span.v), step = Pack(span.u_step, span.v_step)]() mutable {
-    const uint32_t position = std::exchange(next, next + step);
+  PaintSpan(span, [walk = Walk(Pack(span.u, span.v), Pack(span.u_step, span.v_step))]() mutable {
+    const Lanes position = walk.Next();
     return (position >> 4 & (kFlatSize - kFlatSide)) | position >> 26;
   });
 }
 
 void R_DrawSpanFull(const Span& span) {
-  PaintSpan(span, [u = span.u, v = span.v, u_step = span.u_step, v_step = span.v_step]() mutable {
-    const uint32_t spot = (v >> 10 & (kFlatSize - kFlatSide)) | (u >> kFracBits & (kFlatSide - 1));
-    u += u_step;
-    v += v_step;
-    return spot;
+  PaintSpan(span, [u = Walk(span.u, span.u_step), v = Walk(span.v, span.v_step)]() mutable {
+    return (v.Next() >> 10 & (kFlatSize - kFlatSide)) | (u.Next() >> kFracBits & (kFlatSide - 1));
   });
 }
 
@@ -210,13 +233,13 @@ void R_DrawScaledSky(const SkyColumn& sky, Fixed middle) {
                 .bottom = sky.bottom,
                 .step = view.weapon_step,
                 .middle = middle,
-                .source = R_TextureColumn(sky_texture, sky.texture_column).pixels,
+                .source = R_TextureColumn(sky_texture, sky.texture_column),
                 .colormap = R_Colormap(0)});
 }
 
 void R_DrawTallSky(const SkyColumn& sky, Bytes pixels) {
   const Column column = TallSky(sky, pixels);
-  PaintAll(column, [sample = Direct(column.source)](Fixed row) { return Opaque(sample(row)); });
+  PaintAll(column, [sample = Direct(column.source)](Fixed row) { return kOpaque(sample(row)); });
 }
 
 void R_DrawTallSkyOverlay(const SkyColumn& sky, Bytes pixels) {
@@ -228,8 +251,8 @@ void R_DrawTallSkyOverlay(const SkyColumn& sky, Bytes pixels) {
 
 Bytes R_ColumnRows(ColumnPixels column, int rows) {
   static constexpr uint8_t kBlank[1] = {};
-  rows = std::min<int>(rows, std::ssize(column.block) - column.offset);
-  return rows > 0 ? column.block.subspan(column.offset, rows) : kBlank;
+  rows = std::min(rows, column.block_size - column.offset);
+  return rows > 0 ? Bytes(column.block + column.offset, rows) : kBlank;
 }
 
 }  // namespace tw

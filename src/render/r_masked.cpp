@@ -87,12 +87,11 @@ void R_DrawMaskedWallRange(const DrawSeg& wall, int first, int last) {
     painter.column.colormap =
         eye.fixed_colormap ? eye.fixed_colormap : R_LightAtScale(lights, scale);
 
-    const auto [pixels, has_posts] = R_TextureColumn(texture, texture_column);
-    if (has_posts) {
-      const PatchColumn posts(&pixels.block[pixels.offset - PatchColumn::kPostHeaderSize]);
-      painter.R_DrawMaskedPosts(pixels.block, posts);
-    } else {
+    const ColumnPixels pixels = R_TextureColumn(texture, texture_column);
+    if (R_IsCompositeColumn(texture, texture_column)) {
       painter.DrawPost(0, surfaces.texture_heights[texture] >> kFracBits, pixels);
+    } else {
+      painter.R_DrawMaskedPosts(Bytes(pixels.block, pixels.block_size), R_PostsOf(pixels));
     }
   }
 }

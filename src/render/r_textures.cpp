@@ -36,6 +36,8 @@ struct ColumnPlace {
 // A column that one picture covers is drawn from that picture's lump, whatever its vertical place.
 // The others are put together in the composite.
 struct Texture {
+  ColumnPlace PlaceOf(int column) const { return columns[column & width_mask]; }
+
   std::string name;
   int width = 0;
   int height = 0;
@@ -227,14 +229,16 @@ int R_TextureNumForName(std::string_view name) {
   return texture;
 }
 
-TextureColumn R_TextureColumn(int number, int column) {
+ColumnPixels R_TextureColumn(int number, int column) {
   Texture& texture = textures.all[number];
-  const ColumnPlace place = texture.columns[column & texture.width_mask];
-  if (place.lump != kInComposite) {
-    return {{W_CacheLumpNum(place.lump, ZT_CACHE), place.offset}, true};
-  }
+  const ColumnPlace place = texture.PlaceOf(column);
+  if (place.lump != kInComposite) return {W_CacheLumpNum(place.lump, ZT_CACHE), place.offset};
   if (!texture.composite) R_BuildComposite(texture);
-  return {{Composite(texture), place.offset}, false};
+  return {Composite(texture), place.offset};
+}
+
+bool R_IsCompositeColumn(int texture, int column) {
+  return textures.all[texture].PlaceOf(column).lump == kInComposite;
 }
 
 void R_PrecacheTexture(int texture) {

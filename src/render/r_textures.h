@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/util/m_bytes.h"
+#include "engine/video/v_patch.h"
 
 namespace tw {
 
@@ -28,18 +29,25 @@ int R_TextureNumForName(std::string_view name);    // Fatal when there is none.
 // Where a column's pixels start in a picture lump or composite. Drawers may run past the column's
 // end, as textures lower than 128 rows make them do, but they stay inside the block.
 struct ColumnPixels {
-  Bytes block;
-  int32_t offset = 0;
-};
+  ColumnPixels() = default;
+  ColumnPixels(Bytes bytes, int32_t start)
+      : block(bytes.data()), block_size(static_cast<int32_t>(bytes.size())), offset(start) {}
 
-struct TextureColumn {
-  ColumnPixels pixels;
-  bool has_posts;  // It lies in a picture lump, and `pixels` are those of its first post.
+  // Small enough to travel in registers, which the wall loop feels.
+  const uint8_t* block = nullptr;
+  int32_t block_size = 0;
+  int32_t offset = 0;
 };
 
 // Columns repeat at the largest power of two that the width holds. The result lasts until the next
 // zone allocation.
-TextureColumn R_TextureColumn(int texture, int column);
+ColumnPixels R_TextureColumn(int texture, int column);
+
+// A composite column is just pixels. Any other lies in a picture, and starts with its first post.
+bool R_IsCompositeColumn(int texture, int column);
+inline PatchColumn R_PostsOf(ColumnPixels column) {
+  return PatchColumn(column.block + column.offset - PatchColumn::kPostHeaderSize);
+}
 
 // Brings a texture's pictures into the lump cache.
 void R_PrecacheTexture(int texture);

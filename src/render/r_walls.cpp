@@ -198,7 +198,7 @@ void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing&
     column.top = top;
     column.bottom = bottom;
     column.middle = tier.middle;
-    column.source = R_TextureColumn(tier.texture, texture_column).pixels;
+    column.source = R_TextureColumn(tier.texture, texture_column);
     R_DrawColumn(column);
   };
 

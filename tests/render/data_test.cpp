@@ -31,8 +31,8 @@ WadWriter TextureWad(const std::vector<sample::TextureDef>& textures,
 }
 
 std::vector<int> ColumnOf(int texture, int x, int rows) {
-  const ColumnPixels column = R_TextureColumn(texture, x).pixels;
-  const Bytes pixels = column.block.subspan(column.offset, rows);
+  const ColumnPixels column = R_TextureColumn(texture, x);
+  const Bytes pixels = R_ColumnRows(column, rows);
   return {pixels.begin(), pixels.end()};
 }
 

@@ -61,10 +61,10 @@ int FlatScroll(int special, int level_time) {
 
 // The sky's picture may be taller than its texture claims to be.
 void DrawSky(const SkyColumn& column) {
-  const auto [pixels, has_posts] = R_TextureColumn(sky_texture, column.texture_column);
+  const ColumnPixels pixels = R_TextureColumn(sky_texture, column.texture_column);
   int rows = surfaces.texture_heights[sky_texture] >> kFracBits;
-  if (has_posts) {
-    const PatchColumn posts(&pixels.block[pixels.offset - PatchColumn::kPostHeaderSize]);
+  if (!R_IsCompositeColumn(sky_texture, column.texture_column)) {
+    const PatchColumn posts = R_PostsOf(pixels);
     rows = posts.begin() == posts.end() ? 0 : static_cast<int>((*posts.begin()).pixels.size());
   }
   R_DrawTallSky(column, R_ColumnRows(pixels, rows));
