@@ -59,9 +59,7 @@ void Paint(const char* name, const Column& column, int top, int bottom, Shader s
   }
 }
 
-constexpr auto kOpaque = [](uint8_t colour) {
-  return [colour](const uint8_t*) { return colour; };
-};
+constexpr auto kOpaque = [](uint8_t colour) { return [colour](const uint8_t*) { return colour; }; };
 
 constexpr auto kBlended = [](uint8_t colour) {
   return [over = blend_table + colour](const uint8_t* under) { return over[*under << 8]; };

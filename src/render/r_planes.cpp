@@ -102,6 +102,7 @@ void DrawFlatPlane(const Visplane& plane) {
                         R_DistanceLights(plane.key.light_level, eye.extra_light)};
   PlaneRows before;
   for (int x = plane.first; x <= plane.last; ++x) {
+    if (plane.rows[x] == before) continue;
     R_EmitSpans(surface, x, before, plane.rows[x]);
     before = plane.rows[x];
   }

@@ -26,6 +26,8 @@ struct PlaneRows {
 
   uint16_t top = kNone;
   uint16_t bottom = 0;
+
+  bool operator==(const PlaneRows&) const = default;
 };
 
 struct Visplane {

@@ -111,7 +111,8 @@ TEST(Flats, LieBetweenTheMarkersAndMayBeShort) {
 
 TEST(Colormaps, StayInsideTheirLump) {
   using Data = std::vector<uint8_t>;
-  LoadLumps({{"COLORMAP", Data(32 * 256, 1)}, {"FOG", Data(34 * 256, 2)}, {"THIN", Data(31 * 256)}});
+  LoadLumps(
+      {{"COLORMAP", Data(32 * 256, 1)}, {"FOG", Data(34 * 256, 2)}, {"THIN", Data(31 * 256)}});
   R_LoadColormaps();
   const Colormap darkest = R_Colormap(31);
   R_LoadFadeTable(W_GetNumForName("FOG"));

@@ -112,11 +112,11 @@ TEST(Games, FloorsScrollBySpecial) {
     int across;
     int down;
   } cases[] = {
-      {Title::Vell, 20, 0, 0},      {Title::Morvant, 20, 58, 0}, {Title::Morvant, 24, 32, 0},
-      {Title::Morvant, 4, 16, 0},   {Title::Morvant, 25, 0, 0},  {Title::Sarnu, 201, 0, 5},
-      {Title::Sarnu, 205, 52, 0},   {Title::Sarnu, 207, 0, 58},  {Title::Sarnu, 212, 20, 0},
-      {Title::Sarnu, 213, 5, 5},    {Title::Sarnu, 216, 58, 5},  {Title::Sarnu, 219, 58, 58},
-      {Title::Sarnu, 224, 20, 40},  {Title::Sarnu, 225, 0, 0},
+      {Title::Vell, 20, 0, 0},     {Title::Morvant, 20, 58, 0}, {Title::Morvant, 24, 32, 0},
+      {Title::Morvant, 4, 16, 0},  {Title::Morvant, 25, 0, 0},  {Title::Sarnu, 201, 0, 5},
+      {Title::Sarnu, 205, 52, 0},  {Title::Sarnu, 207, 0, 58},  {Title::Sarnu, 212, 20, 0},
+      {Title::Sarnu, 213, 5, 5},   {Title::Sarnu, 216, 58, 5},  {Title::Sarnu, 219, 58, 58},
+      {Title::Sarnu, 224, 20, 40}, {Title::Sarnu, 225, 0, 0},
   };
   for (const auto& test : cases) {
     Scene scene(test.title, Room(640, {.light = 255, .special = test.special}).Build());

@@ -34,7 +34,9 @@ Image Painted(int width, int height, Paint paint) {
   return image;
 }
 
-int Bricks(int x, int y) { return y % 16 == 0 || (x + y / 16 * 16) % 32 == 0 ? 90 : 170 + x * y % 23; }
+int Bricks(int x, int y) {
+  return y % 16 == 0 || (x + y / 16 * 16) % 32 == 0 ? 90 : 170 + x * y % 23;
+}
 
 int Figure(int x, int y) {
   const bool head = (x - 16) * (x - 16) + (y - 8) * (y - 8) < 60;
@@ -50,7 +52,8 @@ void AddTables(WadWriter& wad) {
     wad.Add(name, EncodeRaw(Painted(256, 256, [](int b, int a) { return (3 * a + b) / 4; })));
   }
   // Table n turns everything into 10 + n.
-  for (int n = 0; n < 21; ++n) wad.Add("trantb" + std::string(n ? "x" : "l0"), sample::Lump(256, 10 + n));
+  for (int n = 0; n < 21; ++n)
+    wad.Add("trantb" + std::string(n ? "x" : "l0"), sample::Lump(256, 10 + n));
   for (const char* piece : {"t", "b", "l", "r", "tl", "tr", "bl", "br"}) {
     const std::string side = piece;
     const int width = side == "t" || side == "b" ? 16 : 4;
@@ -81,8 +84,9 @@ void AddTextures(WadWriter& wad, Title title) {
     textures.push_back({name, 64, height, {{"P" + name}}});
   }
   textures.push_back({"PATCHED", 64, 128, {{"PWALL"}, {"PBARS", 16, 8}}});
-  AddTextureLumps(wad, textures,
-                  title == Title::Quarle ? sample::TextureFormat::Short : sample::TextureFormat::Full);
+  AddTextureLumps(
+      wad, textures,
+      title == Title::Quarle ? sample::TextureFormat::Short : sample::TextureFormat::Full);
 }
 
 void AddFlats(WadWriter& wad) {
@@ -94,7 +98,8 @@ void AddFlats(WadWriter& wad) {
   add("DOWN", [](int, int y) { return y + 1; });
   add("FLOOR", [](int x, int y) { return (x / 32 + y / 32) % 2 ? 190 : 130; });
   add("CEILING", [](int x, int y) { return x < 4 || y < 4 ? 80 : 150; });
-  for (const char* name : {"F_SKY1", "F_SKY", "F_SKY001", "FLOOR7_2", "FLAT513", "F_022", "F_PAVE01"}) {
+  for (const char* name :
+       {"F_SKY1", "F_SKY", "F_SKY001", "FLOOR7_2", "FLAT513", "F_022", "F_PAVE01"}) {
     add(name, [](int, int) { return kBorderFlat; });
   }
   wad.Add("F_END");
@@ -151,7 +156,9 @@ constexpr int kYardHalf = 4 * kYardCell;
 }  // namespace
 
 WadWriter SceneWad(Title title, sample::MapData map) {
-  const char* sky = title == Title::Sarnu ? "F_SKY" : title == Title::Quarle ? "F_SKY001" : "F_SKY1";
+  const char* sky = title == Title::Sarnu    ? "F_SKY"
+                    : title == Title::Quarle ? "F_SKY001"
+                                             : "F_SKY1";
   for (sample::SectorRecord& sector : map.sectors) {
     if (sector.floor_flat == "sky") sector.floor_flat = sky;
     if (sector.ceiling_flat == "sky") sector.ceiling_flat = sky;
@@ -255,7 +262,8 @@ void Scene::WalkYard(int step) {
   constexpr int kSide = kYardViews / 4;
   constexpr int kReach = 3 * kYardCell;
   const int along = step % kSide * 2 * kReach / kSide - kReach;
-  const sample::Point spots[] = {{along, -kReach}, {kReach, along}, {-along, kReach}, {-kReach, -along}};
+  const sample::Point spots[] = {
+      {along, -kReach}, {kReach, along}, {-along, kReach}, {-kReach, -along}};
   const sample::Point spot = spots[step / kSide % 4];
   StandAt(spot.x, spot.y, static_cast<Angle>(step) * 0x0b60b60b);
   level.time = step;

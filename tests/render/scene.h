@@ -3,7 +3,8 @@
 // map 32 inverts. Blending gives (3 * first index + second index) / 4.
 //
 //   textures  ROWS (row + 1), COLUMNS (column + 1), PLAIN (kPlain), WALL (bricks), BARS (kBars in
-//             every other 16 rows), SKY1 (row + 1, 250 rows), CLOUDS (kClouds above row 150, then 0)
+//             every other 16 rows), SKY1 (row + 1, 250 rows), CLOUDS (kClouds above row 150, then
+//             0)
 //   flats     ACROSS (column + 1), DOWN (row + 1), FLOOR, CEILING, "sky" for the game's sky flat
 #pragma once
 

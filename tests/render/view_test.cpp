@@ -24,10 +24,10 @@ TEST(View, WindowFollowsSizeAndStatusBar) {
     int blocks;
     std::array<int, 4> window;
   } cases[] = {
-      {Title::Vell, 99, {0, 0, 640, 400}},       {Title::Vell, 10, {0, 0, 640, 336}},
-      {Title::Vell, 0, {224, 120, 192, 96}},     {Title::Morvant, 10, {0, 0, 640, 316}},
-      {Title::Morvant, 3, {224, 111, 192, 94}},  {Title::Sarnu, 10, {0, 0, 640, 322}},
-      {Title::Sarnu, 9, {32, 17, 576, 288}},     {Title::Quarle, 7, {96, 56, 448, 224}},
+      {Title::Vell, 99, {0, 0, 640, 400}},      {Title::Vell, 10, {0, 0, 640, 336}},
+      {Title::Vell, 0, {224, 120, 192, 96}},    {Title::Morvant, 10, {0, 0, 640, 316}},
+      {Title::Morvant, 3, {224, 111, 192, 94}}, {Title::Sarnu, 10, {0, 0, 640, 322}},
+      {Title::Sarnu, 9, {32, 17, 576, 288}},    {Title::Quarle, 7, {96, 56, 448, 224}},
   };
   for (const auto& test : cases) {
     Scene scene(test.title, Room(320).Build());
@@ -39,8 +39,10 @@ TEST(View, WindowFollowsSizeAndStatusBar) {
 
 TEST(View, WallFloorAndCeilingMeetWhereGeometrySays) {
   for (const Title title : kTitles) {
-    Scene scene(title, Room(320, {.light = 255, .floor_flat = "ACROSS", .ceiling_flat = "DOWN",
-                                  .wall = "ROWS"}).Build());
+    Scene scene(
+        title,
+        Room(320, {.light = 255, .floor_flat = "ACROSS", .ceiling_flat = "DOWN", .wall = "ROWS"})
+            .Build());
     scene.Draw();
     // The wall reaches 86.5 above the horizon and 41.5 below it.
     for (int y = 114; y <= 241; ++y) ASSERT_EQ(Pixel(320, y), y - 113) << y;
@@ -93,7 +95,8 @@ TEST(View, LightFallsWithDistanceUnlessAMapIsFixed) {
   // Light 128 starts at map 28; a scale of 1.07 takes 4 off it, and so does facing east or west.
   for (const Title title : kTitles) {
     MapBuilder map;
-    map.AddSector(Box(-300, -300, 300, 300), {.light = 128, .floor_flat = "F_022", .wall = "PLAIN"});
+    map.AddSector(Box(-300, -300, 300, 300),
+                  {.light = 128, .floor_flat = "F_022", .wall = "PLAIN"});
     Scene scene(title, map.Build());
     const int contrast = title == Title::Sarnu ? 0 : 4;
     scene.Draw();
@@ -220,7 +223,8 @@ TEST(View, HoldsAsManySeparateWallsAsFitButNotTooManyPlanes) {
   Scene scene(Title::Vell, map.Build());
   scene.Draw();
   int gaps = 0;
-  for (int x = 1; x < kFrameWidth; ++x) gaps += Pixel(x, 200) == kPlain && Pixel(x - 1, 200) != kPlain;
+  for (int x = 1; x < kFrameWidth; ++x)
+    gaps += Pixel(x, 200) == kPlain && Pixel(x - 1, 200) != kPlain;
   EXPECT_EQ(gaps, 100);
 
   render_rules.max_visplanes = 1;
@@ -259,8 +263,12 @@ TEST(Drawers, RunPastAColumnButNotOutOfItsBlock) {
   Scene scene(Title::Vell, Room(320).Build());
   const std::vector<uint8_t> block{1, 2, 3, 4};
   const Translation same = R_MakeTranslation({});
-  const Column column{.top = 197, .bottom = 204, .step = kFracUnit, .source = {block, 1},
-                      .colormap = R_Colormap(0), .translation = &same};
+  const Column column{.top = 197,
+                      .bottom = 204,
+                      .step = kFracUnit,
+                      .source = {block, 1},
+                      .colormap = R_Colormap(0),
+                      .translation = &same};
   const auto drawn = [&](ColumnDrawer draw) {
     draw(column);
     std::vector<int> pixels;
@@ -290,7 +298,8 @@ TEST(Border, BufferedOneIsRepairedAroundTheView) {
   ClearFrame();
   R_RedrawViewBorder();
   EXPECT_EQ(std::count(frame_buffer, frame_buffer + kFrameSize, 0), 192 * 96 + 640 * 64);
-  EXPECT_EQ(std::count(frame_buffer, frame_buffer + kFrameSize, kBorderFrame), 224 * 128 - 192 * 96);
+  EXPECT_EQ(std::count(frame_buffer, frame_buffer + kFrameSize, kBorderFrame),
+            224 * 128 - 192 * 96);
   EXPECT_EQ(Pixel(208, 104), kBorderFrame);
   EXPECT_EQ(Pixel(639, 335), kBorderFlat);
 

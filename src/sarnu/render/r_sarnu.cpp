@@ -86,8 +86,7 @@ int FlatScroll(int special, int level_time) {
 Bytes SkyPixels(const SkyLayer& layer, const SkyColumn& column) {
   const int texture = surfaces.texture_translation[layer.texture];
   const int x = column.texture_column + (layer.offset >> kFracBits);
-  return R_ColumnRows(R_TextureColumn(texture, x),
-                      surfaces.texture_heights[texture] >> kFracBits);
+  return R_ColumnRows(R_TextureColumn(texture, x), surfaces.texture_heights[texture] >> kFracBits);
 }
 
 void DrawSky(const SkyColumn& column) {
