@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "engine/video/v_frame.h"
 #include "render/r_border.h"
@@ -329,6 +330,41 @@ TEST(Border, PaintedOneIsServedOnRequest) {
     scene.Draw();
     EXPECT_EQ(Pixel(0, 300), kBorderFlat);
     EXPECT_FALSE(border_requests.whole || border_requests.top);
+  }
+}
+
+// Saved games and patch files can hold any numbers. The drawers' range checks and the sanitizers
+// are the judges here.
+TEST(View, AbsurdHeightsAndPlacesStayInsideTheFrame) {
+  std::mt19937 random;
+  const auto any = [&] { return static_cast<int32_t>(random()); };
+  const auto up_to = [&](size_t count) { return static_cast<int16_t>(random() % count); };
+  const auto length = [&] { return up_to(2) ? any() : Units(up_to(400)); };
+  for (const Title title : kTitles) {
+    Scene scene(title, YardMap());
+    scene.FillYard();
+    render_rules.skip_bad_sprites = true;
+    for (int frame = 0; frame < 100; ++frame) {
+      scene.Resize(up_to(13), title == Title::Vell && frame % 3 == 0);
+      scene.WalkYard(up_to(Scene::kYardViews));
+      const Vertex corner = level.vertices[up_to(level.vertices.size())];
+      if (frame % 4 < 2) scene.body.x = frame % 4 == 0 ? corner.x : corner.x + INT32_MIN;
+      if (frame % 4 < 2) scene.body.y = corner.y;
+      if (frame % 3 == 0) scene.player.view_z = length();
+      scene.player.look_dir = length() >> kFracBits;
+      scene.player.overlays[0].y = length();
+
+      Sector& sector = level.sectors[up_to(level.sectors.size())];
+      sector.floor_height = length();
+      sector.ceiling_height = length();
+      sector.light = static_cast<int16_t>(any());
+      level.sides[up_to(level.sides.size())].middle_texture = up_to(surfaces.texture_count());
+      Actor& thing = scene.AddThing(0, 0, kTurningSprite);
+      thing.flags.bits = any();
+      thing.z = length();
+      thing.floor_clip = length();
+      scene.Draw();
+    }
   }
 }
 
