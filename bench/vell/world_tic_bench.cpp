@@ -47,7 +47,11 @@ void WorldTic(benchmark::State& state) {
   StartBattle(PillaredHall(monsters), monsters);
   for (auto _ : state) RunTics(1);
 }
-BENCHMARK(WorldTic)->Arg(1000)->Arg(4000)->Iterations(kTicsPerBattle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorldTic)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Iterations(kTicsPerBattle)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tw::vell::arena

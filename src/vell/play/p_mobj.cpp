@@ -68,6 +68,7 @@ const StateInfo& P_StateInfo(State state) {
 
 bool P_ChangeMobjState(MapObject& self, State state) {
   for (int steps = 0; steps < kMaxStateChain; ++steps) {
+    if (self.removed()) return false;
     if (state == State::Null) {
       self.state = State::Null;
       P_DeleteMobj(self);

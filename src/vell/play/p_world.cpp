@@ -86,13 +86,13 @@ void P_InitRules(const PlayHost& host) {
 }
 
 void P_LoadLevel(int episode, int map) {
-  ConsolePlayer().view_z = kViewZBeforeFirstTic;
   S_StartLevelMusic();
   ForgetOldLevel();
   W_ReloadWad();
   P_ReadMap(W_GetNumForName(MapLumpName(episode, map)));
   P_LoadThings();
   GivePlayersBodies();
+  ConsolePlayer().view_z = kViewZBeforeFirstTic;  // Only now: a new life would clear it.
   P_ClearRespawnQueue();
   P_SpawnSpecials();
 }

@@ -26,9 +26,10 @@ void SpawnAtDeathmatchSpot(int player) {
 }
 
 void LoadMapFile(const MapBuilder& map) {
-  const std::string marker = game.mode == GameMode::Commercial
-                                 ? (game.map < 10 ? "MAP0" : "MAP") + std::to_string(game.map)
-                                 : "E" + std::to_string(game.episode) + "M" + std::to_string(game.map);
+  const std::string marker =
+      game.mode == GameMode::Commercial
+          ? (game.map < 10 ? "MAP0" : "MAP") + std::to_string(game.map)
+          : "E" + std::to_string(game.episode) + "M" + std::to_string(game.map);
   sample::WadWriter wad;
   sample::AddMap(wad, marker, map.Build(), sample::MapFormat::Classic);
   const test::TempFolder folder;
@@ -110,7 +111,9 @@ int DrawsSinceRewind() { return random_streams.play_index; }
 
 std::string WorldDigest() {
   Sha1Context sha1;
-  const auto feed = [&](auto... values) { (SHA1_FeedInt32(sha1, static_cast<uint32_t>(values)), ...); };
+  const auto feed = [&](auto... values) {
+    (SHA1_FeedInt32(sha1, static_cast<uint32_t>(values)), ...);
+  };
   for (const MapObject& m : Thinkers<MapObject>()) {
     feed(m.type, m.state, m.tics, m.x, m.y, m.z, m.angle, m.vx, m.vy, m.vz, m.flags.bits, m.health);
   }

@@ -26,7 +26,8 @@ extern Heard heard;
 // One player on map 1 of the commercial game, at medium skill.
 Game SinglePlayerGame();
 
-// A hall 2048 units square and 256 high around the origin, where the first player starts facing east.
+// A hall 2048 units square and 256 high around the origin, where the first player starts facing
+// east.
 MapBuilder Hall();
 
 // With fresh players and the play stream at its beginning. Every texture is number 1 and 128 high.

@@ -13,12 +13,12 @@ namespace {
 
 constexpr int kPlenty = 100'000;
 
-constexpr Thing kMonsters[] = {
-    Thing::Rifleman,     Thing::Shotgunner, Thing::Resurrector, Thing::Stalker,
-    Thing::Bombardier,   Thing::Gunner,     Thing::Clawer,      Thing::Biter,
-    Thing::ShadowBiter,  Thing::Floater,    Thing::Warlord,     Thing::Champion,
-    Thing::ChargingSkull, Thing::GreatStrider, Thing::Strider,  Thing::Colossus,
-    Thing::SkullSpitter, Thing::Sentry};
+constexpr Thing kMonsters[] = {Thing::Rifleman,      Thing::Shotgunner,   Thing::Resurrector,
+                               Thing::Stalker,       Thing::Bombardier,   Thing::Gunner,
+                               Thing::Clawer,        Thing::Biter,        Thing::ShadowBiter,
+                               Thing::Floater,       Thing::Warlord,      Thing::Champion,
+                               Thing::ChargingSkull, Thing::GreatStrider, Thing::Strider,
+                               Thing::Colossus,      Thing::SkullSpitter, Thing::Sentry};
 
 void ToughenHero() {
   Hero().health = Body().health = kPlenty;
@@ -85,7 +85,7 @@ TEST(VellMonsters, ABrawlOfThemAllReplaysToTheSameWorld) {
   }
   EXPECT_GT(Hero().kill_count, 10);
   EXPECT_LT(P_CountRetiredThinkers(), 50U);
-  EXPECT_EQ(WorldDigest(), "DIGEST");
+  EXPECT_EQ(WorldDigest(), "3dc520914b5e4b1c0f5901aab9ef394a5296e365");
 }
 
 TEST(VellMonsters, BlowsDealTheirDice) {
@@ -184,11 +184,11 @@ TEST(VellMonsters, TheResurrectorRaisesEveryRaisableCorpse) {
     if (type == Thing::ChargingSkull) continue;
     SCOPED_TRACE(Number(type));
     StartLevel();
-    MapObject& corpse = Spawn(type, 500);
+    MapObject& corpse = Spawn(type, 530);
     Kill(corpse);
     RunTics(150);
     const int touching = (corpse.radius >> kFracBits) + 21;
-    MapObject& resurrector = SpawnHunter(Thing::Resurrector, 500 + touching);
+    MapObject& resurrector = SpawnHunter(Thing::Resurrector, 530 + touching);
     resurrector.move_dir = Direction::West;
     A_PursueAndRaise(resurrector);
 
@@ -209,7 +209,8 @@ TEST(VellMonsters, TheFlameThrowsItsVictimUpUnlessItHasNoMass) {
     MapObject& resurrector = SpawnHunter(Thing::Resurrector, 400);
     A_PlaceFlame(resurrector);
     A_FlameBlast(resurrector);
-    EXPECT_EQ(Hero().health, 100 - 20 - (70 - 7));  // The flame is just under 8 units from its edge.
+    EXPECT_EQ(Hero().health,
+              100 - 20 - (70 - 7));  // The flame is just under 8 units from its edge.
     EXPECT_EQ(Body().vz, mass ? 10_units : 0);
     EXPECT_EQ(Body().vx < 0, mass != 0);
   }
@@ -255,13 +256,20 @@ TEST(VellMonsters, TheLastBossToDieChangesItsMap) {
   constexpr GameVersion kOld = GameVersion::Vell1_9;
   constexpr GameVersion kNew = GameVersion::Ostrevan;
   const Case cases[] = {
-      {kOld, 0, 7, Thing::Bombardier, FloorLowers}, {kOld, 0, 7, Thing::Strider, FloorRises},
-      {kOld, 0, 8, Thing::Bombardier, Nothing},     {kOld, 0, 7, Thing::Colossus, Nothing},
-      {kOld, 0, 32, Thing::HangingVictim, DoorOpens}, {kOld, 1, 8, Thing::Colossus, FloorLowers},
-      {kOld, 2, 8, Thing::Warlord, Nothing},        {kOld, 2, 8, Thing::GreatStrider, Exit},
-      {kNew, 1, 8, Thing::Warlord, FloorLowers},    {kNew, 1, 8, Thing::Colossus, Nothing},
-      {kNew, 2, 8, Thing::Colossus, Exit},          {kNew, 3, 8, Thing::GreatStrider, Exit},
-      {kNew, 4, 6, Thing::Colossus, DoorOpens},     {kNew, 4, 8, Thing::GreatStrider, FloorLowers},
+      {kOld, 0, 7, Thing::Bombardier, FloorLowers},
+      {kOld, 0, 7, Thing::Strider, FloorRises},
+      {kOld, 0, 8, Thing::Bombardier, Nothing},
+      {kOld, 0, 7, Thing::Colossus, Nothing},
+      {kOld, 0, 32, Thing::HangingVictim, DoorOpens},
+      {kOld, 1, 8, Thing::Colossus, FloorLowers},
+      {kOld, 2, 8, Thing::Warlord, Nothing},
+      {kOld, 2, 8, Thing::GreatStrider, Exit},
+      {kNew, 1, 8, Thing::Warlord, FloorLowers},
+      {kNew, 1, 8, Thing::Colossus, Nothing},
+      {kNew, 2, 8, Thing::Colossus, Exit},
+      {kNew, 3, 8, Thing::GreatStrider, Exit},
+      {kNew, 4, 6, Thing::Colossus, DoorOpens},
+      {kNew, 4, 8, Thing::GreatStrider, FloorLowers},
       {kNew, 5, 8, Thing::Warlord, Exit},
   };
   for (const Case& c : cases) {

@@ -66,8 +66,9 @@ TEST(VellTables, EveryRowAndEveryActionIsInUse) {
   std::vector roots{State::PlayerFlash, State::ResurrectorHeal, State::BrainBlast,
                     State::ChaingunFlash2, State::PlasmaRifleFlash2};
   for (const ThingInfo& t : thing_info) {
-    roots.insert(roots.end(), {t.spawn_state, t.see_state, t.pain_state, t.melee_state,
-                               t.missile_state, t.death_state, t.extreme_death_state, t.raise_state});
+    roots.insert(roots.end(),
+                 {t.spawn_state, t.see_state, t.pain_state, t.melee_state, t.missile_state,
+                  t.death_state, t.extreme_death_state, t.raise_state});
   }
   for (const WeaponInfo& w : weapon_info) {
     roots.insert(roots.end(),

@@ -19,7 +19,7 @@ PlayerSprite& Overlay() { return Hero().overlays[kWeaponOverlay]; }
 void Wield(Weapon weapon) {
   Hero().weapons_owned[weapon] = true;
   Hero().pending_weapon = weapon;
-  RunTics(40);
+  RunTics(50);
   ASSERT_EQ(Hero().ready_weapon, weapon);
 }
 

@@ -22,7 +22,8 @@ TEST(VellLevel, EveryPlaceableTypeSpawnsAndLasts) {
   int placed = 0;
   for (const ThingInfo& info : thing_info) {
     if (info.editor_number < 0) continue;
-    map.AddThing({.x = placed % 11 * 150 - 750, .y = placed / 11 * 150 - 750, .type = info.editor_number});
+    map.AddThing(
+        {.x = placed % 11 * 150 - 750, .y = placed / 11 * 150 - 750, .type = info.editor_number});
     ++placed;
   }
   StartLevel(map);
