@@ -1,0 +1,26 @@
+// The change from one whole frame to the next. How it looks is up to the game.
+#pragma once
+
+#include "engine/util/m_bytes.h"
+
+namespace tw {
+
+// Each takes the frame as it is now. The second puts the start screen back in its place.
+void WIPE_SaveStartScreen();
+void WIPE_SaveEndScreen();
+
+struct WipeScreens {
+  Bytes start;
+  Bytes end;
+};
+
+struct WipeKind {
+  void (*set_up)(const WipeScreens& screens) = nullptr;
+  // Draws into the frame; true when there was nothing left to change.
+  bool (*step)(const WipeScreens& screens, int tics);
+};
+
+// Goes on for that many tics. True when the wipe is over, which frees both screens.
+bool WIPE_RunWipe(const WipeKind& kind, int tics);
+
+}  // namespace tw
