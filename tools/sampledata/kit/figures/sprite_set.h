@@ -1,0 +1,60 @@
+// Makes all of a game's sprite lumps from one table row for each sprite. Which frames exist, and
+// what each of them shows, is read from the game's state table.
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "sampledata/kit/art/palette.h"
+#include "sampledata/kit/figures/figures.h"
+
+namespace tw::sample {
+
+struct SpriteRow {
+  std::string_view names;  // One or more, with spaces between.
+  Figure figure;
+  int size;  // Its height at rest, or its width if that is greater. In the hand: a percentage.
+  Color main;
+  Color trim;
+};
+
+struct StateRow {
+  std::string sprite;
+  int frame;
+  bool bright;
+  int next;
+};
+
+class SpriteSet {
+ public:
+  // The state table; state 0 stands for "none".
+  explicit SpriteSet(std::vector<StateRow> states);
+
+  // Tells where the actions of one thing or weapon start. A weapon's idling is Stand.
+  struct Start {
+    Action action;
+    int state;
+  };
+  void AddActor(std::vector<Start> starts) { actors_.push_back(std::move(starts)); }
+
+  // Writes S_START to S_END. Every sprite of the state table must have a row.
+  void Write(WadWriter& wad, const Palette& palette, std::span<const SpriteRow> rows) const;
+
+ private:
+  using Poses = std::map<std::string, std::vector<std::optional<Pose>>>;
+
+  Poses FindPoses() const;
+  void Trace(Start start, const std::vector<Start>& actor, Poses& poses) const;
+
+  std::vector<StateRow> states_;
+  std::vector<std::vector<Start>> actors_;
+};
+
+// One picture of a figure, with its origin at the feet: also for icons and title pages. `turn` is
+// in degrees to the right.
+Canvas DrawFigure(const Figure& figure, int size, const Look& look, const Pose& pose = {},
+                  float turn = 0);
+
+}  // namespace tw::sample
