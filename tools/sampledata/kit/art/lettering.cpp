@@ -47,7 +47,8 @@ std::vector<Segment> SegmentsOf(char letter, const Lettering& style) {
   const size_t index = std::toupper(static_cast<unsigned char>(letter)) - ' ';
   const std::string_view strokes = index < std::size(kStrokes) ? kStrokes[index] : "";
   const auto place = [&](char digit, int last, int size) {
-    return std::round(1.0f * (digit - '0') * (size - style.stroke) / last) + (style.stroke - 1) / 2.f;
+    return std::round(1.0f * (digit - '0') * (size - style.stroke) / last) +
+           (style.stroke - 1) / 2.f;
   };
   std::vector<Segment> segments;
   for (size_t i = 0; i + 3 < strokes.size();) {
@@ -67,12 +68,14 @@ Canvas DrawLetter(char letter, const Lettering& style) {
   const std::vector<Segment> segments = SegmentsOf(letter, style);
   float right = segments.empty() ? style.width / 2.0f : 0;
   for (const Segment& segment : segments) right = std::max({right, segment.x1, segment.x2});
-  const int width = style.fixed_pitch ? style.width : static_cast<int>(right) + style.stroke / 2 + 1;
+  const int width =
+      style.fixed_pitch ? style.width : static_cast<int>(right) + style.stroke / 2 + 1;
   const float reach = style.stroke / 2.0f + (style.stroke > 1 ? 0.1f : 0.01f);
 
   return Canvas::Paint(width, style.height, [&](int x, int y) -> Pixel {
     for (const Segment& segment : segments) {
-      if (segment.DistanceTo(x, y) < reach) return Mix(style.top, style.bottom, 1.f * y / style.height);
+      if (segment.DistanceTo(x, y) < reach)
+        return Mix(style.top, style.bottom, 1.f * y / style.height);
     }
     return {};
   });

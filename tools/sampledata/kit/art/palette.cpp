@@ -7,7 +7,8 @@ constexpr int kUnknown = -1;
 
 int Channel(float value) { return value < 0 ? 0 : value > 255 ? 255 : static_cast<int>(value); }
 
-// An error of hue counts for more than one of brightness, so that a fading colour keeps to its ramp.
+// An error of hue counts for more than one of brightness, so that a fading colour keeps to its
+// ramp.
 float Difference(Color a, Color b) {
   const float r = a.r - b.r, g = a.g - b.g, blue = a.b - b.b;
   const float brightness = 0.3f * r + 0.55f * g + 0.15f * blue;
@@ -79,7 +80,8 @@ Lump Palette::ColorMaps(Color distance) const {
     for (const Color color : colors_) maps.push_back(Nearest(Mix(color, distance, level / 32.0f)));
   }
   for (const Color color : colors_) {
-    maps.push_back(Nearest(kWhite * (1 - (0.3f * color.r + 0.6f * color.g + 0.1f * color.b) / 255)));
+    maps.push_back(
+        Nearest(kWhite * (1 - (0.3f * color.r + 0.6f * color.g + 0.1f * color.b) / 255)));
   }
   maps.insert(maps.end(), 256, Nearest(distance));
   return maps;

@@ -56,7 +56,9 @@ Cell CellAt(float x, float y, int period) {
 }
 
 // The light across a round bar.
-float Roundness(int across, int width) { return 0.4f + 0.8f * std::sin(kPi * (across + 1.f) / (width + .5f)); }
+float Roundness(int across, int width) {
+  return 0.4f + 0.8f * std::sin(kPi * (across + 1.f) / (width + .5f));
+}
 
 }  // namespace
 
@@ -117,7 +119,8 @@ Pixel Planks(const Texel& at) {
     return at.look.trim * (nail ? 1.7f : Relief(1, y, 3, 7)) * Wear(at, 0.3f);
   }
   const float grain = Noise(at.x / 1.0f, at.y / 16.f + at.x / 16 * 3, 64);
-  return at.look.main * (at.x % 16 == 15 ? 0.4f : 0.72f + 0.3f * grain + 0.2f * Hash(at.x % 64 / 16));
+  return at.look.main *
+         (at.x % 16 == 15 ? 0.4f : 0.72f + 0.3f * grain + 0.2f * Hash(at.x % 64 / 16));
 }
 
 Pixel Plates(const Texel& at) {

@@ -50,8 +50,8 @@ Canvas PaintSky(const Climate& climate, int height, int horizon) {
 
 Canvas PaintLandscape(const Climate& climate, int width) {
   constexpr int kShore = 135;
-  Canvas far = Canvas::Paint(width, kShore,
-                             [&](int x, int y) { return SkyAt(climate, x, y, kShore, 16); });
+  Canvas far =
+      Canvas::Paint(width, kShore, [&](int x, int y) { return SkyAt(climate, x, y, kShore, 16); });
   const int keep = width / 2;
   DrawTower(far, keep - 37, 75, 118, kShore, climate.land * 0.8f);
   DrawTower(far, keep - 46, 15, 102, kShore, climate.land);
@@ -60,7 +60,8 @@ Canvas PaintLandscape(const Climate& climate, int width) {
 
   return Canvas::Paint(width, kPageHeight, [&](int x, int y) {
     if (y < kShore) return *far.at(x, y) * Dither(x, y);
-    const float bank = kPageHeight - 8 - 30 * std::abs(2.f * x / width - 1) * Clouds(x / 40.f, 0, 32) * 2;
+    const float bank =
+        kPageHeight - 8 - 30 * std::abs(2.f * x / width - 1) * Clouds(x / 40.f, 0, 32) * 2;
     if (y > bank) return climate.land * (0.15f + 0.25f * Clouds(x / 7.f, y / 3.f, 128));
     const int depth = y - kShore;
     const float ripple = Noise(x / 14.f, y, 64) - 0.5f;

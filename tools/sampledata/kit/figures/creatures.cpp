@@ -38,7 +38,8 @@ void AddLegs(Model& model, const Build& build, const Pose& pose, Color color, Co
 Vec FreeHand(const Build& build, const Pose& pose, float side) {
   const float x = side * (build.chest + 5);
   if (Suffers(pose)) return {x * 1.4f, 44, 5};
-  if (Attacks(pose) && side < 0) return Strikes(pose) ? Vec{x * 0.4f, 38, 19} : Vec{x * 1.2f, 58, 0};
+  if (Attacks(pose) && side < 0)
+    return Strikes(pose) ? Vec{x * 0.4f, 38, 19} : Vec{x * 1.2f, 58, 0};
   return {x, 27, 4 - 8 * side * Stride(pose)};
 }
 
@@ -61,12 +62,14 @@ Model Trunk(const Build& build, const Pose& pose, Color body, Color legs, Color 
 // A body without a head, whose arms swing freely.
 Model Biped(const Build& build, const Pose& pose, Color body, Color legs, Color skin) {
   Model model = Trunk(build, pose, body, legs, legs * 0.5f);
-  for (const float side : kBothSides) AddArm(model, build, side, FreeHand(build, pose, side), body, skin);
+  for (const float side : kBothSides)
+    AddArm(model, build, side, FreeHand(build, pose, side), body, skin);
   return model;
 }
 
 void AddEyes(Model& model, Vec between, float apart, float radius, Material material) {
-  for (const float side : kBothSides) model.Ball(between + Vec{side * apart, 0, 0}, radius, material);
+  for (const float side : kBothSides)
+    model.Ball(between + Vec{side * apart, 0, 0}, radius, material);
 }
 
 void AddHorns(Model& model, Vec head, float length, Color color) {
@@ -78,7 +81,8 @@ void AddHorns(Model& model, Vec head, float length, Color color) {
 }
 
 void AddHeldFire(Model& model, const Build& build, const Pose& pose, Color color) {
-  if (Attacks(pose)) model.Ball(FreeHand(build, pose, -1) + Vec{0, 2, 3}, 2 + 3 * pose.progress(), Glow(color));
+  if (Attacks(pose))
+    model.Ball(FreeHand(build, pose, -1) + Vec{0, 2, 3}, 2 + 3 * pose.progress(), Glow(color));
 }
 
 Model Soldier(const Look& look, const Pose& pose) {
@@ -87,7 +91,8 @@ Model Soldier(const Look& look, const Pose& pose) {
   const Vec grip = Attacks(pose) ? Vec{-2, 40, 9} : Vec{-6, 30, 7};
   const Vec aim = Attacks(pose) ? Vec{0.05f, 0.05f, 1} : Vec{0.75f, 0.35f, 0.55f};
   AddArm(model, build, -1, grip, look.main, look.trim);
-  AddArm(model, build, 1, Suffers(pose) ? FreeHand(build, pose, 1) : grip + aim * 10, look.main, look.trim);
+  AddArm(model, build, 1, Suffers(pose) ? FreeHand(build, pose, 1) : grip + aim * 10, look.main,
+         look.trim);
   model.Rod(grip - aim * 4, grip + aim * 9, 2.4f, 2, kCoal * 1.3f)
       .Rod(grip, grip + aim * 21, 1.2f, 1.2f, kGrey)
       .Egg({0, 30.5f, 0}, {7.3f, 1.6f, 5.8f}, kBrown)
@@ -148,7 +153,8 @@ Model Ogre(const Look& look, const Pose& pose) {
   const Build build{14, 4.6f};
   Model model = Biped(build, pose, look.main, look.trim, kIron);
   model.Egg({0, 30, 4}, {15, 12, 12}, look.main).Ball(kHead + Vec{0, -1, 3}, 5.5f, look.main);
-  for (const float side : kBothSides) model.Rod({side * 3, 46, 9}, {side * 4, 51, 11}, 1.2f, 0.4f, kBone);
+  for (const float side : kBothSides)
+    model.Rod({side * 3, 46, 9}, {side * 4, 51, 11}, 1.2f, 0.4f, kBone);
   AddEyes(model, kHead + Vec{0, 1, 7.6f}, 2, 1, Glow(kRed));
   AddHeldFire(model, build, pose, kOrange);
   return model;
@@ -196,7 +202,8 @@ Model Hound(const Look& look, const Pose& pose) {
       model.Rod(tooth, tooth + Vec{0, -5, 1}, 1.5f, 0.3f, look.trim);
     }
   }
-  for (const float z : {-10.f, -2.f, 6.f}) model.Rod({0, 34, z}, {0, 47 + z / 2, z - 4}, 3.5f, 0.3f, look.trim);
+  for (const float z : {-10.f, -2.f, 6.f})
+    model.Rod({0, 34, z}, {0, 47 + z / 2, z - 4}, 3.5f, 0.3f, look.trim);
   AddEyes(model, {0, 37, 25.5f}, 4.5f, 1.6f, Glow(kYellow));
   return model;
 }
@@ -267,7 +274,8 @@ Model Serpent(const Look& look, const Pose& pose) {
     model.Limb(joint, next, 7.f - i, 6.f - i, i % 2 ? look.trim : look.main);
     joint = next;
   }
-  model.Egg(kHead + Vec{0, -2, -2}, {9, 8, 2}, look.trim).Egg(kHead + Vec{0, 0, 3}, {4.5f, 3.8f, 7}, look.main);
+  model.Egg(kHead + Vec{0, -2, -2}, {9, 8, 2}, look.trim)
+      .Egg(kHead + Vec{0, 0, 3}, {4.5f, 3.8f, 7}, look.main);
   AddEyes(model, kHead + Vec{0, 1.6f, 7}, 2.6f, 1.1f, Glow(kYellow));
   AddHeldFire(model, build, pose, look.trim);
   return model;
@@ -288,7 +296,9 @@ Model Bird(const Look& look, const Pose& pose) {
 
 Model Turret(const Look& look, const Pose& pose) {
   Model model;
-  model.Rod({}, {0, 16, 0}, 12, 5, kIron).Ball({0, 24, 0}, 12, look.main).Ball({0, 29, 9}, 3, Glow(look.trim));
+  model.Rod({}, {0, 16, 0}, 12, 5, kIron)
+      .Ball({0, 24, 0}, 12, look.main)
+      .Ball({0, 29, 9}, 3, Glow(look.trim));
   for (const float side : kBothSides) {
     model.Rod({side * 6, 21, 0}, {side * 6, 21, 21}, 2.4f, 2.4f, kCoal);
     if (Strikes(pose)) model.Ball({side * 6, 21, 23}, 4, Glow(kYellow));

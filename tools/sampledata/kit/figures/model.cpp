@@ -11,7 +11,9 @@ constexpr float kFar = 1e9;
 constexpr float kFocalLength = 160;
 
 float Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+Vec Cross(Vec a, Vec b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 Vec Unit(Vec v) { return v * (1 / std::sqrt(Dot(v, v))); }
 float Sin(float degrees) { return std::sin(degrees * kPi / 180); }
 float Cos(float degrees) { return std::cos(degrees * kPi / 180); }
@@ -102,9 +104,10 @@ class Model::Film {
       for (int x = box.x; x < box.x + box.width; ++x) {
         const Ray sight = RayThrough(x, y);
         const Ray ray{local(sight.start - part.center), local(sight.step)};
-        const Hit hit = part.shape == Shape::Ball    ? HitBall(ray)
-                        : part.shape == Shape::Block ? HitBlock(ray)
-                                                     : HitRod(ray, part.low_radius, part.high_radius);
+        const Hit hit = part.shape == Shape::Ball ? HitBall(ray)
+                        : part.shape == Shape::Block
+                            ? HitBlock(ray)
+                            : HitRod(ray, part.low_radius, part.high_radius);
         float& depth = depths_[y * area_.width + x];
         if (hit.distance >= depth) continue;
         depth = hit.distance;
@@ -120,7 +123,8 @@ class Model::Film {
     for (int y = 1; y < area_.height; ++y) {
       for (int x = 1; x < area_.width; ++x) {
         const int i = y * area_.width + x;
-        if (depths_[i] < kFar && std::min(depths_[i - 1], depths_[i - area_.width]) + kGap < depths_[i]) {
+        if (depths_[i] < kFar &&
+            std::min(depths_[i - 1], depths_[i - area_.width]) + kGap < depths_[i]) {
           canvas_.Shade({x, y, 1, 1}, 0.7f);
         }
       }
@@ -165,7 +169,8 @@ Model& Model::Ball(Vec center, float radius, Material material) {
 }
 
 Model& Model::Egg(Vec center, Vec radii, Material material) {
-  parts_.push_back({Shape::Ball, material, {radii.x, 0, 0}, {0, radii.y, 0}, {0, 0, radii.z}, center});
+  parts_.push_back(
+      {Shape::Ball, material, {radii.x, 0, 0}, {0, radii.y, 0}, {0, 0, radii.z}, center});
   return *this;
 }
 
@@ -232,7 +237,8 @@ Model::Extent Model::Measure() const {
   Extent extent{{kFar, kFar, kFar}, {-kFar, -kFar, -kFar}};
   for (const Part& part : parts_) {
     for (float Vec::*axis : {&Vec::x, &Vec::y, &Vec::z}) {
-      const float x = std::abs(part.x.*axis), y = std::abs(part.y.*axis), z = std::abs(part.z.*axis);
+      const float x = std::abs(part.x.*axis), y = std::abs(part.y.*axis),
+                  z = std::abs(part.z.*axis);
       const float reach = part.shape == Shape::Ball    ? std::sqrt(x * x + y * y + z * z)
                           : part.shape == Shape::Block ? x + y + z
                                                        : y + std::sqrt(x * x + z * z);

@@ -45,8 +45,8 @@ Model Staged(const Figure& figure, int size, const Look& look, const Pose& pose)
   };
   const Model::Extent rest = build({}).Measure();
   const float length = figure.staging == Staging::Missile ? rest.high.z - rest.low.z : 0;
-  const float scale = size / std::max({rest.high.y, rest.high.y - rest.low.y,
-                                       rest.high.x - rest.low.x, length});
+  const float scale =
+      size / std::max({rest.high.y, rest.high.y - rest.low.y, rest.high.x - rest.low.x, length});
   Model model = build(pose).Scale(scale);
 
   if (figure.staging == Staging::Creature) {
@@ -61,10 +61,14 @@ Model Staged(const Figure& figure, int size, const Look& look, const Pose& pose)
   return model;
 }
 
+bool Glows(Color color) { return std::max({color.r, color.g, color.b}) > 200; }
+
 Model MuzzleFlash(Color color, const Pose& pose) {
   Model flash;
   for (int i = 0; i < 7; ++i) flash.Rod({}, {0, 7.f + i % 3, 0}, 2.2f, 0.2f, Glow(color)).Roll(51);
-  return flash.Ball({}, 3.6f, Glow(Mix(color, kWhite, 0.5f))).Roll(25.f * pose.step).Scale(1 + pose.cycle() / 2);
+  return flash.Ball({}, 3.6f, Glow(Mix(color, kWhite, 0.5f)))
+      .Roll(25.f * pose.step)
+      .Scale(1 + pose.cycle() / 2);
 }
 
 // How far an attack has carried the weapon from rest. A short one returns through the same frames.
@@ -76,7 +80,8 @@ float Effort(const Pose& pose) {
 Canvas DrawHeld(const Figure& figure, int percent, const Look& look, const Pose& pose) {
   Model model = figure.build(look, pose).Scale(percent / 100.f);
   if (pose.action == Action::Flash) {
-    model = MuzzleFlash(look.trim, pose).Move({0, 6.5f, model.Measure().high.z + 2});
+    model = MuzzleFlash(Glows(look.trim) ? look.trim : kOrange, pose)
+                .Move({0, 6.5f, model.Measure().high.z + 2});
   } else {
     model.Egg({0, -0.5f, -0.5f}, {3.2f, 3.2f, 3.4f}, kBrown)
         .Limb({1.9f, 1.8f, -2}, {2, 2.2f, 2}, 1.2f, 1, kBrown)
@@ -86,7 +91,10 @@ Canvas DrawHeld(const Figure& figure, int percent, const Look& look, const Pose&
   if (figure.staging == Staging::Gun) {
     // One or two frames are the kick of a shot; more are the work of reloading.
     const float lift = pose.steps > 2 ? effort : effort / 5;
-    model.Pitch(-6 - 22 * lift).Roll(-25 * lift).Yaw(180 + 14 * lift).Move({0, -13, -24 + 2 * effort});
+    model.Pitch(-6 - 22 * lift)
+        .Roll(-25 * lift)
+        .Yaw(180 + 14 * lift)
+        .Move({0, -13, -24 + 2 * effort});
   } else if (figure.staging == Staging::Club) {
     model.Pitch(-60 + 40 * effort).Yaw(180 + 55 * effort).Move({14 - 12 * effort, -14, -28});
   } else {
@@ -102,7 +110,8 @@ void WriteFrame(WadWriter& wad, const Palette& palette, const SpriteRow& row,
   const Look look{row.main, row.trim};
   const Staging staging = row.figure.staging;
   if (IsEnd(pose) || (staging != Staging::Creature && staging != Staging::Missile)) {
-    return wad.Add(name + frame + '0', palette.Picture(DrawFigure(row.figure, row.size, look, pose)));
+    return wad.Add(name + frame + '0',
+                   palette.Picture(DrawFigure(row.figure, row.size, look, pose)));
   }
   // The three views from the other side are mirror images.
   const Model model = Staged(row.figure, row.size, look, pose);
@@ -120,7 +129,7 @@ Canvas DrawFigure(const Figure& figure, int size, const Look& look, const Pose& 
   return Staged(figure, size, look, pose).Yaw(turn).Pitch(kLookDown).Photograph();
 }
 
-SpriteSet::SpriteSet(std::vector<StateRow> states) : states_(std::move(states)) {}
+SpriteSet::SpriteSet(std::vector<StateLink> states) : states_(std::move(states)) {}
 
 // Follows the states from one start to the next, and claims the frames that are still free.
 void SpriteSet::Trace(Start start, const std::vector<Start>& actor, Poses& poses) const {
@@ -130,7 +139,7 @@ void SpriteSet::Trace(Start start, const std::vector<Start>& actor, Poses& poses
   }
   std::map<std::string, std::vector<Pose*>> claimed;
   for (int state = start.state; stops.insert(state).second; state = states_[state].next) {
-    const StateRow& row = states_[state];
+    const StateLink& row = states_[state];
     std::optional<Pose>& pose = poses[row.sprite][row.frame];
     if (pose) continue;
     std::vector<Pose*>& run = claimed[row.sprite];
@@ -144,7 +153,7 @@ void SpriteSet::Trace(Start start, const std::vector<Start>& actor, Poses& poses
 
 SpriteSet::Poses SpriteSet::FindPoses() const {
   Poses poses;
-  for (const StateRow& state : states_) {
+  for (const StateLink& state : states_) {
     auto& frames = poses[state.sprite];
     frames.resize(std::max<size_t>(frames.size(), state.frame + 1));
   }
@@ -159,11 +168,12 @@ SpriteSet::Poses SpriteSet::FindPoses() const {
   const auto all = [](const std::vector<Start>&) { return true; };
   trace_all(Action::Walk, all);
   trace_all(Action::Stand, [](const std::vector<Start>& actor) {
-    return std::any_of(actor.begin(), actor.end(),
-                       [](Start start) { return start.action != Action::Stand && start.state != 0; });
+    return std::any_of(actor.begin(), actor.end(), [](Start start) {
+      return start.action != Action::Stand && start.state != 0;
+    });
   });
-  for (const Action action : {Action::Attack, Action::Pain, Action::Die, Action::Burst,
-                              Action::Flash, Action::Stand}) {
+  for (const Action action :
+       {Action::Attack, Action::Pain, Action::Die, Action::Burst, Action::Flash, Action::Stand}) {
     trace_all(action, all);
   }
   return poses;
@@ -178,9 +188,11 @@ void SpriteSet::Write(WadWriter& wad, const Palette& palette,
       const auto frames = poses[name];
       poses.erase(name);
       const int count = std::max(static_cast<int>(frames.size()), 1);
+      Pose pose;
       for (int i = 0; i < count; ++i) {
-        const Pose spare{Action::Stand, i, count};
-        const Pose pose = frames.empty() ? spare : frames[i].value_or(spare);
+        // A frame that only code leads to is another flash, or else a part of an idle loop.
+        const Pose spare{pose.action == Action::Flash ? Action::Flash : Action::Stand, i, count};
+        pose = frames.empty() ? spare : frames[i].value_or(spare);
         WriteFrame(wad, palette, row, name, static_cast<char>('A' + i), pose);
       }
     }

@@ -9,6 +9,7 @@
 
 #include "sampledata/kit/art/palette.h"
 #include "sampledata/kit/figures/figures.h"
+#include "world/p_states.h"
 
 namespace tw::sample {
 
@@ -20,20 +21,33 @@ struct SpriteRow {
   Color trim;
 };
 
-struct StateRow {
+struct StateLink {
   std::string sprite;
   int frame;
   bool bright;
   int next;
 };
 
+// Takes a game's state table and its sprite names.
+std::vector<StateLink> DescribeStates(const auto& states, const auto& sprite_names) {
+  std::vector<StateLink> rows;
+  for (const auto& state : states) {
+    rows.push_back({std::string(sprite_names[static_cast<size_t>(state.sprite)]),
+                    state.frame & kFrameIndexMask, (state.frame & kFrameBright) != 0,
+                    static_cast<int>(state.next)});
+  }
+  return rows;
+}
+
 class SpriteSet {
  public:
   // The state table; state 0 stands for "none".
-  explicit SpriteSet(std::vector<StateRow> states);
+  explicit SpriteSet(std::vector<StateLink> states);
 
   // Tells where the actions of one thing or weapon start. A weapon's idling is Stand.
   struct Start {
+    Start(Action what, auto first) : action(what), state(static_cast<int>(first)) {}
+
     Action action;
     int state;
   };
@@ -48,7 +62,7 @@ class SpriteSet {
   Poses FindPoses() const;
   void Trace(Start start, const std::vector<Start>& actor, Poses& poses) const;
 
-  std::vector<StateRow> states_;
+  std::vector<StateLink> states_;
   std::vector<std::vector<Start>> actors_;
 };
 

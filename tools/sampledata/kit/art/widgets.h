@@ -1,0 +1,42 @@
+// The furniture of menus, bars and pages.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "sampledata/kit/art/palette.h"
+
+namespace tw::sample {
+
+Canvas Panel(Color color, int width, int height);  // Worn metal with a raised edge.
+Canvas Knob(Color color, int width, int height);   // The same, but smooth.
+
+// A heading and centred lines on a darkened backdrop. A tab divides a line into two columns.
+Canvas TextPage(Canvas backdrop, std::string_view heading, std::span<const std::string_view> lines);
+
+// The 80 by 25 cells shown when a game ends.
+Lump ExitScreen(std::span<const std::string_view> lines);
+
+// Adds pictures to a file.
+class Album {
+ public:
+  Album(WadWriter& wad, const Palette& palette) : wad_(wad), palette_(palette) {}
+
+  void Add(std::string_view name, const Canvas& canvas) {
+    wad_.Add(name, palette_.Picture(canvas));
+  }
+  void AddRaw(std::string_view name, const Canvas& canvas) { wad_.Add(name, palette_.Raw(canvas)); }
+
+  // Hollows a panel out and cuts it in three, of which the middle one can be repeated.
+  void AddTrough(std::string_view left, std::string_view middle, std::string_view right,
+                 Canvas panel);
+
+  // The eight square pieces of the frame around a small view: the prefix and "t", "tl" and so on.
+  void AddViewBorder(std::string_view prefix, Color color, int size);
+
+ private:
+  WadWriter& wad_;
+  const Palette& palette_;
+};
+
+}  // namespace tw::sample
