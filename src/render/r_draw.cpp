@@ -32,17 +32,25 @@ uint8_t* ViewPixel(int x, int y) {
 // The four pixels of a low-detail block.
 constexpr int kBlockOffsets[] = {0, 1, kFrameWidth, kFrameWidth + 1};
 
+uint8_t* TopPixel(const char* drawer, int x, int top, int bottom) {
+  if (x < 0 || x >= view.width || top < 0 || bottom >= view.height) {
+    I_Error("%s: %i to %i at %i", drawer, top, bottom, x);
+  }
+  return ViewPixel(x, top);
+}
+
+Fixed SourceRow(const Column& column, int y) {
+  return column.middle + (y - view.centre_y) * column.step;
+}
+
 // Walks a column, calling shade(source row as 16.16) once for each row. That gives a function from
 // the address of a frame pixel to its new colour.
 template <typename Shader>
 void Paint(const char* name, const Column& column, int top, int bottom, Shader shade) {
   if (top > bottom) return;
-  if (column.x < 0 || column.x >= view.width || top < 0 || bottom >= view.height) {
-    I_Error("%s: %i to %i at %i", name, top, bottom, column.x);
-  }
   const Fixed step = column.step;
-  Fixed row = column.middle + (top - view.centre_y) * step;
-  uint8_t* const first = ViewPixel(column.x, top);
+  Fixed row = SourceRow(column, top);
+  uint8_t* const first = TopPixel(name, column.x, top, bottom);
   const ptrdiff_t end = ptrdiff_t{bottom - top + 1} * kFrameWidth;
 
   if (view.detail_shift == 0) {
@@ -148,7 +156,6 @@ void PaintSpan(const Span& span, Walker next_spots) {
     ptrdiff_t i = 0;
     for (; i + kLanes <= count; i += kLanes) {
       const Lanes spots = next_spots();
-#pragma GCC unroll kLanes
       for (int lane = 0; lane < kLanes; ++lane) first[i + lane] = colormap[flat[spots[lane]]];
     }
     const Lanes spots = next_spots();
@@ -179,7 +186,23 @@ Column TallSky(const SkyColumn& sky, Bytes pixels) {
 }  // namespace
 
 void R_DrawColumn(const Column& column) {
-  PaintAll(column, Lit(column, Repeating(column.source), kOpaque));
+  const auto sample = Repeating(column.source);
+  if (view.detail_shift != 0) return PaintAll(column, Lit(column, sample, kOpaque));
+
+  // Most of a frame comes through here, so it goes four rows at a time. Up to three are left over:
+  // drawing the last three in any case is quicker than asking how many.
+  const ptrdiff_t last = column.bottom - column.top;
+  if (last < 0) return;
+  const auto draw = [sample, colormap = column.colormap, step = column.step,
+                     start = SourceRow(column, column.top),
+                     top = TopPixel("R_DrawColumn", column.x, column.top, column.bottom)](
+                        ptrdiff_t y) {
+    top[y * kFrameWidth] = colormap[sample(start + static_cast<Fixed>(y) * step)];
+  };
+  for (ptrdiff_t y = 0; y + 3 <= last; y += 4) {
+    for (int i = 0; i < 4; ++i) draw(y + i);
+  }
+  for (int i = 0; i < 3; ++i) draw(std::max<ptrdiff_t>(last - i, 0));
 }
 
 void R_DrawMappedColumn(const Column& column) {
