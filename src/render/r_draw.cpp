@@ -193,12 +193,12 @@ void R_DrawColumn(const Column& column) {
   // drawing the last three in any case is quicker than asking how many.
   const ptrdiff_t last = column.bottom - column.top;
   if (last < 0) return;
-  const auto draw = [sample, colormap = column.colormap, step = column.step,
-                     start = SourceRow(column, column.top),
-                     top = TopPixel("R_DrawColumn", column.x, column.top, column.bottom)](
-                        ptrdiff_t y) {
-    top[y * kFrameWidth] = colormap[sample(start + static_cast<Fixed>(y) * step)];
-  };
+  const auto draw =
+      [sample, colormap = column.colormap, step = column.step,
+       start = SourceRow(column, column.top),
+       top = TopPixel("R_DrawColumn", column.x, column.top, column.bottom)](ptrdiff_t y) {
+        top[y * kFrameWidth] = colormap[sample(start + static_cast<Fixed>(y) * step)];
+      };
   for (ptrdiff_t y = 0; y + 3 <= last; y += 4) {
     for (int i = 0; i < 4; ++i) draw(y + i);
   }

@@ -5,6 +5,7 @@
 
 #include "engine/video/v_frame.h"
 #include "morvant/render/r_morvant.h"
+#include "quarle/render/r_door_sounds.h"
 #include "quarle/render/r_quarle.h"
 #include "render/scene.h"
 #include "sarnu/render/r_sarnu.h"
@@ -243,6 +244,62 @@ TEST(Quarle, LineFlagsMakeGratingsTranslucent) {
     scene.Draw();
     EXPECT_EQ(Pixel(320, 185), pixel);
   }
+}
+
+TEST(Quarle, TheFirstDoorFaceChoosesTheSounds) {
+  const std::pair<std::string, quarle::DoorSounds> cases[] = {
+      {"DORML01", {26, 27}}, {"DORMS01", {28, 29}}, {"DORWL01", {30, 30}},
+      {"DORWS01", {31, 31}}, {"DORWX01", {28, 29}}, {"DORTRK", {32, 32}},
+  };
+  for (const auto& [name, sounds] : cases) {
+    sample::WadWriter wad;
+    wad.Add("PWALL", EncodePicture(sample::Image(64, 128, 1)));
+    const sample::TextureDef faces[] = {{name, 64, 128, {{"PWALL"}}},
+                                        {"DORS01", 64, 128, {{"PWALL"}}}};
+    AddTextureLumps(wad, faces, sample::TextureFormat::Short);
+    const TempFolder folder;
+    LoadWad(folder.Write("doors.wad", wad.Encode()));
+    render_rules.short_texture_records = true;
+    R_InitTextures();
+
+    Side first{.upper_texture = 0};
+    Side second{.upper_texture = 1};
+    Line lines[] = {{.flags = LineFlag::TwoSided},
+                    {.flags = LineFlag::TwoSided, .back_side = &first},
+                    {.flags = LineFlag::TwoSided, .back_side = &second}};
+    EXPECT_EQ(quarle::R_ChooseDoorSounds({.lines = {&lines[0], &lines[1], &lines[2]}}), sounds);
+  }
+}
+
+TEST(Games, StartUpReportsItsProgress) {
+  // The scene has 9 textures and 10 sprite lumps.
+  static int steps;
+  static int total;
+  const auto step = [] { ++steps; };
+  const auto printed_by = [](Title title, auto start) {
+    const TempFolder folder;
+    LoadWad(folder.Write("scene.wad", SceneWad(title, Room(64).Build()).Encode()));
+    steps = 0;
+    testing::internal::CaptureStdout();
+    start();
+    return testing::internal::GetCapturedStdout();
+  };
+  EXPECT_EQ(printed_by(Title::Vell, [] { vell::R_Init(10, 0, true); }), std::string(11, '.'));
+
+  const morvant::RenderStartup screen{.set_total = [](int n) { total = n; }, .step = step};
+  EXPECT_EQ(printed_by(Title::Morvant, [&] { morvant::R_Init(10, true, screen); }),
+            std::string(9, '.'));
+  EXPECT_EQ(total, 11 + 9 + 7);
+  EXPECT_EQ(steps, 9 + 1 + 10 + 1);
+
+  EXPECT_EQ(printed_by(Title::Sarnu, [&] { sarnu::R_Init({.step_progress = step}); }), "");
+  EXPECT_EQ(steps, 2);
+
+  EXPECT_EQ(printed_by(Title::Quarle, [&] { quarle::R_Init({.notch = step}); }), "");
+  EXPECT_EQ(steps, 10);
+  EXPECT_EQ(printed_by(Title::Quarle, [&] { quarle::R_Init({.developer = true, .notch = step}); }),
+            std::string(11, '.'));
+  EXPECT_EQ(steps, 1);
 }
 
 TEST(Quarle, TheWeaponFlipsFadesAndInverts) {
