@@ -1,0 +1,37 @@
+// Aiming, instant hits and blasts, and the puffs and blood that they leave.
+#pragma once
+
+#include "sarnu/play/p_mobj.h"
+#include "world/p_shot.h"
+
+namespace tw::sarnu {
+
+// What the last aim found. Puffs and the spirit rod read it long after; demos depend on that.
+inline Ref<MapObject> aim_target;
+
+// The slope to the first shootable thing along the angle, or 0 when there is none.
+Fixed P_AimSlope(const MapObject& shooter, Angle angle, Fixed range);
+
+struct Blow {
+  Angle angle;
+  Fixed range;
+  Fixed slope;
+  int32_t damage;
+  Thing puff;
+};
+
+// True when it left a puff.
+bool P_HitscanAttack(MapObject& shooter, const Blow& blow);
+
+struct Blast {
+  int32_t damage = 128;
+  int32_t distance = 128;  // In whole units.
+  bool hurts_source = true;
+};
+
+void P_BlastDamage(MapObject& spot, MapObject* source, const Blast& blast);
+
+void P_CreateBloodSpray(const Position& at, MapObject& victim);
+void P_CreateTrailBlood(const MapObject& missile);
+
+}  // namespace tw::sarnu
