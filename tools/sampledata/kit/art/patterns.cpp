@@ -86,7 +86,7 @@ Pixel Bricks(const Texel& at) {
 }
 
 Pixel Ashlar(const Texel& at) {
-  const Color stone = Mix(at.look.main, at.look.trim, (Blotches(at) - 0.6f) * 6);
+  const Color stone = Mix(at.look.main, at.look.trim, std::min((Blotches(at) - 0.55f) * 3, 0.5f));
   return stone * Masonry(at, 32, 16).value_or(0.4f) * Wear(at, 0.45f);
 }
 
@@ -166,8 +166,8 @@ Pixel Liquid(const Texel& at) {
   const float turn = 2 * kPi * at.phase;
   const float x = at.x + 2 * std::sin(at.y * kPi / 16 + turn);
   const float y = at.y + 2 * std::cos(at.x * kPi / 16 + turn);
-  const float crest = 1 - std::abs(Clouds(x / 16, y / 16, 4) - 0.5f) * 9;
-  return Mix(at.look.main * Wear(at, 0.25f), at.look.trim, crest * 0.6f);
+  const float crest = 1 - CellAt(x / 16, y / 16, 4).edge * 4;
+  return Mix(at.look.main * Wear(at, 0.25f), at.look.trim, crest * Blotches(at));
 }
 
 Pixel Grating(const Texel& at) {

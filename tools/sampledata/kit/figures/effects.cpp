@@ -12,9 +12,9 @@ Vec Scatter(int index) {
 Model Blast(const Look& look, const Pose& pose) {
   const float age = pose.cycle();
   Model model;
-  for (int i = 0; i < 26; ++i) {
+  for (int i = 0; i < 70; ++i) {
     const Color color = Mix(look.trim, look.main, age + Hash(i, 5) - 0.2f) * (1 - 0.5f * age);
-    model.Ball(Scatter(i) * (4 + 9 * age), (2 + 2.5f * Hash(i, 4)) * (1.1f - age * age),
+    model.Ball(Scatter(i) * (6 + 7 * age) * Hash(i, 6), (1 + 2 * Hash(i, 4)) * (1.1f - age * age),
                Glow(color));
   }
   return model;
@@ -23,8 +23,8 @@ Model Blast(const Look& look, const Pose& pose) {
 Model Orb(const Look& look, const Pose& pose) {
   if (pose.action == Action::Die) return Blast(look, pose).Scale(1.8f);
   Model model;
-  for (int i = 0; i < 9; ++i) model.Ball(Scatter(i + 9 * pose.step) * 4.5f, 2.8f, Glow(look.main));
-  return model.Ball({0, 0, 4}, 4.5f, Glow(look.trim));
+  for (int i = 0; i < 9; ++i) model.Ball(Scatter(i + 9 * pose.step) * 5.5f, 3.2f, Glow(look.main));
+  return model.Ball({0, 0, 7}, 3.4f, Glow(look.trim));
 }
 
 Model Smoke(const Look& look, const Pose& pose) {

@@ -74,7 +74,7 @@ Hit HitRod(const Ray& ray, float low_radius, float high_radius) {
 }
 
 Color Light(const Material& material, Vec normal) {
-  if (material.glows) return Mix(material.color, kWhite, (normal.z - 0.75f) * 1.8f);
+  if (material.glows) return material.color * (0.8f + 0.4f * normal.z * normal.z);
   const float lit = std::max(Dot(normal, {-0.42f, 0.62f, 0.66f}), 0.f);
   const float shine = std::max(lit - 0.92f, 0.f) * 2;
   return material.color * (0.38f + 0.74f * lit) + kWhite * shine;

@@ -52,7 +52,7 @@ Model Key(const Look& look, const Pose& pose) {
 
 Model Card(const Look& look, const Pose& pose) {
   return Model()
-      .Block({0, 9, 0}, {6, 9, 1}, Glow(Pulse(look.main, pose) * 0.7f))
+      .Block({0, 9, 0}, {6, 9, 1}, Pulse(look.main, pose) * 1.15f)
       .Block({0, 13, 1}, {6, 1.5f, 0.4f}, kCoal)
       .Block({-2, 5, 1}, {2, 2, 0.4f}, look.trim)
       .Yaw(20);

@@ -14,15 +14,15 @@ bool IsHeld(Staging staging) { return staging >= Staging::Gun; }
 
 bool IsEnd(const Pose& pose) { return pose.action == Action::Die || pose.action == Action::Burst; }
 
-// Falls over sideways, and ends flat on the floor in a pool.
+// Falls over backwards, turning side on, and ends flat on the floor in a pool.
 Model Fallen(Model body, float size, float progress) {
   const float fall = progress * progress;
-  body.Stain(kBlood * 0.6f, 0.3f * progress).Pitch(-25 * progress).Roll(-88 * fall);
+  body.Stain(kBlood * 0.6f, 0.3f * progress).Pitch(-90 * fall).Yaw(-65 * progress);
   const Model::Extent extent = body.Measure();
   const float flatten = std::min(1.f, 0.27f * size / (extent.high.y - extent.low.y));
-  body.Move({-(extent.low.x + extent.high.x) / 2, -extent.low.y, 0})
+  body.Move({-(extent.low.x + extent.high.x) / 2, -extent.low.y, -(extent.low.z + extent.high.z) / 2})
       .Scale({1, std::lerp(1.f, flatten, fall), 1});
-  return body.Egg({}, Vec{0.5f, 0.02f, 0.35f} * size * progress, kBlood);
+  return body.Egg({}, Vec{0.42f, 0.02f, 0.5f} * size * progress, kBlood);
 }
 
 // Pieces fly apart and come down as a heap.

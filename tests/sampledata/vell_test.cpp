@@ -1,0 +1,198 @@
+// Vell's two sets, as the game's own simulation and renderer find them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+#include "engine/video/v_frame.h"
+#include "net/d_loop.h"
+#include "render/r_sky.h"
+#include "render/r_sprite_defs.h"
+#include "sampledata/format/map_index.h"
+#include "sampledata/kit/art/noise.h"
+#include "sampledata/kit/words.h"
+#include "sampledata/vell/vell_set.h"
+#include "support/engine.h"
+#include "support/paths.h"
+#include "support/process.h"
+#include "vell/data/states.h"
+#include "vell/game/s_sound.h"
+#include "vell/play/p_player.h"
+#include "vell/play/p_world.h"
+#include "vell/render/r_vell.h"
+#include "world/m_random.h"
+#include "world/p_blockmap.h"
+#include "world/p_geometry.h"
+#include "world/p_level.h"
+#include "world/p_surfaces.h"
+
+namespace tw::vell {
+
+void S_PlaySound(SoundOrigin, Sound) {}
+void S_StartLevelMusic() {}
+
+namespace {
+
+using sample::Hash;
+
+bool exited = false;
+
+// Runs once with each set; the parameter says whether it is the sequel's.
+class VellSetTest : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    test::LoadWad(test::DataPath(GetParam() ? "vell2.wad" : "vell.wad"));
+    game = {.mode = GetParam() ? GameMode::Commercial : GameMode::Retail,
+            .mission = GetParam() ? GameMission::Vell2 : GameMission::Vell,
+            .version = GameVersion::Vell1_9,
+            .player_in_game = {true}};
+    R_Init(kMaxViewBlocks, 0, GetParam());
+    R_ApplyViewSize();
+    P_Init({.leave_level = [] { exited = true; }});
+    surfaces.sky_flat = surfaces.flat_for_name("F_SKY1");
+    sky_texture = surfaces.texture_for_name("SKY1");
+  }
+
+  static void Enter(int episode, int map, Skill skill) {
+    game.episode = episode;
+    game.map = map;
+    game.skill = skill;
+    players[0] = {};
+    players[0].player_state = PlayerState::Reborn;
+    random_streams.play_index = 0;
+    exited = false;
+    P_LoadLevel(episode, map);
+  }
+
+  // Until the demo or its level ends. Returns the number of tics.
+  static int PlayDemo(const char* name, FunctionRef<void(int tic)> watch = [](int) {}) {
+    std::vector<uint8_t> demo(W_LumpLength(W_GetNumForName(name)));
+    W_ReadLump(W_GetNumForName(name), demo);
+    Enter(demo[2], demo[3], static_cast<Skill>(demo[1]));
+    ByteReader in(demo);
+    in.Skip(13);
+    int tic = 0;
+    for (; in.remaining() > 1 && !exited; ++tic, ++gametic) {
+      TicCommand& cmd = players[0].cmd;
+      cmd.forward = in.I8();
+      cmd.side = in.I8();
+      cmd.turn = in.I16();
+      cmd.buttons = in.U8();
+      P_RunPlayTick();
+      watch(tic);
+    }
+    return tic;
+  }
+
+  // Those that keep the colour that the frame had before, whichever that was.
+  static int UnwrittenPixels() {
+    std::vector<bool> kept(kFrameSize, true);
+    for (const uint8_t before : {223, 255}) {
+      std::fill_n(frame_buffer, kFrameSize, before);
+      R_DrawPlayerView(players[0], *players[0].body, 0);
+      if (!std::memchr(frame_buffer, before, kFrameSize)) return 0;
+      for (int i = 0; i < kFrameSize; ++i) kept[i] = kept[i] && frame_buffer[i] == before;
+    }
+    return static_cast<int>(std::count(kept.begin(), kept.end(), true));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, VellSetTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Sequel" : "Episodes"; });
+
+TEST_P(VellSetTest, HoldsEverySoundSongAndSpriteFrameOfTheTables) {
+  const auto expect_lump = [](std::string name) { EXPECT_GE(W_FindNumForName(name), 0) << name; };
+  for (const SoundRow& sound : std::span(kSounds).subspan(1)) {
+    for (const char* prefix : {"ds", "dp"}) expect_lump(std::string(prefix).append(sound.name));
+  }
+  for (const MusicRow& song : std::span(kSongs).subspan(1)) expect_lump(std::string("d_").append(song.name));
+  for (const StateInfo& state : states) {
+    EXPECT_LT(state.frame & kFrameIndexMask, std::ssize(R_SpriteFrames(Number(state.sprite))));
+  }
+}
+
+TEST_P(VellSetTest, EveryMapLoadsWithAnExitAndTheSecretOnesCanBeReached) {
+  std::set<int> with_secret_exit;
+  for (int i = 0; i < (GetParam() ? 32 : 36); ++i) {
+    GetParam() ? Enter(1, i + 1, Skill::Hard) : Enter(i / 9 + 1, i % 9 + 1, Skill::Hard);
+    std::set<int> specials;
+    for (const Line& line : level.lines) specials.insert(line.special);
+    EXPECT_TRUE(specials.contains(11)) << i;
+    if (specials.contains(51)) with_secret_exit.insert(GetParam() ? game.map : game.episode * 10 + game.map);
+  }
+  EXPECT_EQ(with_secret_exit, GetParam() ? (std::set{15, 31}) : (std::set{13, 25, 36, 42}));
+}
+
+TEST_P(VellSetTest, TitleDemosFightTheirWayToTheExit) {
+  for (const char* name : {"DEMO1", "DEMO2", "DEMO3", "DEMO4"}) {
+    PlayDemo(name);
+    EXPECT_TRUE(exited) << name;
+    EXPECT_GE(players[0].kill_count, 2) << name;
+  }
+}
+
+TEST_P(VellSetTest, BenchmarkTourCrossesTheTownUnhurt) {
+  EXPECT_EQ(PlayDemo("BENCH", [](int tic) { if (tic % 250 == 0) { EXPECT_EQ(UnwrittenPixels(), 0) << tic; } }), 5000);
+  EXPECT_EQ(players[0].health, 100);
+  EXPECT_GT(players[0].body->x, 3000_units);
+  EXPECT_GE(level.sectors.size(), 400u);
+  EXPECT_GE(level.lines.size(), 2000u);
+}
+
+// The engine's own node walk against the polygons, and its renderer from a part of those places.
+class VellSequelTest : public VellSetTest {};
+INSTANTIATE_TEST_SUITE_P(, VellSequelTest, testing::Values(true));
+
+TEST_P(VellSequelTest, SampledPlacesLieInTheirSectorsAndSeeNoGaps) {
+  constexpr int kMaps[] = {1, 2, 3, 31, 32};
+  const std::vector<sample::Level> plans = sample::vell_set::AllLevels();
+  for (size_t i = 0; i < plans.size(); ++i) {
+    Enter(1, kMaps[i], Skill::Hard);
+    const sample::Bounds box = sample::BoundsOf(plans[i].plan.Build().vertices);
+    int inside = 0;
+    for (int sample = 0; sample < 4000; ++sample) {
+      const double x = std::lerp(box.left, box.right, Hash(sample, 1));
+      const double y = std::lerp(box.bottom, box.top, Hash(sample, 2));
+      const std::optional<int> expected = plans[i].plan.SectorAt(x, y);
+      if (!expected) continue;
+      MapObject& body = *players[0].body;
+      body.x = static_cast<Fixed>(x * 1_units);
+      body.y = static_cast<Fixed>(y * 1_units);
+      const Sector& sector = *R_SubsectorAt(body.x, body.y).sector;
+      ASSERT_EQ(&sector - level.sectors.data(), *expected) << "map " << kMaps[i] << " at " << x << "," << y;
+
+      if (++inside % 4 != 0 || sector.ceiling_height - sector.floor_height < 56_units) continue;
+      body.angle = static_cast<Angle>(Hash(sample, 3) * 4294967296.0);
+      players[0].view_z = sector.floor_height + 41_units;
+      EXPECT_EQ(UnwrittenPixels(), 0) << "map " << kMaps[i] << " at " << x << "," << y;
+    }
+    EXPECT_GT(inside, 1000);
+  }
+}
+
+TEST(VellGeneratorTest, ASecondRunGivesTheSameFiles) {
+  const test::TempFolder folder;
+  ASSERT_EQ(test::RunToEnd({{test::ToolPath("make_vell_data"), folder.path()}}).status, 0);
+  for (const char* name : {"vell.wad", "vell2.wad"}) {
+    EXPECT_TRUE(test::ReadText(folder / name) == test::ReadText(test::DataPath(name))) << name;
+  }
+}
+
+//SCRATCH
+TEST_P(VellSetTest, Scratch) {
+  for (const char* name : {"DEMO1", "DEMO2", "DEMO3", "DEMO4","BENCH"}) {
+    int n=PlayDemo(name,[&](int tic){ 
+      if (tic%(name[0]=='B'?900:name[4]=='1'?70:160)) return;
+      auto&b=*players[0].body; printf("%s %d: %d,%d h%d k%d\n",name,tic,b.x>>16,b.y>>16,players[0].health,players[0].kill_count);
+      R_DrawPlayerView(players[0], b, 0);
+      std::vector<uint8_t> pal(W_LumpLength(0)); W_ReadLump(0,pal);
+      FILE*f=fopen((sample::Numbered(std::string("/tmp/sd/f_")+name,tic,4)+".ppm").c_str(),"wb"); fprintf(f,"P6 640 400 255\n");
+      for(int i=0;i<kFrameSize;++i) fwrite(&pal[3*frame_buffer[i]],3,1,f);
+      fclose(f);});
+    printf("%s %d exited %d kills %d health %d\n",name,n,exited,players[0].kill_count,players[0].health);
+  }
+}
+//END
+}  // namespace
+}  // namespace tw::vell
