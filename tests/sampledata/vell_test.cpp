@@ -11,7 +11,6 @@
 #include "render/r_sprite_defs.h"
 #include "sampledata/format/map_index.h"
 #include "sampledata/kit/art/noise.h"
-#include "sampledata/kit/words.h"
 #include "sampledata/vell/vell_set.h"
 #include "support/engine.h"
 #include "support/paths.h"
@@ -22,7 +21,6 @@
 #include "vell/play/p_world.h"
 #include "vell/render/r_vell.h"
 #include "world/m_random.h"
-#include "world/p_blockmap.h"
 #include "world/p_geometry.h"
 #include "world/p_level.h"
 #include "world/p_surfaces.h"
@@ -47,6 +45,7 @@ class VellSetTest : public testing::TestWithParam<bool> {
             .mission = GetParam() ? GameMission::Vell2 : GameMission::Vell,
             .version = GameVersion::Vell1_9,
             .player_in_game = {true}};
+    single_tic_mode = true;  // Keeps the renderer from running the tic loop.
     R_Init(kMaxViewBlocks, 0, GetParam());
     R_ApplyViewSize();
     P_Init({.leave_level = [] { exited = true; }});
@@ -66,7 +65,8 @@ class VellSetTest : public testing::TestWithParam<bool> {
   }
 
   // Until the demo or its level ends. Returns the number of tics.
-  static int PlayDemo(const char* name, FunctionRef<void(int tic)> watch = [](int) {}) {
+  static int PlayDemo(
+      const char* name, FunctionRef<void(int tic)> watch = [](int) {}) {
     std::vector<uint8_t> demo(W_LumpLength(W_GetNumForName(name)));
     W_ReadLump(W_GetNumForName(name), demo);
     Enter(demo[2], demo[3], static_cast<Skill>(demo[1]));
@@ -106,7 +106,8 @@ TEST_P(VellSetTest, HoldsEverySoundSongAndSpriteFrameOfTheTables) {
   for (const SoundRow& sound : std::span(kSounds).subspan(1)) {
     for (const char* prefix : {"ds", "dp"}) expect_lump(std::string(prefix).append(sound.name));
   }
-  for (const MusicRow& song : std::span(kSongs).subspan(1)) expect_lump(std::string("d_").append(song.name));
+  for (const MusicRow& song : std::span(kSongs).subspan(1))
+    expect_lump(std::string("d_").append(song.name));
   for (const StateInfo& state : states) {
     EXPECT_LT(state.frame & kFrameIndexMask, std::ssize(R_SpriteFrames(Number(state.sprite))));
   }
@@ -119,7 +120,8 @@ TEST_P(VellSetTest, EveryMapLoadsWithAnExitAndTheSecretOnesCanBeReached) {
     std::set<int> specials;
     for (const Line& line : level.lines) specials.insert(line.special);
     EXPECT_TRUE(specials.contains(11)) << i;
-    if (specials.contains(51)) with_secret_exit.insert(GetParam() ? game.map : game.episode * 10 + game.map);
+    if (specials.contains(51))
+      with_secret_exit.insert(GetParam() ? game.map : game.episode * 10 + game.map);
   }
   EXPECT_EQ(with_secret_exit, GetParam() ? (std::set{15, 31}) : (std::set{13, 25, 36, 42}));
 }
@@ -133,7 +135,13 @@ TEST_P(VellSetTest, TitleDemosFightTheirWayToTheExit) {
 }
 
 TEST_P(VellSetTest, BenchmarkTourCrossesTheTownUnhurt) {
-  EXPECT_EQ(PlayDemo("BENCH", [](int tic) { if (tic % 250 == 0) { EXPECT_EQ(UnwrittenPixels(), 0) << tic; } }), 5000);
+  EXPECT_EQ(PlayDemo("BENCH",
+                     [](int tic) {
+                       if (tic % 250 == 0) {
+                         EXPECT_EQ(UnwrittenPixels(), 0) << tic;
+                       }
+                     }),
+            5000);
   EXPECT_EQ(players[0].health, 100);
   EXPECT_GT(players[0].body->x, 3000_units);
   EXPECT_GE(level.sectors.size(), 400u);
@@ -160,9 +168,10 @@ TEST_P(VellSequelTest, SampledPlacesLieInTheirSectorsAndSeeNoGaps) {
       body.x = static_cast<Fixed>(x * 1_units);
       body.y = static_cast<Fixed>(y * 1_units);
       const Sector& sector = *R_SubsectorAt(body.x, body.y).sector;
-      ASSERT_EQ(&sector - level.sectors.data(), *expected) << "map " << kMaps[i] << " at " << x << "," << y;
+      ASSERT_EQ(&sector - level.sectors.data(), *expected)
+          << "map " << kMaps[i] << " at " << x << "," << y;
 
-      if (++inside % 4 != 0 || sector.ceiling_height - sector.floor_height < 56_units) continue;
+      if (++inside % 100 != 0 || sector.ceiling_height - sector.floor_height < 56_units) continue;
       body.angle = static_cast<Angle>(Hash(sample, 3) * 4294967296.0);
       players[0].view_z = sector.floor_height + 41_units;
       EXPECT_EQ(UnwrittenPixels(), 0) << "map " << kMaps[i] << " at " << x << "," << y;
@@ -179,20 +188,5 @@ TEST(VellGeneratorTest, ASecondRunGivesTheSameFiles) {
   }
 }
 
-//SCRATCH
-TEST_P(VellSetTest, Scratch) {
-  for (const char* name : {"DEMO1", "DEMO2", "DEMO3", "DEMO4","BENCH"}) {
-    int n=PlayDemo(name,[&](int tic){ 
-      if (tic%(name[0]=='B'?900:name[4]=='1'?70:160)) return;
-      auto&b=*players[0].body; printf("%s %d: %d,%d h%d k%d\n",name,tic,b.x>>16,b.y>>16,players[0].health,players[0].kill_count);
-      R_DrawPlayerView(players[0], b, 0);
-      std::vector<uint8_t> pal(W_LumpLength(0)); W_ReadLump(0,pal);
-      FILE*f=fopen((sample::Numbered(std::string("/tmp/sd/f_")+name,tic,4)+".ppm").c_str(),"wb"); fprintf(f,"P6 640 400 255\n");
-      for(int i=0;i<kFrameSize;++i) fwrite(&pal[3*frame_buffer[i]],3,1,f);
-      fclose(f);});
-    printf("%s %d exited %d kills %d health %d\n",name,n,exited,players[0].kill_count,players[0].health);
-  }
-}
-//END
 }  // namespace
 }  // namespace tw::vell

@@ -10,12 +10,12 @@ constexpr Point kSentries[] = {{-224, -96}, {224, 224}, {896, 128}};
 
 void BuildHall(Site& site, const Theme& theme) {
   MapBuilder& plan = site.plan;
-  SectorSpec hall = site.Indoors(0, 192, 144);
+  SectorSpec hall = site.Indoors(0, 192, 160);
   hall.wall = theme.outer_wall;
   plan.AddSector(Octagon(-576, -576, 576, 576, 192), hall);
   site.Pool(Octagon(-448, -448, 448, 448, 160), 20);
   hall.floor_flat = theme.paving;
-  hall.light = 160;
+  hall.light = 176;
   const int causeways = plan.AddSector(Box(-96, -576, 96, 576), hall);
   plan.ExtendSector(causeways, Box(96, -96, 576, 96));
   plan.AddSector(Disc({0, 0}, 160), site.Outdoors(0, theme.ground));
@@ -43,7 +43,7 @@ void BuildChambers(Site& site, const LevelOptions& options) {
 
   plan.AddSector(Box(576, -64, 624, 64), site.Machinery(0, 112, 176));
   site.Door(Box(592, -64, 608, 64), 0);
-  plan.AddSector(Octagon(624, -224, 1072, 224, 96), site.Machinery(0, 160, 144));
+  plan.AddSector(Octagon(624, -224, 1072, 224, 96), site.Machinery(0, 160, 176));
   site.CeilingLamps(Box(896, -64, 1024, 64));
   site.Put(Role::Key, {{960, 0}});
   site.Put(Role::Barrel, {{760, 170}, {790, -170}, {820, -180}});
@@ -74,9 +74,9 @@ void BuildChambers(Site& site, const LevelOptions& options) {
 std::vector<Move> Route() {
   Pilot pilot(kStart, kNorth);
   pilot.Wait(25).StopAt({0, -280}).Shoot(kSentries[0], 50).StopAt({0, 0}).Shoot(kSentries[1], 50);
-  pilot.Use({592, 0}, kEast).Wait(35).StopAt({720, 0}).Shoot(kSentries[2], 50).StopAt({960, 0});
-  pilot.Wait(70).Use({608, 0}, kWest).Wait(35).Pass({60, 0}).Pass({0, 160});
-  return pilot.Use({0, 592}, kNorth).Wait(35).Use({0, 896}, kNorth).moves();
+  pilot.Use({592, 0}, kEast).Wait(10).StopAt({720, 0}).Shoot(kSentries[2], 50).StopAt({960, 0});
+  pilot.Wait(70).Use({608, 0}, kWest).Wait(10).Pass({60, 0}).Pass({0, 160});
+  return pilot.Use({0, 592}, kNorth).Wait(10).Use({0, 896}, kNorth).moves();
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void BuildCourtyard(Site& site, const Theme& theme) {
     plan.AddPillar(Disc({side * 176, 896}, 64), theme.outer_wall);
     site.Platform(Disc({side * 256, 352}, 112), 16, theme.paving, theme.outer_wall);
     site.Pool(Disc({side * 256, 352}, 96), 12);
-    site.Put(Role::Tree, {{side * 400, 720}, {side * 440, 440}, {side * 120, 688}});
+    site.Put(Role::Tree, {{side * 400, 720}, {side * 440, 440}, {side * 432, 316}});
     site.Put(Role::Torch, {{side * 88, 840}, {side * 96, 232}});
     site.Put(Role::DeathmatchStart, {{side * 340, 820}});
   }
@@ -39,7 +39,9 @@ void BuildCourtyard(Site& site, const Theme& theme) {
 
   // A kennel behind bars.
   plan.AddPillar(Box(512, 448, 576, 704), theme.wall);
-  plan.AddSector(Box(512, 480, 768, 672), site.Indoors(0, 112, 144));
+  SectorSpec kennel = site.Indoors(0, 112, 144);
+  kennel.face = theme.wall;
+  plan.AddSector(Box(512, 480, 768, 672), kennel);
   site.Fence({512, 672}, {512, 480});
   site.Put(Role::Brawler, {{600, 576}}, kWest);
   site.Put(Role::Torch, {{736, 512}, {736, 640}});
@@ -47,7 +49,7 @@ void BuildCourtyard(Site& site, const Theme& theme) {
 
 void BuildLodge(Site& site, const LevelOptions& options) {
   MapBuilder& plan = site.plan;
-  plan.AddSector(Octagon(-192, -288, 192, 128, 64), site.Indoors(0, 144, 160));
+  plan.AddSector(Octagon(-192, -288, 192, 128, 64), site.Indoors(0, 144, 176));
   SectorSpec arch = site.Indoors(0, 120, 176);
   arch.wall = options.theme.outer_wall;
   arch.face = options.theme.wall;
@@ -78,13 +80,13 @@ void BuildWestWing(Site& site, const Theme& theme) {
   porch.face = theme.wall;
   plan.AddSector(Box(-592, 512, -512, 640), porch);
   site.Door(Box(-560, 512, -544, 640), 0);
-  plan.AddSector(Octagon(-1024, 384, -592, 768, 48), site.Indoors(0, 208, 144));
+  plan.AddSector(Octagon(-1024, 384, -592, 768, 48), site.Indoors(0, 208, 160));
   site.CeilingLamps(Box(-768, 512, -640, 640));
   for (int step = 0; step < 5; ++step) {
     site.Platform(Box(-960, 512, -800 - 32 * step, 640), 12 * (step + 1), theme.paving,
                   theme.metal);
   }
-  SectorSpec landing = site.Indoors(72, 208, 176);
+  SectorSpec landing = site.Indoors(72, 208, 192);
   landing.floor_flat = theme.paving;
   plan.AddSector(Box(-1152, 384, -960, 768), landing);
   site.Switch({-1152, 544}, {-1152, 608}, Trigger::DoorSwitch, kVaultTag);
@@ -100,7 +102,7 @@ void BuildWestWing(Site& site, const Theme& theme) {
   vault_door.tag = kVaultTag;
   vault_door.face = theme.door;
   plan.AddDoor(Box(-1120, 784, -992, 800), {}, vault_door);
-  plan.AddSector(Octagon(-1216, 816, -896, 1136, 64), site.Machinery(72, 216, 128));
+  plan.AddSector(Octagon(-1216, 816, -896, 1136, 64), site.Machinery(72, 216, 160));
   site.CeilingLamps(Box(-1088, 896, -1024, 960));
   site.Teleporter({-1056, 1056}, kArrival, kNorth, kArrivalTag);
   site.Put(Role::Key, {{-1056, 928}});
@@ -115,7 +117,7 @@ void BuildGreatHall(Site& site, const Theme& theme) {
   gate.face = theme.wall;
   plan.AddSector(Box(-64, 896, 64, 1008), gate);
   site.Door(Box(-64, 928, 64, 944), 0, Trigger::KeyDoor);
-  SectorSpec hall = site.Indoors(0, 256, 144);
+  SectorSpec hall = site.Indoors(0, 256, 176);
   hall.wall = theme.outer_wall;
   plan.AddSector(Octagon(-320, 1008, 320, 1488, 96), hall);
   plan.AddSector(Box(-320, 1392, 320, 1600), site.Machinery(96, 256, 176));
@@ -144,12 +146,12 @@ std::vector<Move> Route() {
   Pilot pilot(kStart, kNorth);
   pilot.Wait(25).Pass({0, 260}).StopAt({0, 540});
   for (const Point sentry : kYardSentries) pilot.Shoot(sentry, 50);
-  pilot.Pass({-120, 576}).Use({-544, 576}, kWest).Wait(35).StopAt({-690, 576});
+  pilot.Pass({-120, 576}).Use({-544, 576}, kWest).Wait(10).StopAt({-690, 576});
   for (const Point sentry : kWingSentries) pilot.Shoot(sentry, 50);
-  pilot.Use({-1152, 576}, kWest).Wait(15).Pass({-1056, 600}).Pass({-1056, 760}).Pass({-1056, 930});
+  pilot.Use({-1152, 576}, kWest).Pass({-1056, 600}).Pass({-1056, 760}).Pass({-1056, 930});
   pilot.Teleport({-1056, 1024}, kArrival, kNorth);
-  pilot.Use({0, 928}, kNorth).Wait(35).StopAt({0, 1120}).Shoot(kHallSentry, 85);
-  pilot.Use({0, 1264}, kNorth).Wait(28).StopAt({0, 1328}).Face(kNorth).Wait(125);
+  pilot.Use({0, 928}, kNorth).Wait(10).StopAt({0, 1120}).Shoot(kHallSentry, 85);
+  pilot.Use({0, 1264}, kNorth).StopAt({0, 1328}).Face(kSouth).Wait(80);
   return pilot.Use({0, 1728}, kNorth).moves();
 }
 

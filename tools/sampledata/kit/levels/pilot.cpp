@@ -93,11 +93,14 @@ Pilot& Pilot::Pass(Point waypoint, int glance) {
   return *this;
 }
 
-Pilot& Pilot::StopAt(Point place) {
-  Pass(place);
+void Pilot::Settle(Point place) {
   while (DistanceTo(place) > 0.5 || std::hypot(speed_x_, speed_y_) > 0.1) {
-    Steer(place, DistanceTo(place) / 3, 0);
+    Steer(place, std::min(DistanceTo(place) / 4, kCruise), 0);
   }
+}
+
+Pilot& Pilot::StopAt(Point place) {
+  Pass(place).Settle(place);
   return *this;
 }
 
@@ -116,6 +119,7 @@ Pilot& Pilot::Use(Point wall, int degrees) {
   Reappear(touching, degrees);
   Wait(3);
   Step({.use = true});
+  Settle({touching.x - ahead_x * 56, touching.y - ahead_y * 56});
   return *this;
 }
 

@@ -31,7 +31,7 @@ class Pilot {
   Pilot& StopAt(Point place);
   Pilot& Shoot(Point target, int tics);
 
-  // Walks square into a wall that runs along an axis, at this point of it, and uses it.
+  // Walks square into a wall that runs along an axis, at this point of it, uses it and steps back.
   Pilot& Use(Point wall, int degrees);
 
   // Walks onto a teleporter whose near edge is at `edge`.
@@ -43,6 +43,7 @@ class Pilot {
   int BearingOf(Point place) const;
   int TurnTowards(int bearing) const;
   void TurnTo(int bearing);
+  void Settle(Point place);  // Without turning.
   void Steer(Point place, double speed, int turn);
   void Step(const Move& move);
 

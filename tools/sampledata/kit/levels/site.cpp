@@ -46,7 +46,9 @@ SectorSpec Site::Around(Point place) {
 
 void Site::Parapet(Polygon outline, int height, const std::string& texture) {
   SectorSpec spec = Outdoors(height, theme_.paving);
-  spec.ceiling = height;
+  // The sky is drawn down to the ceiling. Were that level with the top of the wall, rounding would
+  // leave a pixel open between them now and then.
+  spec.ceiling = height - 64;
   spec.face = texture;
   plan.AddSector(std::move(outline), spec);
 }
