@@ -1,0 +1,54 @@
+// What the simulation asks of the game flow, the conversations, the mission log and the speakers.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "quarle/data/things.h"
+
+namespace tw::quarle {
+
+struct MapObject;
+struct Player;
+
+struct PlayHost {
+  void (*spawn_at_deathmatch_spot)(int player) = [](int) {};
+  void (*console_player_spawned)() = [] {};
+  void (*console_player_died)() = [] {};
+  bool (*menu_pauses_game)() = [] { return false; };
+
+  void (*request_level_exit)(int32_t map, int32_t spot, Angle angle) = [](int32_t, int32_t, Angle) {
+  };
+  void (*request_map_change)(int32_t map) = [](int32_t) {};  // 0 for the next one.
+  void (*request_finale)() = [] {};                          // On the next tic...
+  void (*begin_slideshow)() = [] {};                         // ...and at once.
+
+  void (*start_conversation)(Player& player) = [](Player&) {};
+  // The latest conversation's, if there has been one.
+  MapObject* (*speaker)() = []() -> MapObject* { return nullptr; };
+  // The type that a speaker's dialogue says it drops, unchecked; 0 for its usual one.
+  int32_t (*dialogue_drop)(Thing speaker, int32_t dialogue) = [](Thing, int32_t) { return 0; };
+
+  void (*reset_objective)() = [] {};
+  // Both names have been through DEH_LookupString, and a missing lump is no error.
+  void (*load_objective)(std::string_view lump) = [](std::string_view) {};
+  void (*play_voice)(std::string_view lump) = [](std::string_view) {};
+
+  void (*start_level_music)() = [] {};
+  void (*switch_music)(int32_t number) = [](int32_t) {};  // It loops. The number is unchecked.
+};
+
+// Set by P_Init.
+inline PlayHost play_host;
+
+struct PlayOptions {
+  bool work = false;           // "-work": god mode, and the drop key toggles clipping.
+  bool shuffle_items = false;  // "-random": items come back in each other's places.
+};
+
+inline PlayOptions play_options;
+
+// Every counted monster hurts itself each tic.
+inline bool cheat_killall = false;
+
+}  // namespace tw::quarle

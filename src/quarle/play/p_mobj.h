@@ -1,0 +1,60 @@
+// Map objects: the players' bodies, characters, monsters, missiles, pickups, scenery and effects.
+#pragma once
+
+#include "quarle/data/states.h"
+#include "quarle/data/things.h"
+#include "world/p_level.h"
+
+namespace tw::quarle {
+
+struct Player;
+
+struct MapObject final : Actor {
+  const ThingInfo& info() const { return thing_info[type]; }
+
+  void Think() override;
+  void VisitReferences(FunctionRef<void(ThinkerRef&)> visit) override;
+
+  Thing type = Thing::FieldGuard;
+  State state = State::Null;
+  Ref<MapObject> target;  // What a monster attacks; who fired a missile.
+  Ref<MapObject> tracer;  // What a seeking missile follows.
+  Player* player = nullptr;
+  MapThing spawn_point;
+  // A character's dialogue number, and at the same time the player that an ally belongs to.
+  uint8_t allegiance = 0;
+};
+
+// Every actor in a Quarle level is a MapObject.
+inline MapObject& AsMapObject(Actor& actor) { return static_cast<MapObject&>(actor); }
+inline MapObject* AsMapObject(Actor* actor) { return static_cast<MapObject*>(actor); }
+
+// Values of z that stand a new object on the floor or hang it from the ceiling.
+inline constexpr Fixed kOnFloor = INT32_MIN;
+inline constexpr Fixed kOnCeiling = INT32_MAX;
+
+// Makes one random draw. The spawn state's action does not run.
+MapObject& P_CreateMobj(Fixed x, Fixed y, Fixed z, Thing type);
+inline MapObject& P_CreateMobj(const Position& at, Thing type, Fixed rise = 0) {
+  return P_CreateMobj(at.x, at.y, at.z + rise, type);
+}
+
+// The record stays readable for as long as a Ref names it.
+void P_DeleteMobj(MapObject& self);
+
+// Enters a state and runs on through any that last no time. False when that removed the object.
+bool P_ChangeMobjState(MapObject& self, State state);
+
+// A number outside the table is fatal.
+const StateInfo& P_StateInfo(State state);
+
+// The picture that stands for a type in the inventory.
+inline Sprite P_SpriteOfType(Thing type) { return states[thing_info[type].spawn_state].sprite; }
+
+// Null when there is none in the level.
+MapObject* P_FirstOfType(Thing type);
+
+// Plays one of the type's own sounds, which it may lack.
+void P_Utter(const MapObject& self, Sound sound);
+
+}  // namespace tw::quarle
