@@ -52,16 +52,12 @@ Theme ThemeOf(int number) {
 }
 
 LineSpec LineFor(Trigger trigger, int tag) {
-  switch (trigger) {
-    // clang-format off
-    case Trigger::Door:       return {1};
-    case Trigger::KeyDoor:    return {26};
-    case Trigger::DoorSwitch: return {103, tag};
-    case Trigger::Lift:       return {62, tag};
-    case Trigger::Teleport:   return {97, tag};
-    case Trigger::Exit:       return {11};
-    case Trigger::SecretExit: return {51};
-      // clang-format on
+  constexpr std::pair<Trigger, int> kSpecials[] = {
+      {Trigger::Door, 1}, {Trigger::KeyDoor, 26}, {Trigger::DoorSwitch, 103}, {Trigger::Lift, 62},
+      {Trigger::Teleport, 97}, {Trigger::Exit, 11}, {Trigger::SecretExit, 51},
+  };
+  for (const auto& [purpose, special] : kSpecials) {
+    if (purpose == trigger) return {special, tag};
   }
   return {};
 }

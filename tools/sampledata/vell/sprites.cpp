@@ -10,8 +10,9 @@ namespace {
 using namespace figure;
 using enum Staging;
 
-// clang-format off
 constexpr Color kGunmetal = Rgb(0x707888);
+
+// clang-format off
 
 std::vector<SpriteRow> Rows() {
   return {

@@ -19,9 +19,10 @@ Model Fallen(Model body, float size, float progress) {
   const float fall = progress * progress;
   body.Stain(kBlood * 0.6f, 0.3f * progress).Pitch(-90 * fall).Yaw(-65 * progress);
   const Model::Extent extent = body.Measure();
-  const float flatten = std::min(1.f, 0.27f * size / (extent.high.y - extent.low.y));
+  const float sink = 0.2f * fall * (extent.high.y - extent.low.y);
+const float flatten = std::min(1.f, 0.33f * size / (extent.high.y - extent.low.y));
   body.Move(
-          {-(extent.low.x + extent.high.x) / 2, -extent.low.y, -(extent.low.z + extent.high.z) / 2})
+          {-(extent.low.x + extent.high.x) / 2, -extent.low.y - sink, -(extent.low.z + extent.high.z) / 2})
       .Scale({1, std::lerp(1.f, flatten, fall), 1});
   return body.Egg({}, Vec{0.42f, 0.02f, 0.5f} * size * progress, kBlood);
 }
@@ -92,14 +93,14 @@ Canvas DrawHeld(const Figure& figure, int percent, const Look& look, const Pose&
   if (figure.staging == Staging::Gun) {
     // One or two frames are the kick of a shot; more are the work of reloading.
     const float lift = pose.steps > 2 ? effort : effort / 5;
-    model.Pitch(-4 - 20 * lift)
+    model.Pitch(-7 - 20 * lift)
         .Roll(-25 * lift)
         .Yaw(180 + 14 * lift)
-        .Move({0, -16, -27 + 2 * effort});
+        .Move({0, -15.5f, -21 + 2 * effort});
   } else if (figure.staging == Staging::Club) {
     model.Pitch(-60 + 40 * effort).Yaw(180 + 55 * effort).Move({14 - 12 * effort, -14, -28});
   } else {
-    model.Pitch(-15).Yaw(192).Move({7 - 6 * effort, -11.5f + 4 * effort, -23 - 7 * effort});
+    model.Pitch(-15).Yaw(200).Move({7 - 6 * effort, -11.5f + 4 * effort, -23 - 7 * effort});
   }
   Canvas canvas = model.PhotographInView();
   // A game holds a weapon at (1, 32) of the view when it is at rest.

@@ -52,13 +52,13 @@ Model RotaryGun(const Look& look, const Pose& pose) {
     model.Rod({2.2f, 0, 0}, {2.2f, 0, 26}, 0.9f, 0.9f, look.main).Roll(60);
   return model.Roll(pose.action == Action::Attack ? 30 : 0)
       .Rod({0, 0, 20}, {0, 0, 22}, 3.4f, 3.4f, kCoal)
-      .Rod({0, 0, -4}, {0, 0, 7}, 4.2f, 4, look.trim)
+      .Limb({0, 0, -1}, {0, 0, 4}, 3.4f, 3.6f, look.trim).Rod({0,0,11},{0,0,12},3.3f,3.3f,kGold)
       .Move({0, 3, 0});
 }
 
 Model Launcher(const Look& look, const Pose&) {
   return Barrel(0, 26, 3.2f, look.main)
-      .Rod({0, 4, -8}, {0, 4, 4}, 3.9f, 3.9f, look.main * 0.7f)
+      .Limb({0, 4, -5}, {0, 4, 3}, 3.7f, 3.9f, look.main * 0.7f)
       .Rod({0, 4, 13}, {0, 4, 15}, 3.5f, 3.5f, look.trim)
       .Block({0, 8, 21}, {0.3f, 1, 0.5f}, look.trim)
       .Limb({0, 2, 0}, {0, -3, -1}, 1.4f, 1.5f, kCoal);
@@ -74,7 +74,7 @@ Model EnergyGun(const Look& look, const Pose&) {
 
 Model Cannon(const Look& look, const Pose&) {
   Model model;
-  model.Egg({0, 2, 5}, {7, 4.5f, 11}, look.main).Ball({0, 5, 7}, 2.8f, Glow(look.trim));
+  model.Egg({0, 2, 6}, {6, 3.6f, 10}, look.main).Ball({0, 4.6f, 4}, 2.8f, Glow(look.trim));
   for (const float side : kBothSides) {
     model.Limb({side * 5.5f, 4, 6}, {side * 4, 4.5f, 24}, 2.2f, 0.9f, kSilver)
         .Ball({side * 4, 4.5f, 24}, 1.4f, Glow(look.trim));
@@ -95,9 +95,9 @@ Model Crossbow(const Look& look, const Pose&) {
 
 Model Saw(const Look& look, const Pose& pose) {
   Model model;
-  model.Block({0, 2, 2}, {3.5f, 3, 5}, look.trim)
+  model.Egg({0, 1, 3}, {3.8f, 3, 6}, look.trim)
       .Egg({0, 3, 16}, {0.9f, 3.2f, 15}, look.main)
-      .Limb({-4, 6, 4}, {4, 6, 4}, 0.8f, 0.8f, kCoal);
+      .Limb({-4, 3.5f, 6}, {4, 3.5f, 6}, 0.8f, 0.8f, kCoal);
   for (float z = 8.f + pose.step % 2; z < 28; z += 2.5f)
     model.Ball({0, 6.4f - std::abs(z - 16) / 10, z}, 0.7f, kCoal);
   return model;
@@ -105,9 +105,9 @@ Model Saw(const Look& look, const Pose& pose) {
 
 Model Staff(const Look& look, const Pose&) {
   return Model()
-      .Rod({0, 0, -10}, {0, 4, 24}, 1.1f, 1, look.main)
+      .Rod({0, 0, -4}, {0, 4, 24}, 1.1f, 1, look.main)
       .Rod({0, 3.6f, 21}, {0, 4, 25}, 1.2f, 2.4f, kGold)
-      .Ball({0, 4.2f, 27}, 2.6f, Glow(look.trim));
+      .Ball({0, 5, 27}, 3.4f, Glow(look.trim));
 }
 
 Model Sword(const Look& look, const Pose&) {
@@ -120,7 +120,7 @@ Model Sword(const Look& look, const Pose&) {
 Model Axe(const Look& look, const Pose&) {
   return Model()
       .Rod({0, 0, -6}, {0, 0, 26}, 1, 1, kBrown)
-      .Egg({-3, -2, 21}, {4.5f, 3, 5}, look.main)
+      .Add(Model().Rod({}, {8,0,0}, 2, 6, look.main).Scale({1,0.2f,1}).Roll(35).Move({0,0,21}))
       .Ball({0, 0, 21}, 2, look.trim);
 }
 
