@@ -20,9 +20,9 @@ Model Fallen(Model body, float size, float progress) {
   body.Stain(kBlood * 0.6f, 0.3f * progress).Pitch(-90 * fall).Yaw(-65 * progress);
   const Model::Extent extent = body.Measure();
   const float sink = 0.2f * fall * (extent.high.y - extent.low.y);
-const float flatten = std::min(1.f, 0.33f * size / (extent.high.y - extent.low.y));
-  body.Move(
-          {-(extent.low.x + extent.high.x) / 2, -extent.low.y - sink, -(extent.low.z + extent.high.z) / 2})
+  const float flatten = std::min(1.f, 0.33f * size / (extent.high.y - extent.low.y));
+  body.Move({-(extent.low.x + extent.high.x) / 2, -extent.low.y - sink,
+             -(extent.low.z + extent.high.z) / 2})
       .Scale({1, std::lerp(1.f, flatten, fall), 1});
   return body.Egg({}, Vec{0.42f, 0.02f, 0.5f} * size * progress, kBlood);
 }

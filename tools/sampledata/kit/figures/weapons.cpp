@@ -52,7 +52,8 @@ Model RotaryGun(const Look& look, const Pose& pose) {
     model.Rod({2.2f, 0, 0}, {2.2f, 0, 26}, 0.9f, 0.9f, look.main).Roll(60);
   return model.Roll(pose.action == Action::Attack ? 30 : 0)
       .Rod({0, 0, 20}, {0, 0, 22}, 3.4f, 3.4f, kCoal)
-      .Limb({0, 0, -1}, {0, 0, 4}, 3.4f, 3.6f, look.trim).Rod({0,0,11},{0,0,12},3.3f,3.3f,kGold)
+      .Limb({0, 0, -1}, {0, 0, 4}, 3.4f, 3.6f, look.trim)
+      .Rod({0, 0, 11}, {0, 0, 12}, 3.3f, 3.3f, kGold)
       .Move({0, 3, 0});
 }
 
@@ -120,7 +121,8 @@ Model Sword(const Look& look, const Pose&) {
 Model Axe(const Look& look, const Pose&) {
   return Model()
       .Rod({0, 0, -6}, {0, 0, 26}, 1, 1, kBrown)
-      .Add(Model().Rod({}, {8,0,0}, 2, 6, look.main).Scale({1,0.2f,1}).Roll(35).Move({0,0,21}))
+      .Add(
+          Model().Rod({}, {8, 0, 0}, 2, 6, look.main).Scale({1, 0.2f, 1}).Roll(35).Move({0, 0, 21}))
       .Ball({0, 0, 21}, 2, look.trim);
 }
 
