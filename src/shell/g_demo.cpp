@@ -29,6 +29,7 @@ struct Recording {
   std::optional<int64_t> size_limit;
   ByteWriter data;  // Empty until there is a header.
   DemoFormat format;
+  bool has_commands = false;
 };
 
 struct Playback {
@@ -87,8 +88,10 @@ void EndRecording() {
   if (game.demo_recording) I_Error("%s", SaveRecording().c_str());
 }
 
+// A failure before the first tic, such as a missing map or window, must not cost an older demo.
 void RescueRecording() {
-  if (game.demo_recording) std::fprintf(stderr, "%s\n", SaveRecording().c_str());
+  if (!game.demo_recording || !demos.recording.has_commands) return;
+  std::fprintf(stderr, "%s\n", SaveRecording().c_str());
 }
 
 [[noreturn]] void ReportTiming() {
@@ -157,6 +160,7 @@ void G_WriteDemoCommand(TicCommand& command) {
   // A peer's move of -128 would end the demo for whoever plays it, so it ends it here too.
   if (full || record.bytes()[0] == kEndMarker) return EndRecording();
   recording.data.Append(record.bytes());
+  recording.has_commands = true;
   Decode(record.bytes(), command, recording.format);
 }
 

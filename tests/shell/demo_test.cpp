@@ -61,10 +61,11 @@ TEST_F(Demo, AFatalErrorDuringPlaybackStaysOne) {
   EXPECT_FATAL(I_Error("out of luck"), "^out of luck\n+$");
 }
 
-TEST_F(Demo, WithoutAHeaderTheOlderFileStays) {
-  G_InitDemos({});
+TEST_F(Demo, ARecordingThatNeverRanLeavesTheOlderFile) {
   G_BeginRecording(path_);
-  EXPECT_FATAL(I_Error("no such map"), "was not started");
+  EXPECT_FATAL(G_FinishDemo(), "was not started");
+  Record();
+  EXPECT_FATAL(I_Error("no window"), "^no window\n+$");
   EXPECT_EQ(test::ReadText(path_), "older");
 }
 

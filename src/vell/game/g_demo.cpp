@@ -134,6 +134,7 @@ void G_DoPlayDemo() {
   }
 
   G_SetupNewGame(header.skill, header.episode, header.map, Precache::No);
+  if (game.demo_recording) G_WriteDemoHeader();  // A copy needs the original's settings.
   G_RestartDemoClock();
   G_BeginPlayback(Bytes(demo).subspan(kHeaderSize), header.format());
 }

@@ -91,6 +91,8 @@ void TickScreen() {
 
   switch (flow.state) {
     case GameState::Level:
+      // A title demo without the first player has just ended, and left us that player's seat.
+      if (!ConsolePlayer().body) return;
       P_RunPlayTick();
       ST_StatusBarTicker();
       AM_AutomapTicker();
