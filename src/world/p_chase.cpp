@@ -1,8 +1,13 @@
 #include "world/p_chase.h"
 
+#include <algorithm>
+
 #include "engine/system/i_system.h"
 #include "world/m_random.h"
-#include "world/p_geometry.h"
+#include "world/p_game.h"
+#include "world/p_probe.h"
+#include "world/p_shot.h"
+#include "world/p_sight.h"
 
 namespace tw {
 namespace {
@@ -39,6 +44,11 @@ Direction Toward(Fixed offset, Direction positive, Direction negative) {
 Direction Diagonal(Fixed dx, Fixed dy) {
   if (dy < 0) return dx > 0 ? Direction::SouthEast : Direction::SouthWest;
   return dx > 0 ? Direction::NorthEast : Direction::NorthWest;
+}
+
+bool IsUnnoticedBehind(const Actor& self, const Actor& body) {
+  const Angle bearing = R_AngleFromPoint(self, body) - self.angle;
+  return bearing > kAngle90 && bearing < kAngle270 && P_QuickDistance(self, body) > kMeleeRange;
 }
 
 }  // namespace
@@ -90,6 +100,35 @@ void P_NewChaseDir(Actor& monster, const Position& target, FunctionRef<bool()> t
     if (walks_onward(static_cast<Direction>(anticlockwise ? i : kDirections - 1 - i))) return;
   }
   if (!walks(turnaround)) monster.move_dir = Direction::None;
+}
+
+bool P_UseTouchedLines(Actor& monster, FunctionRef<bool(Line&)> use) {
+  if (probe.spechit.empty()) return false;
+  monster.move_dir = Direction::None;
+  bool used = false;
+  while (!probe.spechit.empty()) used |= use(*probe.spechit.Pop());
+  return used;
+}
+
+// A look may give up before it has come to every player; the next one goes on from there. Demos
+// depend on which players are skipped.
+Actor* P_LookForPlayers(Actor& monster, Look look, int slots,
+                        FunctionRef<Actor*(int)> living_body) {
+  constexpr int kPlayersPerLook = 2;
+  const auto in_game = game.player_in_game.begin();
+  if (std::count(in_game, in_game + slots, true) == 0) return nullptr;
+
+  int32_t& slot = monster.last_look;
+  const int32_t mask = slots - 1;
+  const int32_t stop = (slot - 1) & mask;
+  int examined = 0;
+  for (slot &= mask;; slot = (slot + 1) & mask) {
+    if (!in_game[slot]) continue;
+    if (examined++ == kPlayersPerLook || slot == stop) return nullptr;
+    Actor* body = living_body(slot);
+    if (!body || !P_CanSee(monster, *body)) continue;
+    if (look == Look::AllAround || !IsUnnoticedBehind(monster, *body)) return body;
+  }
 }
 
 }  // namespace tw

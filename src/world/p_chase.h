@@ -7,6 +7,8 @@
 
 namespace tw {
 
+struct Line;
+
 // Makes `target` the sound target of every sector that a noise at the emitter reaches.
 void P_WakeMonstersBySound(Actor& target, const Actor& emitter);
 
@@ -23,5 +25,14 @@ void P_TurnTowardMoveDir(Actor& monster);
 
 // Sets the monster's direction to one after another, best first, until `try_step` succeeds.
 void P_NewChaseDir(Actor& monster, const Position& target, FunctionRef<bool()> try_step);
+
+// After a blocked step: offers the special lines that it touched, last first, and makes the monster
+// choose a new direction. True when any was of use.
+bool P_UseTouchedLines(Actor& monster, FunctionRef<bool(Line&)> use);
+
+// The body of a player in sight, or null. `slots` is the game's number of players, a power of two;
+// `living_body` gives a player's body unless that player is dead.
+enum class Look { Ahead, AllAround };
+Actor* P_LookForPlayers(Actor& monster, Look look, int slots, FunctionRef<Actor*(int)> living_body);
 
 }  // namespace tw

@@ -1,16 +1,11 @@
 #include "vell/play/p_actions.h"
 
+#include "world/p_object_states.h"
+
 namespace tw::vell {
 namespace {
 
-struct Routine {
-  constexpr Routine() = default;
-  constexpr Routine(ObjectAction& action) : on_object(&action) {}
-  constexpr Routine(WeaponAction& action) : on_weapon(&action) {}
-
-  ObjectAction* on_object = nullptr;
-  WeaponAction* on_weapon = nullptr;
-};
+using Routine = ActionRoutine<ObjectAction, WeaponAction>;
 
 constexpr EnumArray<Action, Routine, kNumActions> kRoutines = TableOf<Action, Routine>({
     {Action::None, {}},

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/system/i_system.h"
-#include "engine/util/m_divide.h"
 #include "vell/play/p_host.h"
 #include "vell/play/p_motion.h"
 #include "vell/play/p_weapon.h"
@@ -16,28 +15,12 @@
 namespace tw::vell {
 namespace {
 
-constexpr Fixed kThrustPerDamage = 100_units / 8;
 constexpr int32_t kUnstoppableDamage = 1000;
 constexpr int32_t kMaxDamageFlash = 100;
 constexpr int32_t kGrudgeSteps = 100;
 
 bool WieldsChainsaw(const MapObject* source) {
   return source && source->player && source->player->ready_weapon == Weapon::Chainsaw;
-}
-
-void KnockBack(MapObject& target, const MapObject& inflictor, int32_t damage) {
-  Angle angle = R_AngleFromPoint(inflictor, target);
-  // The product wraps for damage above 2621. Demos depend on it.
-  Fixed thrust = DivideOr(damage * kThrustPerDamage, target.info().mass, 0);
-
-  // Killed by a light hit from below, it may topple towards the shooter and off its ledge.
-  const bool may_topple =
-      damage < 40 && damage > target.health && target.z - inflictor.z > 64_units;
-  if (may_topple && P_GameRandom() % 2 == 1) {
-    angle += kAngle180;
-    thrust *= 4;
-  }
-  P_Push(target, angle, thrust);
 }
 
 // Returns the damage that gets through.
@@ -142,7 +125,7 @@ void P_ApplyDamage(MapObject& target, MapObject* inflictor, MapObject* source, i
   if (target.player && game.skill == Skill::Easiest) damage >>= 1;
 
   if (inflictor && !target.flags.Has(Flag::PassesWalls) && !WieldsChainsaw(source)) {
-    KnockBack(target, *inflictor, damage);
+    P_KnockBack(target, *inflictor, damage, target.info().mass);
   }
   const std::optional<int32_t> loss = target.player ? HurtPlayer(target, source, damage) : damage;
   if (!loss) return;

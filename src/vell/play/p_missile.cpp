@@ -1,10 +1,8 @@
 #include "vell/play/p_missile.h"
 
-#include "engine/util/m_divide.h"
 #include "vell/game/s_sound.h"
 #include "vell/play/p_attack.h"
 #include "vell/play/p_motion.h"
-#include "vell/play/p_move.h"
 #include "world/m_random.h"
 #include "world/p_geometry.h"
 
@@ -20,13 +18,9 @@ MapObject& CreateMissile(MapObject& source, Thing type) {
   return missile;
 }
 
-// Half a tic of flight, so that a missile fired into a wall bursts in front of its shooter.
 void P_CheckMissileLaunch(MapObject& missile) {
   P_ShortenTics(missile);
-  missile.x += missile.vx >> 1;
-  missile.y += missile.vy >> 1;
-  missile.z += missile.vz >> 1;
-  if (!P_AttemptMove(missile, missile.x, missile.y)) P_DetonateMissile(missile);
+  if (!P_NudgeMissile(missile)) P_DetonateMissile(missile);
 }
 
 }  // namespace
@@ -59,11 +53,6 @@ void P_DetonateMissile(MapObject& missile) {
   P_ShortenTics(missile);
   missile.flags.Clear(Flag::Missile);
   if (missile.info().death_sound != Sound::None) S_PlaySound(missile, missile.info().death_sound);
-}
-
-int32_t P_TravelTime(const Position& from, const Position& to, Fixed speed) {
-  const int32_t tics = DivideOr(P_QuickDistance(from, to), speed, 1);
-  return tics < 1 ? 1 : tics;
 }
 
 }  // namespace tw::vell

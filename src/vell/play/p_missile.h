@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vell/play/p_mobj.h"
+#include "world/p_motion.h"
 
 namespace tw::vell {
 
@@ -13,8 +14,5 @@ void P_LaunchPlayerMissile(MapObject& source, Thing type);
 void P_TurnMissile(MapObject& missile, Angle angle);
 
 void P_DetonateMissile(MapObject& missile);
-
-// Tics from one place to another; at least 1, also for a speed of 0.
-int32_t P_TravelTime(const Position& from, const Position& to, Fixed speed);
 
 }  // namespace tw::vell

@@ -10,20 +10,9 @@
 #include "world/p_blockmap.h"
 #include "world/p_game.h"
 #include "world/p_geometry.h"
+#include "world/p_object_states.h"
 
 namespace tw::vell {
-namespace {
-
-const StateInfo& ShowState(MapObject& self, State state) {
-  const StateInfo& row = P_StateInfo(state);
-  self.state = state;
-  self.tics = row.tics;
-  self.sprite = Number(row.sprite);
-  self.frame = row.frame;
-  return row;
-}
-
-}  // namespace
 
 void MapObject::Think() { P_MobjTick(*this); }
 
@@ -44,7 +33,7 @@ MapObject& P_CreateMobj(Fixed x, Fixed y, Fixed z, Thing type) {
   self.health = info.spawn_health;
   if (game.skill != Skill::Hardest) self.reaction_time = info.reaction_time;
   self.last_look = P_GameRandom() % kMaxPlayers;
-  ShowState(self, info.spawn_state);
+  P_ShowState(self, info.spawn_state, P_StateInfo(info.spawn_state));
 
   P_LinkThing(self);
   self.floor_z = SectorOf(self).floor_height;
@@ -67,19 +56,10 @@ const StateInfo& P_StateInfo(State state) {
 }
 
 bool P_ChangeMobjState(MapObject& self, State state) {
-  for (int steps = 0; steps < kMaxStateChain; ++steps) {
-    if (self.removed()) return false;
-    if (state == State::Null) {
-      self.state = State::Null;
-      P_DeleteMobj(self);
-      return false;
-    }
-    const StateInfo& row = ShowState(self, state);
-    P_RunAction(row.action, self);
-    if (self.tics != 0) return true;
-    state = row.next;
-  }
-  I_Error("P_ChangeMobjState: endless chain of states at %i", Number(state));
+  const auto run = [&](Action action) { P_RunAction(action, self); };
+  if (P_EnterObjectState(self, state, P_StateInfo, run)) return true;
+  P_DeleteMobj(self);
+  return false;
 }
 
 void P_ShortenTics(MapObject& self, int32_t mask) {

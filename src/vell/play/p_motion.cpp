@@ -7,57 +7,21 @@
 #include "vell/play/p_move.h"
 #include "vell/play/p_player.h"
 #include "world/p_game.h"
-#include "world/p_probe.h"
 #include "world/p_slide.h"
-#include "world/p_surfaces.h"
 
 namespace tw::vell {
 namespace {
-
-constexpr Fixed kMaxSpeed = 30_units;
-constexpr Fixed kStopSpeed = kFracUnit / 16;
-constexpr Fixed kFriction = 0xE800;
-constexpr Fixed kGravity = 1_units;
-constexpr Fixed kHardLandingSpeed = 8_units;
-
-bool BlockedBySky() {
-  const Line* line = probe.ceiling_line;
-  return line && line->back_sector && line->back_sector->ceiling_flat == surfaces.sky_flat;
-}
 
 void HitObstacle(MapObject& self) {
   if (self.player) {
     P_SlidingMove(self);
   } else if (!self.flags.Has(Flag::Missile)) {
     self.vx = self.vy = 0;
-  } else if (BlockedBySky()) {
+  } else if (P_BlockedBySky()) {
     P_DeleteMobj(self);
   } else {
     P_DetonateMissile(self);
   }
-}
-
-void TravelHorizontally(MapObject& self) {
-  Vector2 rest{self.vx, self.vy};
-  do {
-    Vector2 step = rest;
-    // Only fast moves east or north are split, so those west or south can pass through thin
-    // walls. Demos depend on it.
-    if (rest.x > kMaxSpeed / 2 || rest.y > kMaxSpeed / 2) {
-      step = {rest.x / 2, rest.y / 2};
-      rest = {rest.x >> 1, rest.y >> 1};
-    } else {
-      rest = {};
-    }
-    if (!P_AttemptMove(self, self.x + step.x, self.y + step.y)) HitObstacle(self);
-  } while ((rest.x != 0 || rest.y != 0) && !self.removed());
-}
-
-bool IsSlidingOffStep(const MapObject& self) {
-  constexpr Fixed kSlideSpeed = kFracUnit / 4;
-  return self.flags.Has(Flag::Corpse) &&
-         (Abs(self.vx) > kSlideSpeed || Abs(self.vy) > kSlideSpeed) &&
-         self.floor_z != SectorOf(self).floor_height;
 }
 
 void StopRunning(MapObject& body) {
@@ -73,29 +37,10 @@ void ApplyFriction(MapObject& self) {
     return;
   }
   if (self.flags.Has({Flag::Missile, Flag::Charging}) || self.z > self.floor_z) return;
-  if (IsSlidingOffStep(self)) return;
+  if (P_IsSlidingOffStep(self)) return;
 
   const bool walking = player && (player->cmd.forward != 0 || player->cmd.side != 0);
-  if (Abs(self.vx) < kStopSpeed && Abs(self.vy) < kStopSpeed && !walking) {
-    if (player) StopRunning(*player->body);
-    self.vx = self.vy = 0;
-  } else {
-    self.vx = M_FixedMultiply(self.vx, kFriction);
-    self.vy = M_FixedMultiply(self.vy, kFriction);
-  }
-}
-
-// The eyes stay where they were and catch up over the next tics.
-void SmoothStepUp(Player& player, Fixed step) {
-  player.view_height -= step;
-  player.view_delta = (kViewHeight - player.view_height) >> 3;
-}
-
-void FloatTowardTarget(MapObject& self) {
-  const Fixed distance = P_QuickDistance(self, *self.target);
-  const Fixed rise = self.target->z + (self.height >> 1) - self.z;
-  if (rise < 0 && distance < -(rise * 3)) self.z -= kFloatSpeed;
-  if (rise > 0 && distance < rise * 3) self.z += kFloatSpeed;
+  if (P_RubAgainstFloor(self, walking) && player) StopRunning(*player->body);
 }
 
 void Land(MapObject& self) {
@@ -131,19 +76,20 @@ void P_MobjHorizontalMove(MapObject& self) {
     if (self.flags.Has(Flag::Charging)) P_EndCharge(self);
     return;
   }
-  self.vx = std::clamp(self.vx, -kMaxSpeed, kMaxSpeed);
-  self.vy = std::clamp(self.vy, -kMaxSpeed, kMaxSpeed);
-  TravelHorizontally(self);
+  P_TravelHorizontally(self, [&](Vector2) {
+    HitObstacle(self);
+    return true;
+  });
   if (!self.removed()) ApplyFriction(self);
 }
 
 void P_MobjVerticalMove(MapObject& self) {
-  if (self.player && self.z < self.floor_z) SmoothStepUp(*self.player, self.floor_z - self.z);
+  if (self.player && self.z < self.floor_z) P_SmoothStepUp(*self.player, self.floor_z - self.z);
 
   self.z += self.vz;
   if (self.flags.Has(Flag::Floats) && self.target &&
       !self.flags.Has({Flag::Charging, Flag::FloatingToHeight})) {
-    FloatTowardTarget(self);
+    P_FloatToward(self, *self.target, kFloatSpeed);
   }
 
   if (self.z <= self.floor_z) {
@@ -153,7 +99,7 @@ void P_MobjVerticalMove(MapObject& self) {
       return;
     }
   } else if (!self.flags.Has(Flag::NoGravity)) {
-    self.vz -= self.vz == 0 ? 2 * kGravity : kGravity;
+    P_Fall(self);
   }
 
   if (self.top() > self.ceiling_z) {

@@ -9,28 +9,17 @@
 #include "vell/play/p_weapon.h"
 #include "vell/play/specials/p_spec.h"
 #include "world/p_geometry.h"
-#include "world/p_trace.h"
 
 namespace tw::vell {
 namespace {
 
-constexpr Fixed kThrustPerMove = 2048;
 constexpr int8_t kChainsawPull = 100;
-constexpr Fixed kMaxBob = 16_units;
-constexpr int32_t kBobPerTic = kFineAngles / 20;
-constexpr Fixed kHeadroom = 4_units;
-constexpr Fixed kDeadViewHeight = 6_units;
-constexpr Angle kDeadTurnSpeed = kAngle90 / 18;
 
 constexpr int32_t kVisorColormap = 1;
 constexpr int32_t kInverseColormap = 32;
 
 // Shared by all players: one frozen by a teleport bobs as the last one to move did.
 bool on_ground = false;
-
-void CountDown(int32_t& tics) {
-  if (tics != 0) --tics;
-}
 
 void P_MovePlayerByCommand(Player& player) {
   MapObject& body = *player.body;
@@ -46,47 +35,16 @@ void P_MovePlayerByCommand(Player& player) {
   }
 }
 
-// Straightens up after a step or a hard landing. A delta of 0 means that it is over.
-void RecoverViewHeight(Player& player) {
-  player.view_height += player.view_delta;
-  if (player.view_height > kViewHeight) {
-    player.view_height = kViewHeight;
-    player.view_delta = 0;
-  }
-  if (player.view_height < kViewHeight / 2) {
-    player.view_height = kViewHeight / 2;
-    player.view_delta = std::max(player.view_delta, 1);
-  }
-  if (player.view_delta != 0) {
-    player.view_delta += kFracUnit / 4;
-    if (player.view_delta == 0) player.view_delta = 1;
-  }
-}
-
 void P_ComputeViewHeight(Player& player) {
   const MapObject& body = *player.body;
-  const Fixed speed_squared = M_FixedMultiply(body.vx, body.vx) + M_FixedMultiply(body.vy, body.vy);
-  player.bob = std::min(speed_squared >> 2, kMaxBob);
-
+  P_UpdateBob(player, body);
   if (player.cheats.Has(Cheat::NoMomentum) || !on_ground) {
     player.view_z = body.z + player.view_height;  // Even above the ceiling, as it always was.
     return;
   }
-  const Fixed bob = M_FixedMultiply(player.bob / 2, FineSine(level.time * kBobPerTic));
-  if (player.player_state == PlayerState::Alive) RecoverViewHeight(player);
-  player.view_z = std::min(body.z + player.view_height + bob, body.ceiling_z - kHeadroom);
-}
-
-// True once the body faces the killer.
-bool TurnToKiller(MapObject& body, const MapObject& killer) {
-  const Angle wanted = R_AngleFromPoint(body, killer);
-  const Angle turn = wanted - body.angle;
-  if (turn < kDeadTurnSpeed || turn > -kDeadTurnSpeed) {
-    body.angle = wanted;
-    return true;
-  }
-  body.angle += turn < kAngle180 ? kDeadTurnSpeed : -kDeadTurnSpeed;
-  return false;
+  if (player.player_state == PlayerState::Alive) P_RecoverViewHeight(player);
+  player.view_z =
+      std::min(body.z + player.view_height + P_ViewBob(player), body.ceiling_z - kHeadroom);
 }
 
 void P_PlayerDeathView(Player& player) {
@@ -97,22 +55,13 @@ void P_PlayerDeathView(Player& player) {
   on_ground = body.z <= body.floor_z;
   P_ComputeViewHeight(player);
 
-  const MapObject* killer = player.attacker;
-  if (!killer || killer == &body || TurnToKiller(body, *killer)) CountDown(player.damage_count);
+  if (P_TurnToKiller(body, player.attacker)) CountDown(player.damage_count);
   if (player.cmd.buttons & kButtonUse) player.player_state = PlayerState::Reborn;
 }
 
 void P_PlayerUse(MapObject& body) {
-  P_TraceAhead(body, body.angle, kUseRange, TraceFor::Lines, [&](const Intercept& intercept) {
-    Line& line = *intercept.line;
-    if (line.special != 0) {
-      P_UseLineSpecial(body, line, P_SideOfLine(body.x, body.y, line));
-      return false;
-    }
-    if (P_ComputeLineOpening(line).range > 0) return true;
-    S_PlaySound(body, Sound::NoWay);
-    return false;
-  });
+  const auto use = [&](Line& line, LineSide side) { P_UseLineSpecial(body, line, side); };
+  if (!P_UseLineAhead(body, use)) S_PlaySound(body, Sound::NoWay);
 }
 
 void HandleButtons(Player& player) {

@@ -6,12 +6,11 @@
 #include "vell/data/weapons.h"
 #include "vell/play/p_mobj.h"
 #include "world/p_game.h"
-#include "world/p_player.h"
+#include "world/p_view.h"
 
 namespace tw::vell {
 
 inline constexpr int kMaxPlayers = 4;
-inline constexpr Fixed kViewHeight = 41_units;
 
 inline constexpr int kNumPowers = 6;
 enum class Power : int32_t {

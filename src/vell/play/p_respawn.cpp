@@ -1,7 +1,5 @@
 #include "vell/play/p_respawn.h"
 
-#include <deque>
-
 #include "vell/game/s_sound.h"
 #include "vell/play/p_move.h"
 #include "vell/play/p_spawn.h"
@@ -14,15 +12,8 @@ namespace {
 
 constexpr int32_t kMonsterRespawnDelay = 420_tics;
 constexpr int32_t kRespawnedReactionTime = 18;
-constexpr int32_t kItemRespawnDelay = 1050_tics;
-constexpr size_t kMaxQueuedItems = 127;
 
-struct QueuedItem {
-  MapThing spot;
-  int32_t taken_at;
-};
-
-std::deque<QueuedItem> respawn_queue;
+ItemQueue respawn_queue;
 
 void SpawnFog(Fixed x, Fixed y, Thing type, Sound sound) {
   S_PlaySound(P_CreateMobj(x, y, kOnFloor, type), sound);
@@ -51,20 +42,16 @@ void P_AwaitMonsterRespawn(MapObject& self) {
 void P_QueueItemRespawn(const MapObject& item) {
   if (!item.flags.Has(Flag::Pickup) || item.flags.Has(Flag::Dropped)) return;
   if (item.type == Thing::Invulnerability || item.type == Thing::Invisibility) return;
-  if (respawn_queue.size() == kMaxQueuedItems) respawn_queue.pop_front();
-  respawn_queue.push_back({item.spawn_point, level.time});
+  respawn_queue.Add(item.spawn_point);
 }
 
 void P_RespawnQueuedItem() {
-  if (game.deathmatch != kItemsRespawn || respawn_queue.empty()) return;
-  const auto [spot, taken_at] = respawn_queue.front();
-  if (level.time - taken_at < kItemRespawnDelay) return;
-  respawn_queue.pop_front();
-
-  SpawnFog(Units(spot.x), Units(spot.y), Thing::ItemFog, Sound::ItemRespawn);
-  if (const auto type = P_ThingForEditorNumber(spot.type)) P_CreateAtSpot(spot, *type);
+  const std::optional<MapThing> spot = respawn_queue.TakeDue();
+  if (!spot) return;
+  SpawnFog(Units(spot->x), Units(spot->y), Thing::ItemFog, Sound::ItemRespawn);
+  if (const auto type = P_ThingForEditorNumber(spot->type)) P_CreateAtSpot(*spot, *type);
 }
 
-void P_ClearRespawnQueue() { respawn_queue.clear(); }
+void P_ClearRespawnQueue() { respawn_queue = {}; }
 
 }  // namespace tw::vell

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "vell/play/p_mobj.h"
+#include "world/p_spots.h"
 
 namespace tw::vell {
-
-// The value of `game.deathmatch` under which items come back and weapons do not stay.
-inline constexpr int32_t kItemsRespawn = 2;
 
 // One tic of an object that rests in a lasting state. It may be replaced by a new one.
 void P_AwaitMonsterRespawn(MapObject& self);

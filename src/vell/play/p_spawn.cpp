@@ -7,26 +7,15 @@
 #include "vell/play/p_weapon.h"
 #include "world/m_random.h"
 #include "world/p_angles.h"
-#include "world/p_game.h"
+#include "world/p_spots.h"
 
 namespace tw::vell {
 namespace {
 
-constexpr int16_t kDeathmatchStart = 11;
-constexpr size_t kMaxDeathmatchStarts = 10;
-
 // The editor numbers of the monsters that only the commercial game has pictures for.
 constexpr int16_t kCommercialOnly[] = {64, 65, 66, 67, 68, 69, 71, 84, 88, 89};
 
-enum class SpotOption : uint16_t { Easy = 1, Medium = 2, Hard = 4, Ambush = 8, NetworkOnly = 16 };
-
-bool HasOption(const MapThing& spot, SpotOption option) { return spot.options & Number(option); }
-
-bool IsInThisGame(const MapThing& spot) {
-  if (!game.netgame && HasOption(spot, SpotOption::NetworkOnly)) return false;
-  if (game.skill <= Skill::Easy) return HasOption(spot, SpotOption::Easy);
-  return HasOption(spot, game.skill == Skill::Medium ? SpotOption::Medium : SpotOption::Hard);
-}
+constexpr int kAmbushOption = 8;
 
 bool IsInThisGame(Thing type) {
   const ActorFlags flags = thing_info[type].flags;
@@ -66,7 +55,7 @@ void P_SpawnMapThing(const MapThing& spot) {
   } else if (IsPlayerStart(spot)) {
     player_starts[spot.type - 1] = spot;
     if (!game.deathmatch) P_SpawnPlayer(spot);
-  } else if (spot.type > 0 && IsInThisGame(spot)) {
+  } else if (spot.type > 0 && P_IsSpotInThisGame(spot)) {
     SpawnPlacedThing(spot);
   }
 }
@@ -111,6 +100,6 @@ MapObject& P_CreateAtSpot(const MapThing& spot, Thing type) {
   return thing;
 }
 
-bool P_IsAmbushSpot(const MapThing& spot) { return HasOption(spot, SpotOption::Ambush); }
+bool P_IsAmbushSpot(const MapThing& spot) { return spot.options & kAmbushOption; }
 
 }  // namespace tw::vell

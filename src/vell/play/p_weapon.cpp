@@ -73,11 +73,6 @@ bool NeedsFreshPress(Weapon weapon) {
   return weapon == Weapon::RocketLauncher || weapon == Weapon::ArcCannon;
 }
 
-void Bob(const Player& player, PlayerSprite& overlay) {
-  overlay.x = 1_units + M_FixedMultiply(player.bob, FineCosine((level.time & 63) * 128));
-  overlay.y = kWeaponTop + M_FixedMultiply(player.bob, FineSine((level.time & 31) * 128));
-}
-
 }  // namespace
 
 void P_SetPlayerSprite(Player& player, int slot, State state) {
@@ -146,7 +141,7 @@ void A_WeaponIdle(Player& player, PlayerSprite& overlay) {
   if (fires) {
     P_FireReadyWeapon(player);
   } else {
-    Bob(player, overlay);
+    P_BobWeapon(player, overlay);
   }
 }
 

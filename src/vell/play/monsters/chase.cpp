@@ -13,13 +13,7 @@
 namespace tw::vell {
 namespace {
 
-constexpr int kPlayersPerLook = 2;
 constexpr Fixed kArmsLength = kMeleeRange - 20_units;
-
-bool IsUnnoticedBehind(const MapObject& self, const MapObject& body) {
-  const Angle bearing = R_AngleFromPoint(self, body) - self.angle;
-  return bearing > kAngle90 && bearing < kAngle270 && P_QuickDistance(self, body) > kMeleeRange;
-}
 
 bool HearsTarget(MapObject& self) {
   MapObject* noise = AsMapObject(SectorOf(self).sound_target);
@@ -62,17 +56,6 @@ bool P_ShouldFireMissile(MapObject& self) {
   return P_GameRandom() >= std::min(reluctance, 200);
 }
 
-// Tries the doors and switches that the blocked step touched.
-bool UseTouchedLines(MapObject& self) {
-  if (probe.spechit.empty()) return false;
-  self.move_dir = Direction::None;
-  bool used = false;
-  while (!probe.spechit.empty()) {
-    used |= P_UseLineSpecial(self, *probe.spechit.Pop(), LineSide::Front);
-  }
-  return used;
-}
-
 // False when the monster should try another direction.
 bool P_StepMonster(MapObject& self) {
   if (self.move_dir == Direction::None) return false;
@@ -87,7 +70,8 @@ bool P_StepMonster(MapObject& self) {
     self.flags.Set(Flag::FloatingToHeight);
     return true;
   }
-  return UseTouchedLines(self);
+  return P_UseTouchedLines(
+      self, [&](Line& line) { return P_UseLineSpecial(self, line, LineSide::Front); });
 }
 
 bool P_TryStepMonster(MapObject& self) {
@@ -129,24 +113,12 @@ void ChaseWithSound(MapObject& self, Sound step) {
 
 }  // namespace
 
-// A look may give up before it has come to every player; the next one goes on from there. Demos
-// depend on which players are skipped.
 bool P_FindPlayerTarget(MapObject& self, Look look) {
-  constexpr int32_t kSlotMask = kMaxPlayers - 1;
-  if (std::count(&game.player_in_game[0], &game.player_in_game[kMaxPlayers], true) == 0)
-    return false;
-  const int32_t stop = (self.last_look - 1) & kSlotMask;
-  int examined = 0;
-  for (self.last_look &= kSlotMask;; self.last_look = (self.last_look + 1) & kSlotMask) {
-    if (!game.player_in_game[self.last_look]) continue;
-    if (examined++ == kPlayersPerLook || self.last_look == stop) return false;
-
-    const Player& player = players[self.last_look];
-    if (player.health <= 0 || !P_CanSee(self, *player.body)) continue;
-    if (look == Look::Ahead && IsUnnoticedBehind(self, *player.body)) continue;
-    self.target = player.body;
-    return true;
-  }
+  Actor* body = P_LookForPlayers(self, look, kMaxPlayers, [](int number) -> Actor* {
+    return players[number].health > 0 ? players[number].body.get() : nullptr;
+  });
+  if (body) self.target = AsMapObject(body);
+  return body != nullptr;
 }
 
 bool P_TargetInMeleeRange(const MapObject& self) {

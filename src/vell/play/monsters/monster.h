@@ -6,13 +6,13 @@
 #include "vell/play/p_damage.h"
 #include "vell/play/p_missile.h"
 #include "world/m_random.h"
+#include "world/p_chase.h"
 #include "world/p_geometry.h"
 #include "world/p_sight.h"
 
 namespace tw::vell {
 
 // Makes a living player in sight the monster's target.
-enum class Look { Ahead, AllAround };
 bool P_FindPlayerTarget(MapObject& self, Look look);
 
 bool P_TargetInMeleeRange(const MapObject& self);

@@ -1,0 +1,35 @@
+// How a player's eyes and hands follow the body.
+#pragma once
+
+#include "world/p_level.h"
+#include "world/p_player.h"
+
+namespace tw {
+
+inline constexpr Fixed kViewHeight = 41_units;
+inline constexpr Fixed kDeadViewHeight = 6_units;
+inline constexpr Fixed kHeadroom = 4_units;    // Kept between the eyes and the ceiling.
+inline constexpr Fixed kThrustPerMove = 2048;  // For each unit of a command's forward or side.
+
+inline void CountDown(int32_t& tics) {
+  if (tics != 0) --tics;
+}
+
+// Sets how far the view and the weapon swing, by the body's speed.
+void P_UpdateBob(PlayerBase& player, const Actor& body);
+// Where in their swing the eyes are on this tic.
+Fixed P_ViewBob(const PlayerBase& player);
+void P_BobWeapon(const PlayerBase& player, PlayerSprite& overlay);
+
+// The eyes stay where they were and catch up over the next tics.
+void P_SmoothStepUp(PlayerBase& player, Fixed step, Fixed full_height = kViewHeight);
+// Straightens up after a step or a hard landing. A delta of 0 means that it is over.
+void P_RecoverViewHeight(PlayerBase& player, Fixed full_height = kViewHeight);
+
+// Turns a dead body a little further. True once it faces the killer, or when there is none.
+bool P_TurnToKiller(Actor& body, const Actor* killer);
+
+// Hands the first special line within reach to `use`. False when a wall came before any.
+bool P_UseLineAhead(const Actor& body, FunctionRef<void(Line&, LineSide)> use);
+
+}  // namespace tw
