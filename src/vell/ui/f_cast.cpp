@@ -18,10 +18,10 @@ constexpr int kNameY = 180;
 
 // In the order of text::kCastNames.
 constexpr Thing kMembers[] = {
-    Thing::Rifleman,     Thing::Shotgunner,    Thing::Gunner,   Thing::Clawer,
-    Thing::Biter,        Thing::ChargingSkull, Thing::Floater,  Thing::Champion,
-    Thing::Warlord,      Thing::Strider,       Thing::SkullSpitter, Thing::Stalker,
-    Thing::Bombardier,   Thing::Resurrector,   Thing::GreatStrider, Thing::Colossus,
+    Thing::Rifleman,   Thing::Shotgunner,    Thing::Gunner,       Thing::Clawer,
+    Thing::Biter,      Thing::ChargingSkull, Thing::Floater,      Thing::Champion,
+    Thing::Warlord,    Thing::Strider,       Thing::SkullSpitter, Thing::Stalker,
+    Thing::Bombardier, Thing::Resurrector,   Thing::GreatStrider, Thing::Colossus,
     Thing::Player,
 };
 

@@ -134,7 +134,8 @@ void DrawTheEnd() {
 
 void DrawScroll() {
   constexpr int kScrollDelay = 230;
-  const int scrolled = std::clamp(kScreenWidth - (finale.clock - kScrollDelay) / 2, 0, kScreenWidth);
+  const int scrolled =
+      std::clamp(kScreenWidth - (finale.clock - kScrollDelay) / 2, 0, kScreenWidth);
   V_MarkDirtyRect(0, 0, kFrameWidth, kFrameHeight);
   DrawScrolled("PFUB2", -scrolled);
   DrawScrolled("PFUB1", kScreenWidth - scrolled);

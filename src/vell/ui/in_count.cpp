@@ -119,7 +119,8 @@ bool StatisticsCount::Advance(Statistic statistic, int tics) {
 
 bool StatisticsCount::AdvanceTimes(int tics) {
   const int step = kSecondsPerTic * tics;
-  const bool time_done = CountUp(seconds_, step, info_.players[info_.console_player].time / kTicRate);
+  const bool time_done =
+      CountUp(seconds_, step, info_.players[info_.console_player].time / kTicRate);
   const bool par_done = CountUp(par_seconds_, step, info_.par_time / kTicRate);
   return time_done && par_done;
 }

@@ -363,8 +363,9 @@ void M_Quit() {
   using enum Sound;
   constexpr std::array kFarewells{PlayerDeath, BeastPain,     SoldierPain,   Gib,
                                   Teleport,    SoldierSight1, SoldierSight3, BiterAttack};
-  constexpr std::array kSequelFarewells{ResurrectorActive, PowerPickup,   CubeFlight,    Gib,
-                                        StalkerSwing,      ChampionDeath, StriderActive, BiterAttack};
+  constexpr std::array kSequelFarewells{
+      ResurrectorActive, PowerPickup,   CubeFlight,    Gib,
+      StalkerSwing,      ChampionDeath, StriderActive, BiterAttack};
   constexpr int kFarewellRetraces = 105;
   if (!game.netgame) {
     const auto& sounds = game.mode == GameMode::Commercial ? kSequelFarewells : kFarewells;

@@ -20,7 +20,7 @@ constexpr int kPainPalettes = 8;
 constexpr int kFirstBonusPalette = 9;
 constexpr int kBonusPalettes = 4;
 constexpr int kSuitPalette = 13;
-constexpr int kStrengthTint = 12;    // As a damage count, which fades by one every 64 tics.
+constexpr int kStrengthTint = 12;  // As a damage count, which fades by one every 64 tics.
 constexpr int kSuitWarningTics = 128;
 constexpr int kSuitBlinkMask = 8;
 
