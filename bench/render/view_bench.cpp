@@ -1,4 +1,5 @@
-// The cost of a full-screen 3-D view, for each game's renderer, on a walk round a crowded yard.
+// The cost of a full-screen 3-D view: along the BENCH demo of the sample data, and for each game's
+// renderer on a walk round a crowded yard.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -7,7 +8,16 @@
 
 #include "bench/support/fill_floor.h"
 #include "engine/video/v_frame.h"
+#include "render/r_flats.h"
 #include "render/scene.h"
+#include "support/engine.h"
+#include "support/paths.h"
+#include "vell/play/arena.h"
+#include "vell/play/p_world.h"
+#include "vell/render/r_vell.h"
+#include "world/m_random.h"
+#include "world/p_rules.h"
+#include "world/p_surfaces.h"
 
 namespace tw::bench {
 namespace {
@@ -26,18 +36,74 @@ double BestSeconds(int tries, Work work) {
   return best.count();
 }
 
-double FloorsAt99thPercentile(Scene& scene) {
+// show(n) sets up each view in turn.
+template <typename Show, typename Draw>
+double FloorsAt99thPercentile(int views, Show show, Draw draw) {
   std::vector<double> floors;
-  for (int step = 0; step < Scene::kYardViews; ++step) {
-    scene.WalkYard(step);
-    floors.push_back(BestSeconds(3, [&] { scene.Draw(); }) /
-                     BestSeconds(3, [] { FillFloor(frame_buffer); }));
+  for (int n = 0; n < views; ++n) {
+    show(n);
+    floors.push_back(BestSeconds(3, draw) / BestSeconds(3, [] { FillFloor(frame_buffer); }));
   }
   std::ranges::sort(floors);
   return floors[floors.size() * 99 / 100];
 }
 
-void BM_View(benchmark::State& state, test::Title title) {
+// Starts the demo's level and gives its commands.
+std::vector<TicCommand> StartDemo() {
+  constexpr int kCommandSize = 5;
+  ByteReader demo(W_CacheLumpByName("BENCH", ZT_CACHE));
+  demo.Skip(1);
+  game = {.mode = GameMode::Retail, .player_in_game = {true}};
+  game.skill = static_cast<Skill>(demo.U8());
+  game.episode = demo.U8();
+  game.map = demo.U8();
+  demo.Skip(9);
+  std::vector<TicCommand> commands(demo.remaining() / kCommandSize);
+  for (TicCommand& command : commands) {
+    command.forward = demo.I8();
+    command.side = demo.I8();
+    command.turn = demo.I16();
+    command.buttons = demo.U8();
+  }
+
+  vell::P_Init({});
+  vell::ConsolePlayer() = {};
+  vell::ConsolePlayer().player_state = PlayerState::Reborn;
+  M_ResetRandom();
+  vell::P_LoadLevel(game.episode, game.map);
+  R_PrecacheLevelGraphics();
+  return commands;
+}
+
+void BM_BenchDemo(benchmark::State& state) {
+  test::LoadWad(test::DataPath("vell.wad"));
+  vell::R_Init(kMaxViewBlocks, 0, false);
+  R_ApplyViewSize();
+  render_rules.between_stages = nullptr;
+  surfaces.sky_flat = R_FlatNumForName("F_SKY1");
+  sky_texture = R_TextureNumForName("SKY1");
+
+  const std::vector<TicCommand> commands = StartDemo();
+  const int tics = static_cast<int>(commands.size());
+  const auto run_tic = [&](int tic) { vell::arena::RunTics(1, commands[tic]); };
+  const auto draw = [] {
+    vell::R_DrawPlayerView(vell::ConsolePlayer(), *vell::ConsolePlayer().body, 0);
+  };
+  while (state.KeepRunningBatch(tics)) {
+    for (int tic = 0; tic < tics; ++tic) {
+      state.PauseTiming();
+      run_tic(tic);
+      state.ResumeTiming();
+      draw();
+    }
+  }
+  StartDemo();
+  state.counters["floors_p99"] = FloorsAt99thPercentile(tics, run_tic, draw);
+}
+BENCHMARK(BM_BenchDemo)->Iterations(1)->Unit(benchmark::kMicrosecond);
+
+void BM_Yard(benchmark::State& state, test::Title title) {
+  world_rules = {};
   Scene scene(title, test::YardMap());
   scene.FillYard();
   int step = 0;
@@ -45,17 +111,18 @@ void BM_View(benchmark::State& state, test::Title title) {
     scene.WalkYard(step++ % Scene::kYardViews);
     scene.Draw();
   }
-  state.counters["floors_p99"] = FloorsAt99thPercentile(scene);
+  state.counters["floors_p99"] = FloorsAt99thPercentile(
+      Scene::kYardViews, [&](int n) { scene.WalkYard(n); }, [&] { scene.Draw(); });
 }
 
 void Walk(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(5 * Scene::kYardViews)->Unit(benchmark::kMicrosecond);
 }
 
-BENCHMARK_CAPTURE(BM_View, vell, test::Title::Vell)->Apply(Walk);
-BENCHMARK_CAPTURE(BM_View, morvant, test::Title::Morvant)->Apply(Walk);
-BENCHMARK_CAPTURE(BM_View, sarnu, test::Title::Sarnu)->Apply(Walk);
-BENCHMARK_CAPTURE(BM_View, quarle, test::Title::Quarle)->Apply(Walk);
+BENCHMARK_CAPTURE(BM_Yard, vell, test::Title::Vell)->Apply(Walk);
+BENCHMARK_CAPTURE(BM_Yard, morvant, test::Title::Morvant)->Apply(Walk);
+BENCHMARK_CAPTURE(BM_Yard, sarnu, test::Title::Sarnu)->Apply(Walk);
+BENCHMARK_CAPTURE(BM_Yard, quarle, test::Title::Quarle)->Apply(Walk);
 
 }  // namespace
 }  // namespace tw::bench
