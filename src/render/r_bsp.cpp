@@ -1,7 +1,6 @@
 #include "render/r_bsp.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "render/r_planes.h"
@@ -16,9 +15,13 @@ namespace tw {
 namespace {
 
 struct ClipRange {
+  bool empty() const { return last < first; }
+
   int first;
   int last;
 };
+
+constexpr ClipRange kNoColumns{0, -1};
 
 // The side of a node that the eye is not on.
 struct FarSide {
@@ -41,24 +44,22 @@ int ColumnAt(Angle from_view) {
   return view.angle_column[(from_view + kAngle90) >> kAngleToFineShift];
 }
 
-// The columns between two directions that are less than half a turn apart, if there are any.
-std::optional<ClipRange> ColumnsBetween(Angle left, Angle right) {
+// The columns between two directions that are less than half a turn apart.
+ClipRange ColumnsBetween(Angle left, Angle right) {
   const Angle span = left - right;
   const Angle edge = view.column_angle[0];
   const Angle field = 2 * edge;
   left -= eye.angle;
   right -= eye.angle;
   if (left + edge > field) {
-    if (left - edge >= span) return std::nullopt;
+    if (left - edge >= span) return kNoColumns;
     left = edge;
   }
   if (edge - right > field) {
-    if (-edge - right >= span) return std::nullopt;
+    if (-edge - right >= span) return kNoColumns;
     right = -edge;
   }
-  const ClipRange range{ColumnAt(left), ColumnAt(right) - 1};
-  if (range.last < range.first) return std::nullopt;
-  return range;
+  return {ColumnAt(left), ColumnAt(right) - 1};
 }
 
 bool R_BoxVisible(const BoundingBox& box) {
@@ -75,8 +76,8 @@ bool R_BoxVisible(const BoundingBox& box) {
                                       east || (north && !west) ? box.top : box.bottom);
   if (left - right >= kAngle180) return true;
 
-  const std::optional<ClipRange> range = ColumnsBetween(left, right);
-  return range && range->first < FirstClosedReaching(range->last)->first;
+  const ClipRange range = ColumnsBetween(left, right);
+  return !range.empty() && range.first < FirstClosedReaching(range.last)->first;
 }
 
 // Draws the pieces of the range that are not closed.
@@ -117,15 +118,15 @@ void R_AddSeg(SeenWall& wall, const Seg& seg) {
   const Angle left = R_AngleFromView(seg.v1->x, seg.v1->y);
   const Angle right = R_AngleFromView(seg.v2->x, seg.v2->y);
   if (left - right >= kAngle180) return;  // Seen from behind.
-  const std::optional<ClipRange> range = ColumnsBetween(left, right);
-  if (!range) return;
+  const ClipRange range = ColumnsBetween(left, right);
+  if (range.empty()) return;
 
   wall.seg = &seg;
   wall.first_angle = left;
   if (!seg.back_sector || R_IsClosedDoor(wall.front, *seg.back_sector)) {
-    R_ClipSolidRange(wall, *range);
+    R_ClipSolidRange(wall, range);
   } else if (!IsInvisible(seg, wall.front, *seg.back_sector)) {
-    R_ClipPassRange(wall, *range);
+    R_ClipPassRange(wall, range);
   }
 }
 

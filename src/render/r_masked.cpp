@@ -1,6 +1,7 @@
 #include "render/r_masked.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -16,9 +17,22 @@ namespace {
 
 constexpr int32_t kNotClipped = -2;
 
+// A sprite is tested only against the walls that reach into its bands of the view.
+constexpr int kBandWidth = 16;
+constexpr int kBands = kFrameWidth / kBandWidth;
+
+// Up to 64 walls that cut things or hold a grating, far to near.
+struct ObstacleGroup {
+  std::array<const DrawSeg*, 64> walls;
+  int count = 0;
+  std::array<uint64_t, kBands> in_band{};  // A bit for each wall.
+  uint64_t gratings = 0;
+  Fixed largest_scale = 0;
+};
+
 struct {
   std::vector<std::pair<Fixed, int>> order;  // The scale and number of each thing.
-  std::vector<DrawSeg> obstacles;  // Far to near: the walls that cut things or hold a grating.
+  std::vector<ObstacleGroup> obstacles;
   ColumnTable top_clip;
   ColumnTable bottom_clip;
 } masked;
@@ -84,8 +98,7 @@ void R_DrawMaskedWallRange(const DrawSeg& wall, int first, int last) {
     painter.bottom_clip = wall.bottom.clip[x];
     painter.column.x = x;
     painter.column.step = R_InverseScale(scale);
-    painter.column.colormap =
-        eye.fixed_colormap ? eye.fixed_colormap : R_LightAtScale(lights, scale);
+    painter.column.colormap = R_WallColormap(lights, scale);
 
     const ColumnPixels pixels = R_TextureColumn(texture, texture_column);
     if (R_IsCompositeColumn(texture, texture_column)) {
@@ -146,25 +159,37 @@ void TakeClip(ColumnTable& clip, ColumnValues wall_clip, int first, int last) {
   for (int x = first; x <= last; ++x) clip[x] = clip[x] == kNotClipped ? wall_clip[x] : clip[x];
 }
 
+void ClipByWall(const VisSprite& sprite, const DrawSeg& wall) {
+  const int first = std::max(wall.first, sprite.first);
+  const int last = std::min(wall.last, sprite.last);
+  if (first > last) return;
+  if (IsBehind(wall, sprite)) return R_DrawMaskedWallRange(wall, first, last);
+  if (wall.bottom.present && sprite.bottom_z < wall.bottom.height) {
+    TakeClip(masked.bottom_clip, wall.bottom.clip, first, last);
+  }
+  if (wall.top.present && sprite.top_z > wall.top.height) {
+    TakeClip(masked.top_clip, wall.top.clip, first, last);
+  }
+}
+
+template <typename Visitor>
+void ForEachWall(const ObstacleGroup& group, uint64_t chosen, Visitor visit) {
+  for (; chosen != 0; chosen &= chosen - 1) visit(*group.walls[std::countr_zero(chosen)]);
+}
+
 void R_ClipAndDrawSprite(const VisSprite& sprite) {
+  if (sprite.first > sprite.last) return;
   for (int x = sprite.first; x <= sprite.last; ++x) {
     masked.top_clip[x] = masked.bottom_clip[x] = kNotClipped;
   }
 
-  for (const DrawSeg& wall : masked.obstacles) {
-    const int first = std::max(wall.first, sprite.first);
-    const int last = std::min(wall.last, sprite.last);
-    if (first > last) continue;
-    if (IsBehind(wall, sprite)) {
-      R_DrawMaskedWallRange(wall, first, last);
-      continue;
+  for (const ObstacleGroup& group : masked.obstacles) {
+    uint64_t chosen = 0;
+    for (int band = sprite.first / kBandWidth; band <= sprite.last / kBandWidth; ++band) {
+      chosen |= group.in_band[band];
     }
-    if (wall.bottom.present && sprite.bottom_z < wall.bottom.height) {
-      TakeClip(masked.bottom_clip, wall.bottom.clip, first, last);
-    }
-    if (wall.top.present && sprite.top_z > wall.top.height) {
-      TakeClip(masked.top_clip, wall.top.clip, first, last);
-    }
+    if (group.largest_scale < sprite.scale) chosen &= group.gratings;  // All are behind it.
+    ForEachWall(group, chosen, [&](const DrawSeg& wall) { ClipByWall(sprite, wall); });
   }
 
   TakeClip(masked.bottom_clip, {view.below_bottom.data()}, sprite.first, sprite.last);
@@ -179,11 +204,25 @@ void R_OrderVisSprites(std::span<const VisSprite> things) {
   std::ranges::sort(masked.order);
 }
 
+void AddObstacle(const DrawSeg& wall) {
+  auto& groups = masked.obstacles;
+  if (groups.empty() || groups.back().count == std::ssize(groups.back().walls))
+    groups.emplace_back();
+  ObstacleGroup& group = groups.back();
+  const uint64_t bit = uint64_t{1} << group.count;
+  group.walls[group.count++] = &wall;
+  for (int band = wall.first / kBandWidth; band <= wall.last / kBandWidth; ++band) {
+    group.in_band[band] |= bit;
+  }
+  if (wall.masked_columns) group.gratings |= bit;
+  group.largest_scale = std::max({group.largest_scale, wall.first_scale, wall.last_scale});
+}
+
 void FindObstacles() {
   masked.obstacles.clear();
   const std::span<const DrawSeg> walls = R_DrawSegs();
   for (auto wall = walls.rbegin(); wall != walls.rend(); ++wall) {
-    if (wall->top.present || wall->bottom.present) masked.obstacles.push_back(*wall);
+    if (wall->top.present || wall->bottom.present) AddObstacle(*wall);
   }
 }
 
@@ -193,7 +232,10 @@ void R_DrawMaskedLayer(std::span<const VisSprite> things) {
   FindObstacles();
   R_OrderVisSprites(things);
   for (const auto& [scale, number] : masked.order) R_ClipAndDrawSprite(things[number]);
-  for (const DrawSeg& wall : masked.obstacles) R_DrawMaskedWallRange(wall, wall.first, wall.last);
+  for (const ObstacleGroup& group : masked.obstacles) {
+    ForEachWall(group, group.gratings,
+                [](const DrawSeg& wall) { R_DrawMaskedWallRange(wall, wall.first, wall.last); });
+  }
 }
 
 void R_DrawUnclippedSprite(const VisSprite& sprite) {

@@ -16,9 +16,9 @@ namespace tw {
 namespace {
 
 struct {
-  // The frame's planes are the first of `pool`; their keys are kept together for the search.
   std::vector<std::unique_ptr<Visplane>> pool;
-  std::vector<PlaneKey> keys;
+  int used = 0;
+  std::vector<std::pair<PlaneKey, Visplane*>> first_of_kind;
 
   // How far a span moves across its flat per column, at a depth of one unit.
   Fixed u_step = 0;
@@ -34,12 +34,11 @@ struct Surface {
   const DistanceLights& lights;
 };
 
-bool PlanesUsedUp() { return std::ssize(planes.keys) >= render_rules.max_visplanes; }
+bool PlanesUsedUp() { return planes.used >= render_rules.max_visplanes; }
 
 Visplane& NewPlane(PlaneKey key) {
-  if (planes.keys.size() == planes.pool.size()) planes.pool.push_back(std::make_unique<Visplane>());
-  Visplane& plane = *planes.pool[planes.keys.size()];
-  planes.keys.push_back(key);
+  if (planes.used == std::ssize(planes.pool)) planes.pool.push_back(std::make_unique<Visplane>());
+  Visplane& plane = *planes.pool[planes.used++];
   plane.key = key;
   plane.first = kFrameWidth;
   plane.last = -1;
@@ -122,7 +121,8 @@ void DrawSkyPlane(const Visplane& plane) {
 }  // namespace
 
 void R_ResetPlanes() {
-  planes.keys.clear();
+  planes.used = 0;
+  planes.first_of_kind.clear();
   planes.u_step = M_FixedDivide(Cosine(eye.angle - kAngle90), view.projection);
   planes.v_step = -M_FixedDivide(Sine(eye.angle - kAngle90), view.projection);
 }
@@ -131,10 +131,11 @@ Visplane& R_FindPlane(PlaneKey key) {
   if (key.special < render_rules.first_plane_special) key.special = 0;
   if (key.flat == surfaces.sky_flat) key.height = key.light_level = 0;
 
-  const auto found = std::ranges::find(planes.keys, key);
-  if (found != planes.keys.end()) return *planes.pool[found - planes.keys.begin()];
+  for (const auto& [kind, plane] : planes.first_of_kind) {
+    if (kind == key) return *plane;
+  }
   if (PlanesUsedUp()) I_Error("R_FindPlane: no more visplanes");
-  return NewPlane(key);
+  return *planes.first_of_kind.emplace_back(key, &NewPlane(key)).second;
 }
 
 Visplane& R_ExtendPlane(Visplane& plane, int start, int stop) {
@@ -157,7 +158,7 @@ Visplane& R_ExtendPlane(Visplane& plane, int start, int stop) {
 }
 
 void R_DrawPlanes() {
-  for (size_t i = 0; i < planes.keys.size(); ++i) {
+  for (int i = 0; i < planes.used; ++i) {
     const Visplane& plane = *planes.pool[i];
     if (plane.first > plane.last) continue;
     plane.key.flat == surfaces.sky_flat ? DrawSkyPlane(plane) : DrawFlatPlane(plane);

@@ -160,6 +160,13 @@ void R_CopyPostsToCache(PatchColumn posts, std::span<uint8_t> column, int origin
   }
 }
 
+// Thousands of times a frame, so a lump that is in the zone is taken without a change of tag.
+Bytes PictureBytes(int lump) {
+  const LumpInfo& info = W_Lumps()[lump];
+  if (!info.cache) return W_CacheLumpNum(lump, ZT_CACHE);
+  return {static_cast<const uint8_t*>(info.cache), static_cast<size_t>(info.size)};
+}
+
 // Never empty, so that there is always a pixel to read.
 std::span<uint8_t> Composite(Texture& texture) {
   return {static_cast<uint8_t*>(texture.composite), std::max<size_t>(texture.composite_size, 1)};
@@ -232,7 +239,7 @@ int R_TextureNumForName(std::string_view name) {
 ColumnPixels R_TextureColumn(int number, int column) {
   Texture& texture = textures.all[number];
   const ColumnPlace place = texture.PlaceOf(column);
-  if (place.lump != kInComposite) return {W_CacheLumpNum(place.lump, ZT_CACHE), place.offset};
+  if (place.lump != kInComposite) return {PictureBytes(place.lump), place.offset};
   if (!texture.composite) R_BuildComposite(texture);
   return {Composite(texture), place.offset};
 }

@@ -188,18 +188,16 @@ WallPlan PlanOpenWall(const Sector& front, const Sector& back, const DrawSeg& ra
 
 void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing& bearing,
                       WallPlan plan) {
-  const bool textured =
-      plan.middle.texture || plan.upper.texture || plan.lower.texture || range.masked_columns;
   const ScaleLights& lights = R_WallLights(*range.seg, wall.front);
-  Column column;
-  int texture_column = 0;
-  const auto draw = [&](const Tier& tier, int top, int bottom) {
+  const auto draw = [&](const Tier& tier, int x, Fixed scale, int top, int bottom) {
     if (top > bottom) return;
-    column.top = top;
-    column.bottom = bottom;
-    column.middle = tier.middle;
-    column.source = R_TextureColumn(tier.texture, texture_column);
-    R_DrawColumn(column);
+    R_DrawColumn({.x = x,
+                  .top = top,
+                  .bottom = bottom,
+                  .step = R_InverseScale(scale),
+                  .middle = tier.middle,
+                  .source = R_TextureColumn(tier.texture, TextureColumnAt(bearing, x)),
+                  .colormap = R_WallColormap(lights, scale)});
   };
 
   Fixed scale = range.first_scale;
@@ -211,33 +209,26 @@ void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing&
     if (plan.mark_ceiling) wall.ceiling->Mark(x, ceiling_clip + 1, std::min(top, floor_clip) - 1);
     if (plan.mark_floor) wall.floor->Mark(x, std::max(bottom, ceiling_clip) + 1, floor_clip - 1);
 
-    if (textured) {
-      texture_column = TextureColumnAt(bearing, x);
-      column.x = x;
-      column.step = R_InverseScale(scale);
-      column.colormap = eye.fixed_colormap ? eye.fixed_colormap : R_LightAtScale(lights, scale);
-    }
-
     if (plan.middle.texture) {
-      draw(plan.middle, top, bottom);
+      draw(plan.middle, x, scale, top, bottom);
       ceiling_clip = view.height;
       floor_clip = -1;
     } else {
       if (plan.upper.texture) {
         const int last = std::min(plan.upper_bottom.RowAbove(), floor_clip - 1);
-        draw(plan.upper, top, last);
+        draw(plan.upper, x, scale, top, last);
         ceiling_clip = std::max(last, top - 1);
       } else if (plan.mark_ceiling) {
         ceiling_clip = top - 1;
       }
       if (plan.lower.texture) {
         const int first = std::max(plan.lower_top.RowBelow(), ceiling_clip + 1);
-        draw(plan.lower, first, bottom);
+        draw(plan.lower, x, scale, first, bottom);
         floor_clip = std::min(first, bottom + 1);
       } else if (plan.mark_floor) {
         floor_clip = bottom + 1;
       }
-      if (range.masked_columns) range.masked_columns[x] = texture_column;
+      if (range.masked_columns) range.masked_columns[x] = TextureColumnAt(bearing, x);
     }
 
     scale += range.scale_step;

@@ -7,6 +7,7 @@
 
 #include "render/r_colormaps.h"
 #include "render/r_planes.h"
+#include "render/r_view.h"
 #include "world/p_level.h"
 
 namespace tw {
@@ -57,6 +58,10 @@ void R_RenderWallRange(SeenWall& wall, int start, int stop);
 std::span<const DrawSeg> R_DrawSegs();
 
 const ScaleLights& R_WallLights(const Seg& seg, const Sector& front);
+
+inline Colormap R_WallColormap(const ScaleLights& lights, Fixed scale) {
+  return eye.fixed_colormap ? eye.fixed_colormap : R_LightAtScale(lights, scale);
+}
 
 // Heights aside.
 bool R_FloorsLookAlike(const Sector& a, const Sector& b);
