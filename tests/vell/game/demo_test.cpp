@@ -16,9 +16,15 @@ using namespace std::string_literals;
 
 // Shoots the rifleman, looks about and runs through the exit, then does the same on the next level.
 const test::Script kLevelRun = {
-    {140, kFire},  {3, {.turn = 300}}, {2, {.side = 24, .turn = -200}},
-    {60, kForward}, {5, kFire},        {5},
-    {5, kFire},    {5},                {5, kFire},
+    {140, kFire},
+    {3, {.turn = 300}},
+    {2, {.side = 24, .turn = -200}},
+    {60, kForward},
+    {5, kFire},
+    {5},
+    {5, kFire},
+    {5},
+    {5, kFire},
     {20},
 };
 
@@ -264,9 +270,9 @@ TEST(StatDump, ReportsInTheOldToolsLayout) {
   second.players[2] = {.in_game = true, .frags = {3, 0, 0, 0}};
   const std::string report = StatDump_Report(std::vector{first, second});
   EXPECT_TRUE(report.starts_with(rule + "MAP01\n"));
-  EXPECT_TRUE(report.ends_with(
-      "Frags:\n\t\tGreen\tBrown\t\n\t\t-------------------------------- VICTIMS\n"
-      "\tGreen\t|1\t2\t\n\tBrown\t|3\t0\t\n\t\t|\n\t     KILLERS\n\n"))
+  EXPECT_TRUE(
+      report.ends_with("Frags:\n\t\tGreen\tBrown\t\n\t\t-------------------------------- VICTIMS\n"
+                       "\tGreen\t|1\t2\t\n\tBrown\t|3\t0\t\n\t\t|\n\t     KILLERS\n\n"))
       << report;
   second.par_time = 75 * 35;
   EXPECT_TRUE(StatDump_Report(std::vector{first, second}).starts_with(rule + "E1M1\n"));
@@ -279,8 +285,8 @@ TEST(StatDump, GoesToTheConsoleOrWarnsWithoutAFile) {
   test::SetCommandLine({"-statdump", "-"});
   testing::internal::CaptureStdout();
   StatDump_Write();
-  EXPECT_TRUE(
-      testing::internal::GetCapturedStdout().starts_with("Statistics captured for 32 level(s)\n==="));
+  EXPECT_TRUE(testing::internal::GetCapturedStdout().starts_with(
+      "Statistics captured for 32 level(s)\n==="));
 }
 
 }  // namespace

@@ -114,13 +114,13 @@ class VellGame : public testing::Test {
 };
 
 // For a statement that must run to its end, in a process of its own, with no failure.
-#define EXPECT_IN_CHILD(statement)                   \
-  EXPECT_EXIT(                                       \
-      {                                              \
-        statement;                                   \
-        std::fflush(nullptr);                        \
+#define EXPECT_IN_CHILD(statement)                    \
+  EXPECT_EXIT(                                        \
+      {                                               \
+        statement;                                    \
+        std::fflush(nullptr);                         \
         _exit(::testing::Test::HasFailure() ? 1 : 0); \
-      },                                             \
+      },                                              \
       ::testing::ExitedWithCode(0), "")
 
 }  // namespace tw::vell

@@ -253,7 +253,8 @@ TEST_F(VellGame, OptionsChooseTheGameThatStarts) {
   };
   for (const auto& c : cases) {
     iwad_ = test::DataPath(c.iwad);
-    EXPECT_FATAL((Start(c.options), I_Error("%s.", outcome().c_str())), c.outcome + std::string("\\."));
+    EXPECT_FATAL((Start(c.options), I_Error("%s.", outcome().c_str())),
+                 c.outcome + std::string("\\."));
   }
 }
 

@@ -25,10 +25,10 @@ struct Peer {
   explicit Peer(const Options& options) : process(display.On(Prepare(options))) {}
 
   test::Launch Prepare(const Options& options) {
-    test::Launch launch =
-        Twvell(Options{"-iwad", test::DataPath("vell.wad"), "-file", WriteLevels(folder, ClosedCorridor()),
-                       "-nosound", "-nomouse", "-geometry", "640x400", "-record", "game"} +
-               options);
+    test::Launch launch = Twvell(Options{"-iwad", test::DataPath("vell.wad"), "-file",
+                                         WriteLevels(folder, ClosedCorridor()), "-nosound",
+                                         "-nomouse", "-geometry", "640x400", "-record", "game"} +
+                                 options);
     launch.folder = folder.path();
     folder.Write("twvell.cfg", "fullscreen 0\naspect_ratio_correct 0\ntw_quickstart_delay 0\n");
     folder.Write("default.cfg", "key_fire 33\n");  // F, since a held Control would spoil typing.
@@ -56,7 +56,8 @@ std::vector<uint32_t> EndOfMessage(const test::Image& image) {
 class NetworkGame : public testing::Test {
  protected:
   void Gather(const Options& rules) {
-    peers_.emplace_back(Options{"-privateserver", "-port", std::to_string(port_), "-nodes", "4"} + rules);
+    peers_.emplace_back(Options{"-privateserver", "-port", std::to_string(port_), "-nodes", "4"} +
+                        rules);
     ASSERT_TRUE(test::WaitForServer(port_)) << peers_[0].process.Output();
     while (peers_.size() < kMaxPlayers) {
       peers_.emplace_back(Options{"-connect", test::LoopbackAddress(port_)});
@@ -88,7 +89,8 @@ class NetworkGame : public testing::Test {
     }
     for (size_t player = 0; player < kMaxPlayers; ++player) {
       int shots = 0;
-      for (size_t at = 4 * player + 3; at < commands.size(); at += kTicSize) shots += commands[at] & 1;
+      for (size_t at = 4 * player + 3; at < commands.size(); at += kTicSize)
+        shots += commands[at] & 1;
       EXPECT_GT(shots, 0) << player;
     }
   }
@@ -96,10 +98,12 @@ class NetworkGame : public testing::Test {
   // Everybody runs in circles and shoots, until a saved game shows that enough time has passed.
   void Brawl() {
     for (Peer& peer : peers_) {
-      peer.display.Xdotool({"keydown", "Up", "keydown", "Left", "keydown", "f", "keydown", "space"});
+      peer.display.Xdotool(
+          {"keydown", "Up", "keydown", "Left", "keydown", "f", "keydown", "space"});
     }
     const int start = SaveAndGetTime();
-    ASSERT_TRUE(test::WaitUntil([&] { return SaveAndGetTime() > start + 200 || HasFailure(); }, 120));
+    ASSERT_TRUE(
+        test::WaitUntil([&] { return SaveAndGetTime() > start + 200 || HasFailure(); }, 120));
   }
 
   // The first player saves, and so do all the others, in the same tic.
@@ -125,7 +129,8 @@ TEST_F(NetworkGame, FourCooperateAndChat) {
   ASSERT_NO_FATAL_FAILURE(Gather({"-skill", "1"}));
   ASSERT_TRUE(test::WaitUntil([&] { return SaveAndGetTime() > 70 || HasFailure(); }));
   const auto quiet = EndOfMessage(peers_[0].display.Screenshot());
-  peers_[2].display.Type("tfollow me to the east end now\n");
+  peers_[2].display.Type("tfollow me to the east end now");
+  peers_[2].display.Press({"Return"});
   EXPECT_TRUE(peers_[0].display.WaitForPicture(
       [&](const test::Image& image) { return EndOfMessage(image) != quiet; }));
   Brawl();

@@ -126,10 +126,9 @@ TEST_F(Patches, MistakesWarnAndChangeNothing) {
 
 TEST_F(Patches, PeersNoticeEveryChangeToThePlay) {
   std::set<Sha1Digest> digests;
-  for (const char* patch :
-       {"", "Ammo 3\nPer ammo = 2", "Frame 965\nUnknown 2 = 1", "Misc\nArc Cells/Shot = 1",
-        "Pointer 1 (Frame 7)\nCodep frame = 10", "Thing 137\nRespawn frame = 1",
-        "Weapon 8\nAmmo type = 5"}) {
+  for (const char* patch : {"", "Ammo 3\nPer ammo = 2", "Frame 965\nUnknown 2 = 1",
+                            "Misc\nArc Cells/Shot = 1", "Pointer 1 (Frame 7)\nCodep frame = 10",
+                            "Thing 137\nRespawn frame = 1", "Weapon 8\nAmmo type = 5"}) {
     Apply(patch);
     EXPECT_TRUE(digests.insert(DEH_ComputeSha1()).second) << patch;
   }
@@ -148,7 +147,8 @@ TEST_F(Patches, TheLastFrameOverflowsIntoTheFist) {
   EXPECT_EQ(weapon_info[Weapon::Fist].ammo, Ammo::Rockets);
   EXPECT_EQ(weapon_info[Weapon::Fist].attack_state, State::PistolFire);
   EXPECT_EQ(states[State{966}].tics, tics);
-  EXPECT_FATAL(DEH_LoadFile(File("Frame 966\nSprite number = 1")), "Unable to simulate frame overflow");
+  EXPECT_FATAL(DEH_LoadFile(File("Frame 966\nSprite number = 1")),
+               "Unable to simulate frame overflow");
 }
 
 TEST_F(Patches, CheatsKeepTheirLengthUnlessAllowed) {
@@ -162,7 +162,8 @@ TEST_F(Patches, CheatsKeepTheirLengthUnlessAllowed) {
 
 TEST_F(Patches, AReplacedBannerBecomesTheTitleIfItIsSafe) {
   game.version = GameVersion::Vell1_9;
-  const std::string banner = std::string(26, ' ') + "VELL System Startup v%i.%i" + std::string(26, ' ');
+  const std::string banner =
+      std::string(26, ' ') + "VELL System Startup v%i.%i" + std::string(26, ' ');
   EXPECT_EQ(D_TitleFromBanner("plain"), "plain");
   DEH_AddStringReplacement(banner, "  Mine %i.%i ");
   EXPECT_EQ(D_TitleFromBanner("plain"), "Mine 1.9");

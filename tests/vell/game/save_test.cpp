@@ -66,8 +66,8 @@ TEST_F(Saves, HaveThePublishedLayout) {
                                          "\3\2\3" + "\1\0\0\0"s + "\1\2\3\0\0"s);
   EXPECT_EQ(file.substr(kPlayer, 16), "\1\0\0\0\0\0\0\0\1\xfe\3\4\7\0c\6"s);
   EXPECT_EQ(Words(file, kPlayer + 20, 6), (W{41_units, 0, 0, 100, 0, 0}));
-  EXPECT_EQ(Words(file, kPlayer + 112, 26), (W{1, 10, 1, 1, 0,   0,  0,   0,  0, 0, 0, 50, 0,
-                                               0, 0,  200, 50, 300, 50, 1, 1, 0, 0, 0, 0, 9}));
+  EXPECT_EQ(Words(file, kPlayer + 112, 26), (W{1, 10, 1,   1,  0,   0,  0, 0, 0, 0, 0, 50, 0,
+                                               0, 0,  200, 50, 300, 50, 1, 1, 0, 0, 0, 0,  9}));
   EXPECT_EQ(Words(file, kPlayer + 244, 9), (W{12, 1, 0, 122_units, 0, 0, 0, 0, 0}));
   EXPECT_EQ(file.substr(kSector, 4), "\xf8\xff\x80\0"s);
   EXPECT_EQ(file.substr(kSector + 8, 6), "\xc0\0\0\0\5\0"s);
@@ -93,9 +93,10 @@ sample::MapData Machines() {
   }
   const int lights[] = {1, 2, 8, 17, 0, 0};
   for (int tag = 1; tag <= 6; ++tag) {
-    map.AddSector(sample::Box(tag * 128, 256, tag * 128 + 64, 320),
-                  Room({.floor = 64, .ceiling = tag == 1 ? 64 : 400, .special = lights[tag - 1],
-                        .tag = tag}));
+    map.AddSector(
+        sample::Box(tag * 128, 256, tag * 128 + 64, 320),
+        Room(
+            {.floor = 64, .ceiling = tag == 1 ? 64 : 400, .special = lights[tag - 1], .tag = tag}));
   }
   map.AddThing({.x = 64, .y = 128});
   Place(map, Thing::Rifleman, 1900, 128, 180);
@@ -120,7 +121,8 @@ TEST_F(Saves, KeepEveryKindOfMoverInMotion) {
   const auto heights_after_a_while = [] {
     Play({{100}});
     std::vector<Fixed> heights;
-    for (const Sector& s : level.sectors) heights.insert(heights.end(), {s.floor_height, s.ceiling_height});
+    for (const Sector& s : level.sectors)
+      heights.insert(heights.end(), {s.floor_height, s.ceiling_height});
     return heights;
   };
   const std::vector<Fixed> undisturbed = heights_after_a_while();
@@ -147,23 +149,23 @@ TEST_F(Saves, ADamagedFileIsRefused) {
     std::string bytes;
     const char* message = "^Bad savegame";
   } cases[] = {
-      {43, "\0"s},                 // The console player is not in the game.
-      {44, "\2"},                  // An in-game flag.
-      {kPlayer + 4, "\3"},         // The player's state.
-      {kPlayer + 112, "\x09"},     // The ready weapon.
-      {kPlayer + 116, "\x09"},     // The pending weapon.
-      {kPlayer + 120, "\2"},       // An owned flag.
-      {kPlayer + 236, "\x7f"},     // The colour map.
-      {kPlayer + 244, "\xc7\3"},   // An overlay's state.
-      {kSector + 4, "\xff\xff"},   // A flat.
-      {kLines + 14, "\xff\x7f"},   // A texture.
-      {kObject + 36, "\x8a"},      // The sprite.
-      {kObject + 88, "\x89"},      // The type.
-      {kObject + 100, "\xc7\3"},   // The state.
-      {kObject + 112, "\x09"},     // The direction.
-      {kObject + 132, "\5"},       // The player's number.
-      {kObject + 132, "\0"s},      // A player without a body.
-      {kSpecial + 12, "\1"},       // A sector.
+      {43, "\0"s},                // The console player is not in the game.
+      {44, "\2"},                 // An in-game flag.
+      {kPlayer + 4, "\3"},        // The player's state.
+      {kPlayer + 112, "\x09"},    // The ready weapon.
+      {kPlayer + 116, "\x09"},    // The pending weapon.
+      {kPlayer + 120, "\2"},      // An owned flag.
+      {kPlayer + 236, "\x7f"},    // The colour map.
+      {kPlayer + 244, "\xc7\3"},  // An overlay's state.
+      {kSector + 4, "\xff\xff"},  // A flat.
+      {kLines + 14, "\xff\x7f"},  // A texture.
+      {kObject + 36, "\x8a"},     // The sprite.
+      {kObject + 88, "\x89"},     // The type.
+      {kObject + 100, "\xc7\3"},  // The state.
+      {kObject + 112, "\x09"},    // The direction.
+      {kObject + 132, "\5"},      // The player's number.
+      {kObject + 132, "\0"s},     // A player without a body.
+      {kSpecial + 12, "\1"},      // A sector.
       {kEnd + 1, "\x1c"},
       {kObject - 2, "\2", "^Unknown tclass 2 in savegame"},
       {kEnd, "\x08", "P_UnarchiveSpecials:Unknown tclass 8 in savegame"},
