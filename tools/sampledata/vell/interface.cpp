@@ -14,6 +14,7 @@ constexpr Lettering kMenuFont{9, 12, 2, kYellow, kOrange};
 constexpr Lettering kHeadingFont{10, 14, 2, kWhite, kIce};
 constexpr Lettering kBarFont{12, 15, 3, kYellow, kOrange, true};
 constexpr Lettering kTallyFont{9, 11, 2, kWhite, kIce, true};
+constexpr Lettering kCaption{5, 7, 1, kSilver, kGrey};
 constexpr Color kPlayerColors[] = {kGreen, kSlate, kTan, kBrick};
 
 struct Label {
@@ -96,11 +97,10 @@ void AddMenus(Album& album) {
 }
 
 Canvas StatusBar() {
-  constexpr Lettering kCaption{5, 5, 1, kSilver, kSilver};
   Canvas bar = Panel(kSlate * 0.8f, 320, 32);
   const auto well = [&](int left, int right, std::string_view caption) {
     bar.Inset({left, 1, right - left, 30});
-    bar.DrawCentered(DrawText(caption, kCaption), (left + right + 1) / 2, 23);
+    bar.DrawCentered(DrawText(caption, kCaption), (left + right + 1) / 2, 22);
   };
   well(1, 46, "Ammo");
   well(47, 104, "Health");
@@ -156,7 +156,7 @@ void AddStatusBar(Album& album) {
   album.Add("STBAR", StatusBar());
   Canvas arms = StatusBar().Cut({104, 0, 39, 32});
   arms.Draw(StatusBar().Cut({106, 10, 35, 8}), 2, 22);
-  arms.DrawCentered(DrawText("Arms", {5, 5, 1, kSilver, kSilver}), 20, 23);
+  arms.DrawCentered(DrawText("Arms", kCaption), 20, 22);
   album.Add("STARMS", arms);
 
   constexpr Color kKeyColors[] = {kBlue * 1.2f, kYellow, kRed};

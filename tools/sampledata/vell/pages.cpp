@@ -35,8 +35,8 @@ constexpr std::string_view kCredits[] = {
 
 Canvas TitlePage(const Climate& climate) {
   Canvas page = PaintLandscape(climate);
-  page.Draw(DrawFigure(figure::kDeadTree, 130, {kCoal, kCoal}), 296, 196);
-  page.Draw(DrawFigure(figure::kSoldier, 92, {kMoss, kSkin}, {}, 140), 44, 196);
+  page.Draw(DrawFigure(figure::kDeadTree, 130, {kCoal, kCoal}), 306, 196);
+  page.Draw(DrawFigure(figure::kSoldier, 92, {kMoss, kSkin}, {}, 140), 26, 196);
   return page;
 }
 
@@ -85,7 +85,9 @@ void AddPages(WadWriter& wad, const Palette& palette, Edition edition) {
   const bool sequel = edition == Edition::Sequel;
   const Canvas scene = TitlePage(kClimates[sequel ? 2 : 0]);
   Canvas title = scene;
-  title.Draw(Logo(edition), 94, 2);  // Where the menu draws it too.
+  // Along the bottom, where no menu covers it.
+  title.DrawCentered(
+      DrawText(sequel ? "Tarnwick Vell 2" : "Tarnwick Vell", {14, 22, 4, kYellow, kRed}), 166, 171);
   album.Add("TITLEPIC", title);
   album.Add("M_VELL", Logo(edition));
   album.Add("CREDIT", TextPage(scene, "Tarnwick Vell", kCredits));

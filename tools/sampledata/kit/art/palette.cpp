@@ -1,11 +1,17 @@
 #include "sampledata/kit/art/palette.h"
 
+#include <cmath>
+
 namespace tw::sample {
 namespace {
 
 constexpr int kUnknown = -1;
 
 int Channel(float value) { return value < 0 ? 0 : value > 255 ? 255 : static_cast<int>(value); }
+
+// The games start at their brightest gamma level, which would wash the colours out. The palette is
+// stored darker, by most of the way, so that the other levels remain of use.
+int StoredChannel(float value) { return Channel(255 * std::pow(value / 255, 1.7f) + 0.5f); }
 
 // An error of hue counts for more than one of brightness, so that a fading colour keeps to its
 // ramp.
@@ -63,7 +69,7 @@ Lump Palette::Palettes(std::span<const Tint> tints) const {
   const auto add = [&](Color tint, float share) {
     for (const Color plain : colors_) {
       const Color color = Mix(plain, tint, share);
-      for (const float channel : {color.r, color.g, color.b}) out.U8(Channel(channel + 0.5f));
+      for (const float channel : {color.r, color.g, color.b}) out.U8(StoredChannel(channel));
     }
   };
   add(kBlack, 0);

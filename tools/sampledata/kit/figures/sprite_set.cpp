@@ -81,9 +81,9 @@ float Effort(const Pose& pose) {
 
 Canvas DrawHeld(const Figure& figure, int percent, const Look& look, const Pose& pose) {
   Model model = figure.build(look, pose).Scale(percent / 100.f);
+  const float length = model.Measure().high.z;
   if (pose.action == Action::Flash) {
-    model = MuzzleFlash(Glows(look.trim) ? look.trim : kOrange, pose)
-                .Move({0, 6.5f, model.Measure().high.z + 2});
+    model = MuzzleFlash(Glows(look.trim) ? look.trim : kOrange, pose).Move({0, 6.5f, length + 2});
   } else {
     model.Egg({0, -0.5f, -0.5f}, {3.2f, 3.2f, 3.4f}, kBrown)
         .Limb({1.9f, 1.8f, -2}, {2, 2.2f, 2}, 1.2f, 1, kBrown)
@@ -91,12 +91,13 @@ Canvas DrawHeld(const Figure& figure, int percent, const Look& look, const Pose&
   }
   const float effort = Effort(pose);
   if (figure.staging == Staging::Gun) {
+    const float reach = std::max(21.f, 48 - length);  // A short gun is held further out.
     // One or two frames are the kick of a shot; more are the work of reloading.
     const float lift = pose.steps > 2 ? effort : effort / 5;
     model.Pitch(-7 - 20 * lift)
         .Roll(-25 * lift)
         .Yaw(180 + 14 * lift)
-        .Move({0, -15.5f, -21 + 2 * effort});
+        .Move({0, -15.5f, 2 * effort - reach});
   } else if (figure.staging == Staging::Club) {
     model.Pitch(-60 + 40 * effort).Yaw(180 + 55 * effort).Move({14 - 12 * effort, -14, -28});
   } else {
