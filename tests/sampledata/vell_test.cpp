@@ -17,7 +17,9 @@
 #include "support/process.h"
 #include "vell/data/states.h"
 #include "vell/game/s_sound.h"
+#include "vell/play/p_move.h"
 #include "vell/play/p_player.h"
+#include "vell/play/p_spawn.h"
 #include "vell/play/p_world.h"
 #include "vell/render/r_vell.h"
 #include "world/m_random.h"
@@ -113,13 +115,23 @@ TEST_P(VellSetTest, HoldsEverySoundSongAndSpriteFrameOfTheTables) {
   }
 }
 
-TEST_P(VellSetTest, EveryMapLoadsWithAnExitAndTheSecretOnesCanBeReached) {
+TEST_P(VellSetTest, EveryMapHasItsExitsAndNobodyStartsStuck) {
   std::set<int> with_secret_exit;
   for (int i = 0; i < (GetParam() ? 32 : 36); ++i) {
     GetParam() ? Enter(1, i + 1, Skill::Hard) : Enter(i / 9 + 1, i % 9 + 1, Skill::Hard);
     std::set<int> specials;
     for (const Line& line : level.lines) specials.insert(line.special);
     EXPECT_TRUE(specials.contains(11)) << i;
+    for (MapObject& thing : Thinkers<MapObject>()) {
+      if (!thing.flags.Has(Flag::CountsAsKill)) continue;
+      EXPECT_TRUE(P_PositionCheck(thing, thing.x, thing.y))
+          << i << " at " << thing.x / 1_units << "," << thing.y / 1_units;
+    }
+    EXPECT_GE(deathmatch_starts.size(), 8u) << i;
+    for (const MapThing& start : deathmatch_starts) {
+      EXPECT_TRUE(P_PositionCheck(*players[0].body, Units(start.x), Units(start.y)))
+          << i << " at " << start.x << "," << start.y;
+    }
     if (specials.contains(51))
       with_secret_exit.insert(GetParam() ? game.map : game.episode * 10 + game.map);
   }
