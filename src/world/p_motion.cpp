@@ -69,6 +69,14 @@ void P_KnockBack(Actor& target, const Position& inflictor, int32_t damage, int32
   P_Push(target, angle, thrust);
 }
 
+bool P_BumpCeiling(Actor& self, bool rebounds) {
+  if (self.top() <= self.ceiling_z) return false;
+  self.vz = std::min(self.vz, 0);
+  self.z = self.ceiling_z - self.height;
+  if (rebounds) self.vz = -self.vz;
+  return true;
+}
+
 bool P_NudgeMissile(Actor& missile) {
   missile.x += missile.vx >> 1;
   missile.y += missile.vy >> 1;

@@ -10,6 +10,7 @@ inline constexpr Fixed kMaxSpeed = 30_units;
 inline constexpr Fixed kStopSpeed = kFracUnit / 16;
 inline constexpr Fixed kFriction = 0xE800;
 inline constexpr Fixed kGravity = 1_units;
+inline constexpr Fixed kFloatSpeed = 4_units;
 inline constexpr Fixed kHardLandingSpeed = 8_units;
 
 inline void P_Halt(Actor& self) { self.vx = self.vy = self.vz = 0; }
@@ -56,6 +57,9 @@ void P_FloatToward(Actor& self, const Position& target, Fixed speed);
 // The push of a hit, before the damage is taken off. A target without mass stays put.
 void P_KnockBack(Actor& target, const Position& inflictor, int32_t damage, int32_t mass,
                  Fixed thrust_per_damage = 100_units / 8);
+
+// Puts a thing that reaches into the ceiling back under it. False when it did not.
+bool P_BumpCeiling(Actor& self, bool rebounds);
 
 // Gives a new missile half a tic of flight, so that one fired into a wall bursts in front of its
 // shooter. False when it is blocked.

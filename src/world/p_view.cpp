@@ -49,6 +49,14 @@ void P_RecoverViewHeight(PlayerBase& player, Fixed full_height) {
   }
 }
 
+void P_ResetView(PlayerBase& player, Fixed full_height) {
+  player.damage_count = 0;
+  player.bonus_count = 0;
+  player.extra_light = 0;
+  player.fixed_colormap = 0;
+  player.view_height = full_height;
+}
+
 bool P_TurnToKiller(Actor& body, const Actor* killer) {
   if (!killer || killer == &body) return true;
   const Angle wanted = R_AngleFromPoint(body, *killer);

@@ -26,6 +26,16 @@ void P_SmoothStepUp(PlayerBase& player, Fixed step, Fixed full_height = kViewHei
 // Straightens up after a step or a hard landing. A delta of 0 means that it is over.
 void P_RecoverViewHeight(PlayerBase& player, Fixed full_height = kViewHeight);
 
+// The colour map of a power, which blinks as the power runs out.
+inline constexpr int32_t kPowerWarningTics = 128;
+inline constexpr int32_t kInverseColormap = 32;
+constexpr int32_t P_BlinkingColormap(int32_t tics, int32_t colormap) {
+  return tics > kPowerWarningTics || (tics & 8) ? colormap : 0;
+}
+
+// Forgets what the view of the last body showed.
+void P_ResetView(PlayerBase& player, Fixed full_height = kViewHeight);
+
 // Turns a dead body a little further. True once it faces the killer, or when there is none.
 bool P_TurnToKiller(Actor& body, const Actor* killer);
 

@@ -1,22 +1,11 @@
-// The bits of a Vell map object's flag word: those of every game, and Vell's own.
+// The bits of a Vell map object's flag word.
 #pragma once
 
-#include "world/p_flags.h"
+#include "world/p_common_flags.h"
 
 namespace tw::vell {
 
-namespace Flag {
-using enum ActorFlag;
-inline constexpr ActorFlag Ambush{0x20};  // A noise wakes it only if it sees who made it.
-inline constexpr ActorFlag CollectsItems{0x800};
-inline constexpr ActorFlag IgnoresLineHeights{0x8000};
-inline constexpr ActorFlag Dropped{0x20000};  // By a dying monster: gives less, never respawns.
-inline constexpr ActorFlag Bloodless{0x80000};
-inline constexpr ActorFlag CountsAsItem{0x800000};
-inline constexpr ActorFlag Charging{0x1000000};
-inline constexpr ActorFlag Translation{0xC000000};  // Two bits: the player colour.
-}  // namespace Flag
-
-inline constexpr int kTranslationShift = 26;
+namespace Flag = common_flag;
+using common_flag::kTranslationShift;
 
 }  // namespace tw::vell

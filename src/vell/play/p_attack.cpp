@@ -3,12 +3,9 @@
 #include "vell/play/p_damage.h"
 #include "vell/play/specials/p_spec.h"
 #include "world/m_random.h"
-#include "world/p_sight.h"
 
 namespace tw::vell {
 namespace {
-
-constexpr Angle kAimSweep = 1 << 26;
 
 MapObject& SpawnImpact(const Position& at, Thing type, Fixed rise) {
   const Fixed z = at.z + (P_RandomSpread() << 10);
@@ -39,19 +36,15 @@ bool ShootThing(MapObject& shooter, const Intercept& intercept, int32_t damage) 
   return false;
 }
 
-bool FeelsBlasts(const MapObject& thing) {
-  return thing.flags.Has(Flag::Shootable) && thing.type != Thing::GreatStrider &&
-         thing.type != Thing::Colossus;
+bool IgnoresBlasts(const Actor& actor) {
+  const Thing type = static_cast<const MapObject&>(actor).type;
+  return type == Thing::GreatStrider || type == Thing::Colossus;
 }
 
 }  // namespace
 
-PlayerAim P_AimForPlayer(const MapObject& body) {
-  for (const Angle angle : {body.angle, body.angle + kAimSweep, body.angle - kAimSweep}) {
-    const Aim aim = P_AutoAimSlope(body, angle, kAutoAimRange);
-    if (aim.target) return {angle, aim.slope};
-  }
-  return {body.angle, 0};
+SweptAim P_AimForPlayer(const MapObject& body) {
+  return P_SweepAim(body.angle, [&](Angle angle, Fixed range) { return P_AutoAimSlope(body, angle, range); });
 }
 
 void P_FireHitscan(MapObject& shooter, Angle angle, Fixed range, Fixed slope, int32_t damage) {
@@ -62,12 +55,8 @@ void P_FireHitscan(MapObject& shooter, Angle angle, Fixed range, Fixed slope, in
 }
 
 void P_BlastDamage(MapObject& spot, MapObject* source, int32_t damage) {
-  P_VisitBlastArea<MapObject>(spot, damage, [&](MapObject& thing) {
-    if (!FeelsBlasts(thing)) return;
-    const int32_t distance = P_BlastDistance(spot, thing);
-    if (distance < damage && P_CanSee(thing, spot)) {
-      P_ApplyDamage(thing, &spot, source, damage - distance);
-    }
+  P_SpreadBlast(spot, damage, IgnoresBlasts, [&](Actor& thing, int32_t left) {
+    P_ApplyDamage(AsMapObject(thing), &spot, source, left);
   });
 }
 

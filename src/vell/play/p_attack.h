@@ -2,24 +2,17 @@
 #pragma once
 
 #include "vell/play/p_mobj.h"
-#include "world/p_shot.h"
+#include "world/p_hands.h"
 
 namespace tw::vell {
-
-inline constexpr Fixed kAutoAimRange = 1024_units;
 
 // The first shootable thing along the angle, and the slope to it.
 inline Aim P_AutoAimSlope(const MapObject& shooter, Angle angle, Fixed range) {
   return P_AimAlong(shooter, angle, range);
 }
 
-struct PlayerAim {
-  Angle angle;
-  Fixed slope;
-};
-
 // Looks ahead, then a little to the left and to the right. Level and straight on without a target.
-PlayerAim P_AimForPlayer(const MapObject& body);
+SweptAim P_AimForPlayer(const MapObject& body);
 
 void P_FireHitscan(MapObject& shooter, Angle angle, Fixed range, Fixed slope, int32_t damage);
 

@@ -1,38 +1,20 @@
 #include "vell/play/p_damage.h"
 
-#include <algorithm>
 #include <optional>
 
-#include "engine/system/i_system.h"
 #include "vell/play/p_host.h"
 #include "vell/play/p_motion.h"
 #include "vell/play/p_weapon.h"
 #include "vell/play/specials/p_spec.h"
-#include "world/m_random.h"
 #include "world/p_game.h"
 #include "world/p_geometry.h"
 
 namespace tw::vell {
 namespace {
 
-constexpr int32_t kUnstoppableDamage = 1000;
-constexpr int32_t kMaxDamageFlash = 100;
-constexpr int32_t kGrudgeSteps = 100;
 
 bool WieldsChainsaw(const MapObject* source) {
   return source && source->player && source->player->ready_weapon == Weapon::Chainsaw;
-}
-
-// Returns the damage that gets through.
-int32_t WearArmour(Player& player, int32_t damage) {
-  if (player.armour_type == kNoArmour) return damage;
-  int32_t saved = damage / (player.armour_type == kGreenArmour ? 3 : 2);
-  if (player.armour_points <= saved) {
-    saved = player.armour_points;
-    player.armour_type = kNoArmour;
-  }
-  player.armour_points -= saved;
-  return damage - saved;
 }
 
 // Returns what the body loses, or nothing when the player does not even notice the hit.
@@ -44,11 +26,10 @@ std::optional<int32_t> HurtPlayer(MapObject& body, MapObject* source, int32_t da
   const bool immune = player.cheats.Has(Cheat::God) || player.powers[Power::Invulnerability] != 0;
   if (immune && damage < kUnstoppableDamage) return std::nullopt;
 
-  damage = WearArmour(player, damage);
-  player.health = std::max(player.health - damage, 0);
+  const int32_t share = damage / (player.armour_type == kGreenArmour ? 3 : 2);
+  damage = P_WearArmour(player.armour_points, player.armour_type, damage, share);
   player.attacker = source;
-  player.damage_count = std::min(player.damage_count + damage, kMaxDamageFlash);
-  if (player.is_console()) I_DamageFeedbackHook(40, 10, 40 + 2 * std::min(damage, 100));
+  P_FeelDamage(player, damage, player.is_console());
   return damage;
 }
 
@@ -56,12 +37,7 @@ std::optional<int32_t> HurtPlayer(MapObject& body, MapObject* source, int32_t da
 void Retaliate(MapObject& self, MapObject* source) {
   if (self.threshold != 0 && self.type != Thing::Resurrector) return;
   if (!source || source == &self || source->type == Thing::Resurrector) return;
-  self.target = source;
-  self.threshold = kGrudgeSteps;
-  const ThingInfo& info = self.info();
-  if (self.state == info.spawn_state && info.see_state != State::Null) {
-    P_ChangeMobjState(self, info.see_state);
-  }
+  P_TurnAgainst(self, *source);
 }
 
 void CountKill(const MapObject* source, const MapObject& victim) {
@@ -135,11 +111,7 @@ void P_ApplyDamage(MapObject& target, MapObject* inflictor, MapObject* source, i
     P_KillThing(source, target);
     return;
   }
-  if (P_GameRandom() < target.info().pain_chance && !target.flags.Has(Flag::Charging)) {
-    target.flags.Set(Flag::JustHurt);
-    P_ChangeMobjState(target, target.info().pain_state);
-  }
-  target.reaction_time = 0;
+  P_RollForPain(target);
   Retaliate(target, source);
 }
 

@@ -2,11 +2,9 @@
 #pragma once
 
 #include "vell/play/p_mobj.h"
+#include "world/p_harm.h"
 
 namespace tw::vell {
-
-// More than anything survives, even a player who cannot otherwise be hurt.
-inline constexpr int32_t kCertainDeath = 10000;
 
 // The inflictor is what hit, and pushes the target away from itself; the source gets the blame.
 // Floors and crushers have neither.

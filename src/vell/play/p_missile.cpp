@@ -36,7 +36,7 @@ MapObject& P_LaunchMissileAt(MapObject& source, const MapObject& destination, Th
 }
 
 void P_LaunchPlayerMissile(MapObject& source, Thing type) {
-  const PlayerAim aim = P_AimForPlayer(source);
+  const SweptAim aim = P_AimForPlayer(source);
   MapObject& missile = CreateMissile(source, type);
   P_TurnMissile(missile, aim.angle);
   missile.vz = M_FixedMultiply(missile.info().speed, aim.slope);

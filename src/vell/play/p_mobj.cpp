@@ -7,10 +7,8 @@
 #include "vell/play/p_player.h"
 #include "vell/play/p_respawn.h"
 #include "world/m_random.h"
-#include "world/p_blockmap.h"
-#include "world/p_game.h"
-#include "world/p_geometry.h"
 #include "world/p_object_states.h"
+#include "world/p_spawning.h"
 
 namespace tw::vell {
 
@@ -25,19 +23,8 @@ MapObject& P_CreateMobj(Fixed x, Fixed y, Fixed z, Thing type) {
   const ThingInfo& info = thing_info[type];
   MapObject& self = P_NewThinker<MapObject>();
   self.type = type;
-  self.x = x;
-  self.y = y;
-  self.radius = info.radius;
-  self.height = info.height;
-  self.flags = info.flags;
-  self.health = info.spawn_health;
-  if (game.skill != Skill::Hardest) self.reaction_time = info.reaction_time;
-  self.last_look = P_GameRandom() % kMaxPlayers;
+  P_PlaceNewActor(self, x, y, info, kMaxPlayers);
   P_ShowState(self, info.spawn_state, P_StateInfo(info.spawn_state));
-
-  P_LinkThing(self);
-  self.floor_z = SectorOf(self).floor_height;
-  self.ceiling_z = SectorOf(self).ceiling_height;
   self.z = z == kOnFloor ? self.floor_z : z == kOnCeiling ? self.ceiling_z - info.height : z;
   return self;
 }

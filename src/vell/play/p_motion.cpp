@@ -1,7 +1,5 @@
 #include "vell/play/p_motion.h"
 
-#include <algorithm>
-
 #include "vell/game/s_sound.h"
 #include "vell/play/p_missile.h"
 #include "vell/play/p_move.h"
@@ -102,11 +100,8 @@ void P_MobjVerticalMove(MapObject& self) {
     P_Fall(self);
   }
 
-  if (self.top() > self.ceiling_z) {
-    self.vz = std::min(self.vz, 0);
-    self.z = self.ceiling_z - self.height;
-    if (self.flags.Has(Flag::Charging)) self.vz = -self.vz;
-    if (BurstsOnPlanes(self)) P_DetonateMissile(self);
+  if (P_BumpCeiling(self, self.flags.Has(Flag::Charging)) && BurstsOnPlanes(self)) {
+    P_DetonateMissile(self);
   }
 }
 

@@ -6,8 +6,6 @@
 
 namespace tw::vell {
 
-inline constexpr Fixed kFloatSpeed = 4_units;
-
 // Either may remove the object.
 void P_MobjHorizontalMove(MapObject& self);
 void P_MobjVerticalMove(MapObject& self);

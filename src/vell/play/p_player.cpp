@@ -9,14 +9,12 @@
 #include "vell/play/p_weapon.h"
 #include "vell/play/specials/p_spec.h"
 #include "world/p_geometry.h"
+#include "world/p_hands.h"
 
 namespace tw::vell {
 namespace {
 
-constexpr int8_t kChainsawPull = 100;
-
 constexpr int32_t kVisorColormap = 1;
-constexpr int32_t kInverseColormap = 32;
 
 // Shared by all players: one frozen by a teleport bobs as the last one to move did.
 bool on_ground = false;
@@ -88,12 +86,9 @@ void RunCounters(Player& player) {
 }
 
 int32_t FixedColormap(const Player& player) {
-  const auto blink = [](int32_t tics, int32_t colormap) {
-    return tics > 128 || (tics & 8) ? colormap : 0;
-  };
   const int32_t invulnerability = player.powers[Power::Invulnerability];
-  if (invulnerability != 0) return blink(invulnerability, kInverseColormap);
-  return blink(player.powers[Power::LightAmplification], kVisorColormap);
+  if (invulnerability != 0) return P_BlinkingColormap(invulnerability, kInverseColormap);
+  return P_BlinkingColormap(player.powers[Power::LightAmplification], kVisorColormap);
 }
 
 }  // namespace
@@ -119,12 +114,7 @@ void G_PlayerReborn(Player& player) {
 void P_UpdatePlayer(Player& player) {
   MapObject& body = *player.body;
   body.flags.Set(Flag::PassesWalls, player.cheats.Has(Cheat::NoClip));
-  if (body.flags.Has(Flag::JustAttacked)) {
-    player.cmd.turn = 0;
-    player.cmd.forward = kChainsawPull;
-    player.cmd.side = 0;
-    body.flags.Clear(Flag::JustAttacked);
-  }
+  P_ObeyWeaponPull(player, body);
   if (player.player_state == PlayerState::Dead) {
     P_PlayerDeathView(player);
     return;

@@ -3,15 +3,11 @@
 #include "vell/game/s_sound.h"
 #include "vell/play/p_move.h"
 #include "vell/play/p_spawn.h"
-#include "world/m_random.h"
 #include "world/p_game.h"
-#include "world/p_geometry.h"
+#include "world/p_spawning.h"
 
 namespace tw::vell {
 namespace {
-
-constexpr int32_t kMonsterRespawnDelay = 420_tics;
-constexpr int32_t kRespawnedReactionTime = 18;
 
 ItemQueue respawn_queue;
 
@@ -34,9 +30,7 @@ void P_RespawnMonster(MapObject& corpse) {
 }  // namespace
 
 void P_AwaitMonsterRespawn(MapObject& self) {
-  if (!game.monsters_respawn || !self.flags.Has(Flag::CountsAsKill)) return;
-  if (++self.move_count < kMonsterRespawnDelay || level.time % 32 != 0) return;
-  if (P_GameRandom() <= 4) P_RespawnMonster(self);
+  if (P_MonsterRespawnIsDue(self)) P_RespawnMonster(self);
 }
 
 void P_QueueItemRespawn(const MapObject& item) {

@@ -27,6 +27,4 @@ std::optional<Thing> P_ThingForEditorNumber(int32_t editor_number);
 // An object on the spot's floor or ceiling that faces the spot's way and remembers it.
 MapObject& P_CreateAtSpot(const MapThing& spot, Thing type);
 
-bool P_IsAmbushSpot(const MapThing& spot);
-
 }  // namespace tw::vell

@@ -4,6 +4,7 @@
 #include "vell/game/s_sound.h"
 #include "vell/play/p_actions.h"
 #include "world/p_chase.h"
+#include "world/p_hands.h"
 
 namespace tw::vell {
 namespace {
@@ -40,7 +41,13 @@ int32_t AmmoPerShot(Weapon weapon) {
   return weapon == Weapon::DoubleShotgun ? 2 : 1;
 }
 
-// Starts changing to another weapon when the ready one cannot fire.
+// These do not go off just because the button is still down when they come up.
+bool NeedsFreshPress(Weapon weapon) {
+  return weapon == Weapon::RocketLauncher || weapon == Weapon::ArcCannon;
+}
+
+}  // namespace
+
 bool P_CheckWeaponAmmo(Player& player) {
   if (P_HasAmmo(player, AmmoPerShot(player.ready_weapon))) return true;
   player.pending_weapon = BestLoadedWeapon(player);
@@ -64,24 +71,10 @@ void P_RaisePendingWeapon(Player& player) {
   P_SetPlayerSprite(player, kWeaponOverlay, weapon_info[weapon].up_state);
 }
 
-bool MustPutWeaponAway(const Player& player) {
-  return player.pending_weapon != Weapon::NoChange || player.health == 0;
-}
-
-// These do not go off just because the button is still down when they come up.
-bool NeedsFreshPress(Weapon weapon) {
-  return weapon == Weapon::RocketLauncher || weapon == Weapon::ArcCannon;
-}
-
-}  // namespace
-
 void P_SetPlayerSprite(Player& player, int slot, State state) {
   PlayerSprite& overlay = player.overlays[slot];
   P_EnterOverlayState(overlay, state, P_StateInfo, [&](const StateInfo& row) {
-    if (row.misc1 != 0) {
-      overlay.x = Units(row.misc1);
-      overlay.y = Units(row.misc2);
-    }
+    P_PlaceOverlay(overlay, row);
     P_RunAction(row.action, player, overlay);
   });
 }
@@ -130,50 +123,23 @@ void A_WeaponIdle(Player& player, PlayerSprite& overlay) {
   if (player.ready_weapon == Weapon::Chainsaw && overlay.Is(State::ChainsawReady)) {
     S_PlaySound(body, Sound::SawIdle);
   }
-  if (MustPutWeaponAway(player)) {
+  if (P_MustPutWeaponAway(player)) {
     P_LowerReadyWeapon(player);
-    return;
-  }
-
-  const bool attack = player.cmd.buttons & kButtonFire;
-  const bool fires = attack && !(player.attack_down && NeedsFreshPress(player.ready_weapon));
-  player.attack_down = attack;
-  if (fires) {
+  } else if (P_PullsTrigger(player, overlay, NeedsFreshPress(player.ready_weapon))) {
     P_FireReadyWeapon(player);
-  } else {
-    P_BobWeapon(player, overlay);
   }
 }
 
-void A_RepeatFire(Player& player, PlayerSprite&) {
-  if ((player.cmd.buttons & kButtonFire) && !MustPutWeaponAway(player)) {
-    ++player.refire;
-    P_FireReadyWeapon(player);
-  } else {
-    player.refire = 0;
-    P_CheckWeaponAmmo(player);
-  }
-}
+void A_RepeatFire(Player& player, PlayerSprite&) { P_RefireOrRest(player); }
 
 void A_CheckAmmoLeft(Player& player, PlayerSprite&) { P_CheckWeaponAmmo(player); }
 
 void A_LowerWeapon(Player& player, PlayerSprite& overlay) {
-  overlay.y += kWeaponSwapSpeed;
-  if (overlay.y < kWeaponBottom) return;
-  if (player.player_state == PlayerState::Dead) {
-    overlay.y = kWeaponBottom;
-  } else if (player.health == 0) {
-    P_SetPlayerSprite(player, kWeaponOverlay, State::Null);
-  } else {
-    if (player.pending_weapon != Weapon::NoChange) player.ready_weapon = player.pending_weapon;
-    P_RaisePendingWeapon(player);
-  }
+  P_LowerOverlay(player, overlay);
 }
 
 void A_RaiseWeapon(Player& player, PlayerSprite& overlay) {
-  overlay.y -= kWeaponSwapSpeed;
-  if (overlay.y > kWeaponTop) return;
-  overlay.y = kWeaponTop;
+  if (!P_RaiseOverlay(overlay)) return;
   P_SetPlayerSprite(player, kWeaponOverlay, ReadyWeapon(player).ready_state);
 }
 

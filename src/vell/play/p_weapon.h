@@ -19,6 +19,11 @@ void P_MoveWeaponSprites(Player& player);
 // Answers a weapon key, which may stand for a better weapon of the same kind.
 void P_SelectWeapon(Player& player, Weapon wanted);
 void P_LowerReadyWeapon(Player& player);
+void P_RaisePendingWeapon(Player& player);
+void P_FireReadyWeapon(Player& player);
+
+// Starts changing to another weapon when the ready one cannot fire.
+bool P_CheckWeaponAmmo(Player& player);
 
 // Whether the ready weapon has this much to fire; one that uses no ammunition always has.
 bool P_HasAmmo(const Player& player, int32_t amount);

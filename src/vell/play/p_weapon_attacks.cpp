@@ -48,15 +48,6 @@ const Actor* Swing(MapObject& body, Fixed range, int32_t damage) {
   return aim.target;
 }
 
-// The saw bucks: it overshoots a victim that is nearly ahead and stops short of one that is not.
-Angle BuckToward(Angle facing, Angle victim) {
-  constexpr Angle kBuck = kAngle90 / 20;
-  constexpr Angle kShortfall = kAngle90 / 21;
-  const Angle turn = victim - facing;
-  if (turn > kAngle180) return turn < -kBuck ? victim + kShortfall : facing - kBuck;
-  return turn > kBuck ? victim - kShortfall : facing + kBuck;
-}
-
 }  // namespace
 
 void A_ShowMuzzleFlash(Player& player, PlayerSprite&) {
@@ -81,9 +72,7 @@ void A_ChainsawCut(Player& player, PlayerSprite&) {
   MapObject& body = *player.body;
   const Actor* victim = Swing(body, kChainsawRange, Roll(10) * 2);
   S_PlaySound(body, victim ? Sound::SawHit : Sound::SawFull);
-  if (!victim) return;
-  body.angle = BuckToward(body.angle, R_AngleFromPoint(body, *victim));
-  body.flags.Set(Flag::JustAttacked);
+  if (victim) P_BuckToward(body, *victim);
 }
 
 void A_PistolShot(Player& player, PlayerSprite&) {

@@ -6,9 +6,9 @@
 #include "vell/play/p_damage.h"
 #include "vell/play/p_missile.h"
 #include "world/m_random.h"
-#include "world/p_chase.h"
 #include "world/p_geometry.h"
 #include "world/p_sight.h"
+#include "world/p_monster.h"
 
 namespace tw::vell {
 
@@ -16,9 +16,7 @@ namespace tw::vell {
 bool P_FindPlayerTarget(MapObject& self, Look look);
 
 bool P_TargetInMeleeRange(const MapObject& self);
-
-// Misses a partly invisible thing by a random angle.
-void P_Face(MapObject& self, const MapObject& other);
+bool P_ShouldFireMissile(MapObject& self);
 
 void P_WakingCry(MapObject& self);
 

@@ -1,0 +1,125 @@
+#include "world/p_flight.h"
+
+#include <algorithm>
+
+#include "world/m_random.h"
+#include "world/p_motion.h"
+#include "world/p_probe.h"
+
+namespace tw {
+
+// clang-format off
+constexpr std::array<Fixed, 64> kFloatBobOffsets{
+          0,   51389,  102283,  152192,  200636,  247147,  291278,  332604,
+     370727,  405280,  435929,  462380,  484378,  501712,  514213,  521763,
+     524287,  521763,  514213,  501712,  484378,  462380,  435929,  405280,
+     370727,  332604,  291278,  247147,  200636,  152192,  102283,   51389,
+         -1,  -51390, -102284, -152193, -200637, -247148, -291279, -332605,
+    -370728, -405281, -435930, -462381, -484380, -501713, -514215, -521764,
+    -524288, -521764, -514214, -501713, -484379, -462381, -435930, -405280,
+    -370728, -332605, -291279, -247148, -200637, -152193, -102284,  -51389,
+};
+// clang-format on
+
+Fixed P_RandomSpawnHeight(const Actor& self) {
+  const Fixed space = self.ceiling_z - self.height - self.floor_z;
+  if (space <= 48_units) return self.floor_z;
+  // The product wraps in tall rooms. Demos depend on it.
+  return self.floor_z + 40_units + ((space - 40_units) * P_GameRandom() >> 8);
+}
+
+void P_ApplyWind(Actor& self) {
+  constexpr int kFirstWind = 40;
+  constexpr Angle kDirections[] = {0, kAngle90, kAngle270, kAngle180};
+  constexpr Fixed kStrengths[] = {5 * 2048, 10 * 2048, 25 * 2048};
+  const int wind = SectorOf(self).special - kFirstWind;
+  if (wind >= 0 && wind < 12) P_Push(self, kDirections[wind / 3], kStrengths[wind % 3]);
+}
+
+Fixed P_HoverWobble() { return level.time & 2 ? FineSine(level.time * 409 >> 2) : 0; }
+
+bool P_FlierClearsProbe(Actor& self) {
+  constexpr Fixed kDodgeSpeed = 8_units;
+  if (probe.ceiling_z - self.z < self.height) {
+    self.vz = -kDodgeSpeed;
+    return false;
+  }
+  if (self.z < probe.floor_z && probe.floor_z - probe.dropoff_z > 24_units) {
+    self.vz = kDodgeSpeed;
+    return false;
+  }
+  return true;
+}
+
+Actor* P_FindThingAtHeight(const Actor& self, Fixed z) {
+  Actor* found = nullptr;
+  const BlockBox blocks = P_BlocksUnder(BoxAround(self.x, self.y, self.radius), kMaxRadius);
+  P_VisitThingsIn(blocks, [&](Actor& other) {
+    const Fixed reach = other.radius + self.radius;
+    if (other.flags.Has(ActorFlag::Solid) && &other != &self && Abs(other.x - self.x) < reach &&
+        Abs(other.y - self.y) < reach && P_HeightsOverlap(self, z, other)) {
+      found = &other;
+    }
+    return !found;
+  });
+  return found;
+}
+
+void P_SteerToward(Actor& missile, const Actor& target, Fixed speed, Angle threshold,
+                   Angle max_turn) {
+  const Angle wanted = R_AngleFromPoint(missile, target);
+  const bool ahead = wanted > missile.angle;
+  const Angle apart = ahead ? wanted - missile.angle : missile.angle - wanted;
+  const bool shorter_round_the_back = apart > kAngle180;
+  Angle turn = shorter_round_the_back ? -apart : apart;
+  if (turn > threshold) turn = std::min(turn >> 1, max_turn);
+  P_SetCourse(missile, missile.angle + (ahead != shorter_round_the_back ? turn : -turn), speed);
+  if (!P_HeightsOverlap(missile, missile.z, target)) {
+    missile.vz = (target.z - missile.z) / P_TravelTime(missile, target, speed);
+  }
+}
+
+void P_ApplyLookCommand(PlayerBase& player, bool& recentring) {
+  constexpr int32_t kRecentreSpeed = 8;
+  const int32_t look = LookOf(player.cmd);
+  const int32_t wanted = player.look_dir + 5 * look;
+  if (look == kLookOrFlyReset) {
+    recentring = true;
+  } else if (wanted >= -110 && wanted <= 90) {
+    player.look_dir = wanted;
+  }
+  if (!recentring) return;
+  if (player.look_dir != 0) player.look_dir += player.look_dir > 0 ? -kRecentreSpeed : kRecentreSpeed;
+  if (Abs(player.look_dir) < kRecentreSpeed) {
+    player.look_dir = 0;
+    recentring = false;
+  }
+}
+
+void P_TiltSeveredView(PlayerBase& player, bool on_ground) {
+  constexpr int32_t kSkyward = 60;
+  player.view_height = 6_units;
+  player.view_delta = 0;
+  if (!on_ground || player.look_dir >= kSkyward) return;
+  player.look_dir += std::clamp((kSkyward - player.look_dir) >> 3, level.time & 1, 6);
+}
+
+void P_LevelDeadView(PlayerBase& player) {
+  constexpr int32_t kSpeed = 6;
+  if (player.look_dir != 0) player.look_dir += player.look_dir > 0 ? -kSpeed : kSpeed;
+  if (Abs(player.look_dir) < kSpeed) player.look_dir = 0;
+}
+
+void TorchFlicker::Step(int32_t& colormap) {
+  if (level.time & 16) return;
+  if (target == 0) {
+    target = (M_OtherRandom() & 7) + 1;
+    step = (target > colormap) - (target < colormap);
+  } else if (colormap == target || colormap + step < 1 || colormap + step > 7) {
+    target = 0;
+  } else {
+    colormap += step;
+  }
+}
+
+}  // namespace tw

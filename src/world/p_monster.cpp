@@ -1,0 +1,65 @@
+#include "world/p_monster.h"
+
+#include <algorithm>
+
+#include "engine/system/i_system.h"
+#include "world/m_random.h"
+#include "world/p_motion.h"
+#include "world/p_probe.h"
+#include "world/p_rules.h"
+
+namespace tw {
+namespace {
+
+bool P_TryStepMonster(Actor& self, const Gait& gait) {
+  if (!P_StepMonster(self, gait)) return false;
+  self.move_count = P_GameRandom() & 15;
+  return true;
+}
+
+}  // namespace
+
+void P_Face(Actor& self, const Actor& other) {
+  self.flags.Clear(common_flag::Ambush);
+  self.angle = R_AngleFromPoint(self, other);
+  if (other.flags.Has(ActorFlag::PartlyInvisible)) self.angle += P_RandomSpread() << 21;
+}
+
+bool P_DecideToFire(Actor& self, const Actor& target, bool has_melee_attack,
+                    FunctionRef<std::optional<int32_t>(int32_t)> temper) {
+  if (!P_CanSee(self, target)) return false;
+  if (self.flags.Has(ActorFlag::JustHurt)) {
+    self.flags.Clear(ActorFlag::JustHurt);
+    return true;
+  }
+  if (self.reaction_time != 0) return false;
+
+  const Fixed point_blank = has_melee_attack ? 64_units : 192_units;
+  const auto reluctance = temper((P_QuickDistance(self, target) - point_blank) >> kFracBits);
+  return reluctance && P_GameRandom() >= std::min(*reluctance, 200);
+}
+
+bool P_StepMonster(Actor& self, const Gait& gait) {
+  if (self.move_dir == Direction::None) return false;
+  const Vector2 step = P_StepOffset(self.move_dir, gait.speed);
+  if (world_rules.attempt_move(self, self.x + step.x, self.y + step.y)) {
+    self.flags.Clear(ActorFlag::FloatingToHeight);
+    if (self.flags.Has(ActorFlag::Floats)) return true;
+    if (self.z > self.floor_z && gait.stepped_down) gait.stepped_down(self);
+    self.z = self.floor_z;
+    return true;
+  }
+  if (self.flags.Has(ActorFlag::Floats) && probe.could_float) {
+    self.z += self.z < probe.floor_z ? kFloatSpeed : -kFloatSpeed;
+    self.flags.Set(ActorFlag::FloatingToHeight);
+    return true;
+  }
+  return P_UseTouchedLines(self, [&](Line& line) { return gait.use_line(self, line); });
+}
+
+void P_ChooseDirection(Actor& self, const Actor* target, const Gait& gait) {
+  if (!target) I_Error("P_NewChaseDir: called with no target");
+  P_NewChaseDir(self, *target, [&] { return P_TryStepMonster(self, gait); });
+}
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+#include "world/p_spawning.h"
+
+#include "world/p_common_flags.h"
+
+namespace tw {
+namespace {
+
+constexpr int kAmbushOption = 8;
+constexpr int32_t kMonsterRespawnDelay = 420;
+
+}  // namespace
+
+bool P_RecordDeathmatchStart(const MapThing& spot, std::vector<MapThing>& starts) {
+  if (spot.type != kDeathmatchStart) return false;
+  if (starts.size() < kMaxDeathmatchStarts) starts.push_back(spot);
+  return true;
+}
+
+bool P_TypeIsInThisGame(ActorFlags flags) {
+  if (game.deathmatch && flags.Has(ActorFlag::NotInDeathmatch)) return false;
+  return !(game.no_monsters && flags.Has(ActorFlag::CountsAsKill));
+}
+
+bool P_IsAmbushSpot(const MapThing& spot) { return spot.options & kAmbushOption; }
+
+void P_SettlePlacedThing(Actor& thing, const MapThing& spot) {
+  if (thing.tics > 0) thing.tics = Roll(thing.tics);
+  if (thing.flags.Has(ActorFlag::CountsAsKill)) ++level.total_kills;
+  if (thing.flags.Has(common_flag::CountsAsItem)) ++level.total_items;
+  if (P_IsAmbushSpot(spot)) thing.flags.Set(common_flag::Ambush);
+}
+
+bool P_MonsterRespawnIsDue(Actor& self) {
+  if (!game.monsters_respawn || !self.flags.Has(ActorFlag::CountsAsKill)) return false;
+  if (++self.move_count < kMonsterRespawnDelay || level.time % 32 != 0) return false;
+  return P_GameRandom() <= 4;
+}
+
+}  // namespace tw
