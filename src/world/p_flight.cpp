@@ -71,7 +71,7 @@ void P_SteerToward(Actor& missile, const Actor& target, Fixed speed, Angle thres
   const bool ahead = wanted > missile.angle;
   const Angle apart = ahead ? wanted - missile.angle : missile.angle - wanted;
   const bool shorter_round_the_back = apart > kAngle180;
-  Angle turn = shorter_round_the_back ? -apart : apart;
+  Angle turn = shorter_round_the_back ? ~apart : apart;  // One short; demos depend on it.
   if (turn > threshold) turn = std::min(turn >> 1, max_turn);
   P_SetCourse(missile, missile.angle + (ahead != shorter_round_the_back ? turn : -turn), speed);
   if (!P_HeightsOverlap(missile, missile.z, target)) {
@@ -89,7 +89,8 @@ void P_ApplyLookCommand(PlayerBase& player, bool& recentring) {
     player.look_dir = wanted;
   }
   if (!recentring) return;
-  if (player.look_dir != 0) player.look_dir += player.look_dir > 0 ? -kRecentreSpeed : kRecentreSpeed;
+  if (player.look_dir != 0)
+    player.look_dir += player.look_dir > 0 ? -kRecentreSpeed : kRecentreSpeed;
   if (Abs(player.look_dir) < kRecentreSpeed) {
     player.look_dir = 0;
     recentring = false;

@@ -1,4 +1,5 @@
-// Bringing things into a level: which of a map's things a game has, and a new object's first values.
+// Bringing things into a level: which of a map's things a game has, and a new object's first
+// values.
 #pragma once
 
 #include <optional>

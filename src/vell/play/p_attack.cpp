@@ -44,7 +44,8 @@ bool IgnoresBlasts(const Actor& actor) {
 }  // namespace
 
 SweptAim P_AimForPlayer(const MapObject& body) {
-  return P_SweepAim(body.angle, [&](Angle angle, Fixed range) { return P_AutoAimSlope(body, angle, range); });
+  return P_SweepAim(body.angle,
+                    [&](Angle angle, Fixed range) { return P_AutoAimSlope(body, angle, range); });
 }
 
 void P_FireHitscan(MapObject& shooter, Angle angle, Fixed range, Fixed slope, int32_t damage) {

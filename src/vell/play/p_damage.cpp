@@ -12,7 +12,6 @@
 namespace tw::vell {
 namespace {
 
-
 bool WieldsChainsaw(const MapObject* source) {
   return source && source->player && source->player->ready_weapon == Weapon::Chainsaw;
 }

@@ -134,9 +134,7 @@ void A_RepeatFire(Player& player, PlayerSprite&) { P_RefireOrRest(player); }
 
 void A_CheckAmmoLeft(Player& player, PlayerSprite&) { P_CheckWeaponAmmo(player); }
 
-void A_LowerWeapon(Player& player, PlayerSprite& overlay) {
-  P_LowerOverlay(player, overlay);
-}
+void A_LowerWeapon(Player& player, PlayerSprite& overlay) { P_LowerOverlay(player, overlay); }
 
 void A_RaiseWeapon(Player& player, PlayerSprite& overlay) {
   if (!P_RaiseOverlay(overlay)) return;

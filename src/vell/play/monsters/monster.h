@@ -7,8 +7,8 @@
 #include "vell/play/p_missile.h"
 #include "world/m_random.h"
 #include "world/p_geometry.h"
-#include "world/p_sight.h"
 #include "world/p_monster.h"
+#include "world/p_sight.h"
 
 namespace tw::vell {
 
