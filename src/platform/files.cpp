@@ -102,6 +102,13 @@ bool IsFolder(std::string_view path) {
   return stat(ResolvePath(path).c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool SameFile(std::string_view a, std::string_view b) {
+  struct stat first;
+  struct stat second;
+  return stat(ResolvePath(a).c_str(), &first) == 0 && stat(ResolvePath(b).c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 bool MakeFolder(std::string_view path) {
   return mkdir(ResolvePath(path).c_str(), 0777) == 0 || IsFolder(path);
 }

@@ -33,6 +33,9 @@ bool RemoveFile(std::string_view path);
 bool PathExists(std::string_view path);
 bool IsFolder(std::string_view path);
 
+// Whether both paths lead to one file, whatever links or spellings lie between.
+bool SameFile(std::string_view a, std::string_view b);
+
 // Makes one level; true when the folder is there afterwards.
 bool MakeFolder(std::string_view path);
 

@@ -78,9 +78,11 @@ std::optional<int> ParseInteger(const std::string& text) {
   return static_cast<int>(value);
 }
 
+// Read as a double and then narrowed, as the published executables read it, so that a file gives
+// the very same float that it always gave.
 std::optional<float> ParseFloat(const std::string& text) {
   char* end;
-  const float value = std::strtof(text.c_str(), &end);
+  const auto value = static_cast<float>(std::strtod(text.c_str(), &end));
   if (end == text.c_str() || !std::isfinite(value)) return std::nullopt;
   return value;
 }

@@ -1,5 +1,6 @@
 #include "engine/system/i_dosmem.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/system/m_argv.h"
@@ -33,12 +34,17 @@ Dump CustomDump(std::span<const std::string> numbers) {
 }
 
 Dump ChooseDump() {
-  const char* choice = M_ArgValue("-setmem");
-  if (!choice) return kDumps[0].bytes;
+  const int option = M_FindArgWithValues("-setmem", 1);
+  if (option == 0) return kDumps[0].bytes;
+  const std::string& choice = program_argv[option + 1];
   for (const NamedDump& dump : kDumps) {
     if (M_EqualsNoCase(choice, dump.name)) return dump.bytes;
   }
-  return CustomDump(M_ArgList("-setmem"));
+  // The first word is a number whatever it begins with; the list ends before the next option.
+  const auto first = program_argv.begin() + option + 1;
+  const auto end = std::find_if(first + 1, program_argv.end(),
+                                [](const std::string& word) { return word.starts_with('-'); });
+  return CustomDump({first, end});
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void M_ExpandResponseFiles() {
       open.pop_back();
     }
     for (const Expansion& outer : open) {
-      if (outer.path == expansion.path) {
+      if (platform::SameFile(outer.path, expansion.path)) {
         I_Error("Response file '%s' includes itself", expansion.path.c_str());
       }
     }

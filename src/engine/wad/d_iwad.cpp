@@ -3,6 +3,7 @@
 #include "engine/patch/deh_str.h"
 #include "engine/system/i_system.h"
 #include "engine/system/m_argv.h"
+#include "engine/util/m_file.h"
 #include "engine/util/m_string.h"
 #include "engine/wad/d_folders.h"
 #include "platform/files.h"
@@ -50,7 +51,7 @@ const IwadInfo* FindRow(GameMission mission, GameMode mode) {
 
 std::optional<std::string> Existing(std::string_view path) {
   std::string resolved = platform::ResolvePath(path);
-  if (!platform::PathExists(resolved)) return std::nullopt;
+  if (!M_PathExists(resolved)) return std::nullopt;
   return resolved;
 }
 

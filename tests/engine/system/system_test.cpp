@@ -103,9 +103,12 @@ TEST_F(ResponseFiles, AreSplitIntoWordsAndMayNest) {
 
 TEST_F(ResponseFiles, EndTheProgramWhenBroken) {
   folder.Write("loop", "x @main");
+  folder.Write("sub/deeper", "x @sub/../MAIN");
   EXPECT_FATAL(Expand("\"abc"), "Quotes unclosed in response file 'main'");
   EXPECT_FATAL(Expand("\"a\nb\""), "Quotes unclosed");
   EXPECT_FATAL(Expand("x @loop y"), "'main' includes itself");
+  EXPECT_FATAL(Expand("x @./main"), "'./main' includes itself");
+  EXPECT_FATAL(Expand("x @sub\\deeper"), "'sub/../MAIN' includes itself");
   EXPECT_EXIT(Expand("x @missing"), ExitedWithCode(1), "");
 }
 
@@ -126,6 +129,12 @@ TEST(DosMemory, TakesOneBytePerWordFromAList) {
   EXPECT_EQ(I_ReadDosMemory(0, 4), 0x000700ffU);
   EXPECT_EQ(I_ReadDosMemory(4, 4), 0x00080000U);
   EXPECT_EQ(I_ReadDosMemory(8, 1), 5U);
+}
+
+TEST(DosMemory, TakesTheFirstWordOfAListEvenWhenItLooksLikeAnOption) {
+  test::SetCommandLine({"-setmem", "-5", "7", "-nomonsters", "9"});
+  EXPECT_EQ(I_ReadDosMemory(0, 4), 0x000700fbU);
+  EXPECT_EQ(I_ReadDosMemory(4, 2), 0U);
 }
 
 }  // namespace
