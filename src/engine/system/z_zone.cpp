@@ -8,6 +8,7 @@
 
 #include "engine/system/i_system.h"
 #include "engine/system/m_argv.h"
+#include "platform/paths.h"
 
 #ifdef TW_SANITIZE
 #include <sanitizer/asan_interface.h>
@@ -214,7 +215,9 @@ void Z_FreeTagRange(ZoneTag low, ZoneTag high) {
   }
 }
 
-void Z_ChangeTag(void* data, ZoneTag tag, const char* file, int line) {
+void Z_ChangeTag(void* data, ZoneTag tag, const char* path, int line) {
+  // The caller's source file, named without the folders of the machine it was built on.
+  const char* file = platform::FileNameOf(path).data();  // A suffix, so still terminated.
   ZoneBlock* block = BlockInUse(data);
   if (!block) I_Error("%s:%i: Z_ChangeTag: block without a ZONEID!", file, line);
   if (Z_IsPurgeable(tag) && !block->owner) {

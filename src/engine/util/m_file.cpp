@@ -9,10 +9,7 @@
 
 namespace tw {
 
-// A file that cannot be read is as good as none to a search.
-bool M_PathExists(std::string_view path) {
-  return platform::OpenFile(path, "r") != nullptr || platform::IsFolder(path);
-}
+bool M_PathExists(std::string_view path) { return platform::PathExists(path); }
 
 int64_t M_FileSize(std::FILE& file) {
   const auto position = std::ftell(&file);

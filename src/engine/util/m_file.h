@@ -11,7 +11,7 @@
 
 namespace tw {
 
-// A file that can be read, or a folder.
+// A file or a folder.
 bool M_PathExists(std::string_view path);
 
 // Leaves the position where it was. Negative for something that cannot seek.

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/config/m_config.h"
-#include "engine/util/m_file.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/paths.h"
@@ -78,7 +77,7 @@ void OfferSteamInstruments(const std::string& steam) {
   const char* current = M_GetStringVariable("gus_patch_path");
   if (current && *current) return;
   const std::string instruments = platform::ResolvePath(steam + "/" + kSteamInstruments);
-  if (M_PathExists(instruments + "/ACBASS.PAT")) {
+  if (platform::PathExists(instruments + "/ACBASS.PAT")) {
     M_SetConfigValue("gus_patch_path", instruments);
   }
 }

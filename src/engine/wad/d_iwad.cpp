@@ -3,7 +3,6 @@
 #include "engine/patch/deh_str.h"
 #include "engine/system/i_system.h"
 #include "engine/system/m_argv.h"
-#include "engine/util/m_file.h"
 #include "engine/util/m_string.h"
 #include "engine/wad/d_folders.h"
 #include "platform/files.h"
@@ -49,9 +48,10 @@ const IwadInfo* FindRow(GameMission mission, GameMode mode) {
   return nullptr;
 }
 
+// A file that cannot be read is passed over, so that the search goes on.
 std::optional<std::string> Existing(std::string_view path) {
   std::string resolved = platform::ResolvePath(path);
-  if (!M_PathExists(resolved)) return std::nullopt;
+  if (!platform::OpenFile(resolved, "rb") && !platform::IsFolder(resolved)) return std::nullopt;
   return resolved;
 }
 

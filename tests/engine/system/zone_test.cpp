@@ -85,7 +85,7 @@ TEST(Zone, MisuseIsFatal) {
   EXPECT_FATAL(Z_Malloc(INT32_MAX, ZT_STATIC), "Z_Malloc: failed on allocation");
   EXPECT_FATAL(Z_Malloc(kMiB, ZT_STATIC), "failed on allocation of 1048640 bytes");
   EXPECT_FATAL(Z_Malloc(1, ZT_CACHE), "Z_Malloc: an owner is required");
-  EXPECT_FATAL(Z_ChangeTag(block, ZT_CACHE), "zone_test.cpp:[0-9]+: Z_ChangeTag: an owner is");
+  EXPECT_FATAL(Z_ChangeTag(block, ZT_CACHE), "^zone_test.cpp:[0-9]+: Z_ChangeTag: an owner is");
   EXPECT_FATAL(Z_Free(&outsider), "Z_Free: freed a pointer without ZONEID");
   void* merged_away = Z_Malloc(10, ZT_STATIC);
   Z_Free(block);
