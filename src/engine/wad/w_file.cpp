@@ -7,7 +7,7 @@
 
 namespace tw {
 
-std::unique_ptr<WadFile> W_OpenFile(std::string_view path) {
+std::unique_ptr<WadFile> W_OpenFile(std::string_view path, WadMapping mapping) {
   auto file = std::make_unique<WadFile>();
   file->path = path;
   file->stream = platform::OpenFile(path, "rb");
@@ -15,7 +15,7 @@ std::unique_ptr<WadFile> W_OpenFile(std::string_view path) {
   file->length = M_FileSize(*file->stream);
   if (file->length < 0) return nullptr;
 
-  if (M_HasArg("-mmap")) {
+  if (mapping == WadMapping::IfAsked && M_HasArg("-mmap")) {
     file->mapping.emplace(*file->stream, file->length);
     if (file->mapped().empty()) {
       std::fprintf(stderr, "W_OpenFile: Unable to map %s\n", file->path.c_str());

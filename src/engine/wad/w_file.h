@@ -21,8 +21,12 @@ struct WadFile {
   Bytes mapped() const { return mapping ? mapping->bytes() : Bytes(); }
 };
 
-// Null when the file cannot be opened. Destroying the result closes it.
-std::unique_ptr<WadFile> W_OpenFile(std::string_view path);
+enum class WadMapping { IfAsked, Never };
+
+// Null when the file cannot be opened. Destroying the result closes it. A file that may change on
+// the disk while it is open is never mapped: a mapping faults once the file is cut shorter.
+std::unique_ptr<WadFile> W_OpenFile(std::string_view path,
+                                    WadMapping mapping = WadMapping::IfAsked);
 
 // The number of bytes read, which is smaller at the end of the file.
 size_t W_Read(WadFile& file, int64_t offset, std::span<uint8_t> buffer);

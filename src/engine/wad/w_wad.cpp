@@ -31,8 +31,8 @@ struct {
   void (*end_read)() = nullptr;
 } wad;
 
-WadFile* OpenAndKeep(const std::string& path) {
-  std::unique_ptr<WadFile> file = W_OpenFile(path);
+WadFile* OpenAndKeep(const std::string& path, WadMapping mapping = WadMapping::IfAsked) {
+  std::unique_ptr<WadFile> file = W_OpenFile(path, mapping);
   if (!file) {
     std::printf(" couldn't open %s\n", path.c_str());
     return nullptr;
@@ -129,7 +129,7 @@ void W_CloseWadFile(const WadFile* file) {
 
 WadFile* W_LastingFile(WadFile* file) {
   if (file != wad.reloadable) return file;
-  WadFile* again = OpenAndKeep(file->path);
+  WadFile* again = OpenAndKeep(file->path, WadMapping::Never);
   if (!again) I_Error("Couldn't read file %s", file->path.c_str());
   return again;
 }
@@ -142,7 +142,8 @@ WadFile* W_AddWadFile(std::string_view path) {
         "on each level restart, for use by level authors for rapid development. You\n"
         "can only reload one WAD file, and it must be the last file in the -file list.");
   }
-  WadFile* file = OpenAndKeep(std::string(path.substr(reloadable ? 1 : 0)));
+  WadFile* file = OpenAndKeep(std::string(path.substr(reloadable ? 1 : 0)),
+                              reloadable ? WadMapping::Never : WadMapping::IfAsked);
   if (!file) return nullptr;
   if (reloadable) wad.reloadable = file;
   InsertLumps(wad.lumps.size(), ReadEntries(*file));
@@ -160,7 +161,7 @@ void W_ReloadWad() {
   W_ReplaceDirectory(std::move(lumps));
   W_CloseWadFile(wad.reloadable);
 
-  wad.reloadable = OpenAndKeep(path);
+  wad.reloadable = OpenAndKeep(path, WadMapping::Never);
   if (wad.reloadable) InsertLumps(place, ReadEntries(*wad.reloadable));
   W_BuildLumpHash();
 }

@@ -120,6 +120,22 @@ TEST_F(Wad, MappedLumpsTakeNoZoneAndAnUnmappableFileIsStillRead) {
   EXPECT_EQ(Listing(), "ONE=data TWO=data EMPTY");
 }
 
+// A mapping would read zeros, or fault, once an editor cuts the file short.
+TEST_F(Wad, AFileThatIsEditedWhileTheGameRunsIsNeverMapped) {
+  test::SetCommandLine({"-mmap"});
+  Add("base.wad", "S_START S_END F_START F_END", "");
+  Write("new.wad", "F_START FLAT F_END MAP LATER", std::string(5000, 'x'));
+  W_MergeFile("~new.wad");
+  for (const char* name : {"FLAT", "MAP"}) {
+    const int free_before = Z_FreeMemory();
+    W_CacheLumpByName(name, ZT_STATIC);
+    EXPECT_LT(Z_FreeMemory(), free_before) << name;
+  }
+  ASSERT_EQ(truncate("new.wad", 100), 0);
+  EXPECT_FATAL(W_CacheLumpByName("LATER", ZT_STATIC),
+               "only read [0-9]+ of 5000 on lump [0-9]+ .LATER in new.wad");
+}
+
 TEST_F(Wad, DamageEndsInAMessage) {
   enum { kId = 0, kCount = 4, kDirectory = 8, kPosition = 16, kSize = 20 };
   EXPECT_FATAL(W_AddWadFile(folder.Write("short.wad", "PWAD")), "short.wad doesn't have IWAD or");
