@@ -55,8 +55,9 @@ std::optional<std::vector<uint8_t>> ReadRange(WadFile& file, int64_t offset, int
 }
 
 std::vector<LumpInfo> ReadWadDirectory(WadFile& file) {
-  const auto header_bytes = ReadRange(file, 0, kHeaderSize).value_or(std::vector<uint8_t>());
-  ByteReader header(header_bytes);
+  const auto header_bytes = ReadRange(file, 0, kHeaderSize);
+  if (!header_bytes) I_Error("Wad file %s is too short for its header\n", file.path.c_str());
+  ByteReader header(*header_bytes);
   const std::string_view identification = header.Text(4);
   const int32_t count = header.I32();
   const int32_t offset = header.I32();

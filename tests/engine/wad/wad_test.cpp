@@ -138,7 +138,7 @@ TEST_F(Wad, AFileThatIsEditedWhileTheGameRunsIsNeverMapped) {
 
 TEST_F(Wad, DamageEndsInAMessage) {
   enum { kId = 0, kCount = 4, kDirectory = 8, kPosition = 16, kSize = 20 };
-  EXPECT_FATAL(W_AddWadFile(folder.Write("short.wad", "PWAD")), "short.wad doesn't have IWAD or");
+  EXPECT_FATAL(W_AddWadFile(folder.Write("short.wad", "PWAD")), "short.wad is too short for");
   EXPECT_FATAL(AddDamaged(kId, 0), "bad.wad doesn't have IWAD or PWAD id");
   for (const int32_t value : {-1, 30, 0x10000000}) {
     EXPECT_FATAL(AddDamaged(kCount, value), "bad.wad has a damaged directory");
