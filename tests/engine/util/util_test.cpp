@@ -155,6 +155,7 @@ TEST(MemStream, ReadsWholeItemsOnly) {
   EXPECT_EQ(MEM_Read(stream, items, 4), 2);
   EXPECT_EQ(AsText(items), std::string_view("01234567\0\0\0\0", 12));
   EXPECT_EQ(MEM_Tell(stream), 8U);
+  EXPECT_EQ(MEM_Read(stream, items, 0), 0);
   EXPECT_FALSE(MEM_Write(stream, items));
 }
 
