@@ -79,6 +79,11 @@ std::string Type(CheatSequence& cheat, std::string_view keys) {
 TEST(Cheats, AWrongKeyIsNotTheStartOfANewTry) {
   CheatSequence cheat("abc");
   EXPECT_EQ(Type(cheat, "abcaabcabc"), "..!......!");
+  // A typed character is compared whole, not by its low byte.
+  for (const int key : {int{'a'}, 'b' + 0x100, int{'c'}}) EXPECT_FALSE(M_CheatTakeKey(cheat, key));
+  CheatSequence accented("\xe9t\xe9");
+  for (const int key : {0xe9, int{'t'}}) EXPECT_FALSE(M_CheatTakeKey(accented, key));
+  EXPECT_TRUE(M_CheatTakeKey(accented, 0xe9));
 }
 
 TEST(Cheats, ParametersFollowUnlessAPatchShortenedTheText) {
