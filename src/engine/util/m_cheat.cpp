@@ -4,7 +4,8 @@ namespace tw {
 
 bool M_CheatTakeKey(CheatSequence& cheat, int key) {
   const size_t length = cheat.sequence.size();
-  const char typed = static_cast<char>(key);
+  // The parameters are bytes too; a wider character takes no digit's place.
+  const char typed = key >= 0 && key <= 0xff ? static_cast<char>(key) : '\0';
 
   // In the published executables the parameters followed the text at a fixed place, so a patch
   // that shortens such a cheat switches it off.

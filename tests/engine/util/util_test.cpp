@@ -90,6 +90,9 @@ TEST(Cheats, ParametersFollowUnlessAPatchShortenedTheText) {
   CheatSequence cheat("go", 2);
   EXPECT_EQ(Type(cheat, "go12go34"), "...!...!");
   EXPECT_EQ(M_CheatCopyParameter(cheat), "34");
+  for (const int key : {int{'g'}, int{'o'}, '5' + 0x100}) M_CheatTakeKey(cheat, key);
+  EXPECT_TRUE(M_CheatTakeKey(cheat, '6'));
+  EXPECT_EQ(M_CheatCopyParameter(cheat), std::string({'\0', '6'}));
   cheat.sequence = "g";
   EXPECT_EQ(Type(cheat, "g123"), "....");
 }
