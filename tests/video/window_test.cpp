@@ -220,6 +220,8 @@ TEST_F(Window, TheStartUpScreenShowsPlanesAndWatchesForEscape) {
   I_BlackStartupPalette();
   EXPECT_EQ(Shown(16, 4), 0);
   EXPECT_FATAL(I_BlitPlanarScreen(planes), "too short");
+  // 65536 x 65537 pixels must not pass for 65536.
+  EXPECT_FATAL(I_BlitPlanarImage(0, 0, 65536, 65537, std::vector<uint8_t>(32768)), "too short");
 
   Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
   Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_a}}});

@@ -4,15 +4,18 @@ namespace tw {
 
 bool M_CheatTakeKey(CheatSequence& cheat, int key) {
   const size_t length = cheat.sequence.size();
-  const char typed = static_cast<char>(key);
+  // The parameters are bytes too; a wider character takes no digit's place.
+  const char typed = key >= 0 && key <= 0xff ? static_cast<char>(key) : '\0';
 
   // In the published executables the parameters followed the text at a fixed place, so a patch
   // that shortens such a cheat switches it off.
   if (cheat.parameter_count > 0 && length < cheat.declared_length) return false;
 
   if (cheat.matched < length) {
-    // A wrong key is not tried again as the first of the sequence.
-    cheat.matched = typed == cheat.sequence[cheat.matched] ? cheat.matched + 1 : 0;
+    // A wrong key is not tried again as the first of the sequence. A character beyond the first
+    // 256 is no byte of the text, whatever its low bits are.
+    const bool next = key == static_cast<unsigned char>(cheat.sequence[cheat.matched]);
+    cheat.matched = next ? cheat.matched + 1 : 0;
     cheat.parameters_read = 0;
   } else if (cheat.parameters_read < cheat.parameter_count) {
     cheat.parameter_buffer[cheat.parameters_read++] = typed;

@@ -10,6 +10,7 @@ int MEM_Read(MemStream& stream, std::span<uint8_t> destination, size_t item_size
     std::puts("not a read stream");
     return -1;
   }
+  if (item_size == 0) return 0;
   const Bytes rest = stream.source.subspan(stream.position);
   const size_t items = std::min(destination.size(), rest.size()) / item_size;
   std::copy_n(rest.begin(), items * item_size, destination.begin());

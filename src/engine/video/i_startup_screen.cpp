@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/system/i_system.h"
@@ -78,8 +79,8 @@ void I_ClearStartupScreen() {
 void I_BlitPlanarImage(int x, int y, int width, int height, Bytes planes) {
   const int left = std::max(x, 0);
   const int top = std::max(y, 0);
-  const int right = std::min(x + width, kStartupWidth);
-  const int bottom = std::min(y + height, kStartupHeight);
+  const int right = static_cast<int>(std::min<int64_t>(int64_t{x} + width, kStartupWidth));
+  const int bottom = static_cast<int>(std::min<int64_t>(int64_t{y} + height, kStartupHeight));
   if (!startup.shadow || left >= right || top >= bottom) return;
   const size_t size = PlanarImageSize(width, height);
   if (planes.size() < size) I_Error("I_BlitPlanarImage: The image is too short");
@@ -88,7 +89,8 @@ void I_BlitPlanarImage(int x, int y, int width, int height, Bytes planes) {
   for (int row = top; row < bottom; ++row) {
     uint8_t* out = static_cast<uint8_t*>(startup.shadow->pixels) + row * startup.shadow->pitch;
     for (int column = left; column < right; ++column) {
-      out[column] = PlanarPixel(planes, size / kPlanes, (row - y) * width + column - x);
+      const size_t pixel = size_t{static_cast<unsigned>(row - y)} * width + (column - x);
+      out[column] = PlanarPixel(planes, size / kPlanes, pixel);
     }
   }
   SDL_UnlockSurface(startup.shadow);

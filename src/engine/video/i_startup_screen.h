@@ -16,7 +16,8 @@ inline constexpr size_t kStartupPaletteSize = 16 * 3;
 
 // Four bit planes, one after the other, lowest colour bit first.
 constexpr size_t PlanarImageSize(int width, int height) {
-  return static_cast<size_t>((width * height + 7) / 8 * 4);
+  if (width <= 0 || height <= 0) return 0;
+  return (size_t{static_cast<unsigned>(width)} * static_cast<unsigned>(height) + 7) / 8 * 4;
 }
 
 void I_SetStartupTitle(std::string_view title);

@@ -79,12 +79,20 @@ std::string Type(CheatSequence& cheat, std::string_view keys) {
 TEST(Cheats, AWrongKeyIsNotTheStartOfANewTry) {
   CheatSequence cheat("abc");
   EXPECT_EQ(Type(cheat, "abcaabcabc"), "..!......!");
+  // A typed character is compared whole, not by its low byte.
+  for (const int key : {int{'a'}, 'b' + 0x100, int{'c'}}) EXPECT_FALSE(M_CheatTakeKey(cheat, key));
+  CheatSequence accented("\xe9t\xe9");
+  for (const int key : {0xe9, int{'t'}}) EXPECT_FALSE(M_CheatTakeKey(accented, key));
+  EXPECT_TRUE(M_CheatTakeKey(accented, 0xe9));
 }
 
 TEST(Cheats, ParametersFollowUnlessAPatchShortenedTheText) {
   CheatSequence cheat("go", 2);
   EXPECT_EQ(Type(cheat, "go12go34"), "...!...!");
   EXPECT_EQ(M_CheatCopyParameter(cheat), "34");
+  for (const int key : {int{'g'}, int{'o'}, '5' + 0x100}) M_CheatTakeKey(cheat, key);
+  EXPECT_TRUE(M_CheatTakeKey(cheat, '6'));
+  EXPECT_EQ(M_CheatCopyParameter(cheat), std::string({'\0', '6'}));
   cheat.sequence = "g";
   EXPECT_EQ(Type(cheat, "g123"), "....");
 }
@@ -155,6 +163,7 @@ TEST(MemStream, ReadsWholeItemsOnly) {
   EXPECT_EQ(MEM_Read(stream, items, 4), 2);
   EXPECT_EQ(AsText(items), std::string_view("01234567\0\0\0\0", 12));
   EXPECT_EQ(MEM_Tell(stream), 8U);
+  EXPECT_EQ(MEM_Read(stream, items, 0), 0);
   EXPECT_FALSE(MEM_Write(stream, items));
 }
 
