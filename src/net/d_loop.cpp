@@ -215,6 +215,11 @@ void D_StoreReceivedTic(const TicSet& received) {
   }
 }
 
+void D_ClearReceivedTics() {
+  loop.received_tic = 0;
+  loop.clock_offset = 0;
+}
+
 void D_NudgeClock(Fixed milliseconds) { loop.clock_offset += milliseconds; }
 
 void D_ConnectionEnded(bool asked_to_leave) {

@@ -100,6 +100,7 @@ bool D_InitNetGame(NetConnectData& connect_data) {
 }
 
 void D_StartNetSession(NetGameSettings& settings, NetProgressCallback progress) {
+  D_ClearReceivedTics();
   settings.consoleplayer = 0;
   settings.num_players = 1;
   settings.player_classes[0] = local_class;

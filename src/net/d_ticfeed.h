@@ -11,6 +11,8 @@ void D_AdoptSettings(const NetGameSettings& settings);
 
 // Tic sets arrive in order, from the first.
 void D_StoreReceivedTic(const TicSet& set);
+// Before a game starts: no tic set has come, and the clock is not moved.
+void D_ClearReceivedTics();
 
 // Moves the clock of the new synchronisation mode by that many milliseconds.
 void D_NudgeClock(Fixed milliseconds);

@@ -130,8 +130,9 @@ void AcknowledgeIfDue() {
 
 // Packets from the server
 
+// The connect data says, because the first waiting data may come before the join is over.
 bool IsOurPlace(int consoleplayer, int num_players) {
-  return consoleplayer < num_players && (consoleplayer < 0) == drone_mode;
+  return consoleplayer < num_players && (consoleplayer < 0) == client.self.drone;
 }
 
 void NET_CL_HandleWaitData(ByteReader& in) {
@@ -164,6 +165,9 @@ void HandleGameStart(ByteReader& in) {
   }
   client.settings = *settings;
   client.phase = Phase::InGame;
+  client.window = {};
+  client.base_commands = {};
+  client.sent = {};
   D_AdoptSettings(*settings);  // At once: the first tics may be right behind this packet.
 }
 
@@ -290,6 +294,7 @@ void NET_CL_SendGameStart(const NetGameSettings& settings) {
   if (client.wait_data && client.wait_data->is_controller && !CanPlay(settings)) {
     I_Error("NET_CL_SendGameStart: A net game cannot use this skill, map or game version.");
   }
+  client.last_command = {};
   NET_PutSettings(NET_LinkNewReliable(client.link, PacketType::GameStart), settings);
 }
 

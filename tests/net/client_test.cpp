@@ -193,6 +193,13 @@ TEST(NetClient, IgnoresImpossibleWaitingData) {
   EXPECT_TRUE(NET_CL_WaitData());
 }
 
+TEST(NetClient, ADroneKeepsTheWaitingDataThatCameWithItsAcknowledgement) {
+  server.Send("0001");
+  server.Send(WaitPacket("01 01 00 04 00 ff", "`A` `a`"));
+  ASSERT_TRUE(NET_CL_JoinServer(server.address(), Self(true)));
+  EXPECT_TRUE(NET_CL_WaitData());
+}
+
 TEST(NetClient, IgnoresAGameStartThatItCouldNotPlay) {
   Join();
   Say("0005" + SettingsBytes());
@@ -253,6 +260,17 @@ TEST(NetClient, SendsEachTicTwiceAndAgainOnRequest) {
   for (const char* range : {"00000002 06", "00000000 00", "ffffffff 02", "7fffffff ff"}) {
     EXPECT_EQ(Answer(std::string("000b") + range), Are()) << range;
   }
+}
+
+TEST(NetClient, AGameStartsWithNoCommandsSent) {
+  Join();
+  Say("800f 00 02");
+  NET_CL_QueueTicCommand({.forward = 5}, 0);
+  server.Send("8005 01" + SettingsBytes({.players = "02 01 00 00"}));
+  StartLoop();
+  EXPECT_EQ(Answer("000b 00000000 01"), Are());
+  NET_CL_QueueTicCommand({.forward = 5}, 0);
+  EXPECT_EQ(server.Take(GameData), Are("0006 00 00 01 0000 01 05"));
 }
 
 TEST(NetClient, RepeatsNoMoreTicsThanItKeeps) {
