@@ -17,6 +17,7 @@ constexpr NetTime kConnectRetryMs = 1000;
 constexpr NetTime kJoinTimeoutMs = 5000;
 constexpr NetTime kLeaveTimeoutMs = 5000;
 constexpr NetTime kAckDelayMs = 200;
+constexpr NetTime kStallMs = 1000;
 // The first tics of a game are irregular, while the players are still loading the level.
 constexpr int32_t kLastUnaveragedTic = 20;
 constexpr int32_t kLastUnsynchronisedTic = 35;
@@ -46,6 +47,7 @@ struct Client {
   ReceiveWindow<NetFullTicCommand> window;
   std::array<TicCommand, kNetMaxPlayers> base_commands{};
   std::optional<NetTime> unacknowledged_since;
+  NetTime last_game_data = 0;
 } client;
 
 // Sending tics
@@ -117,15 +119,30 @@ void AdvanceWindow() {
   }
 }
 
-// A player's own game data usually gets there first; a drone has only this.
-void AcknowledgeIfDue() {
-  if (!client.unacknowledged_since || !NET_OlderThan(client.unacknowledged_since, kAckDelayMs)) {
-    return;
-  }
+void SendAcknowledgement() {
   NetPacket packet = NET_AllocPacket(PacketType::GameDataAck);
   packet.U8(client.window.start());
   NET_LinkSend(client.link, packet);
   client.unacknowledged_since.reset();
+}
+
+// A player's own game data usually gets there first; a drone has only this.
+void AcknowledgeIfDue() {
+  if (client.unacknowledged_since && NET_OlderThan(client.unacknowledged_since, kAckDelayMs)) {
+    SendAcknowledgement();
+  }
+}
+
+// The server sends nothing while it waits for an acknowledgement that was lost, and a gap shows
+// only when a later tic arrives: so the loss of the first tics of a game, or of the acknowledgement
+// that a drone sent last, would stop the game for good. After a second without game data the
+// client says again what it has, and asks for the tic it waits for.
+void NET_CL_CheckStall() {
+  if (!NET_OlderThan(client.last_game_data, kStallMs)) return;
+  client.last_game_data = NET_Now();
+  SendAcknowledgement();
+  const int32_t next = client.window.start();
+  NET_LinkSend(client.link, NET_MakeResendRequest({next, next}));
 }
 
 // Packets from the server
@@ -168,6 +185,7 @@ void HandleGameStart(ByteReader& in) {
   client.window = {};
   client.base_commands = {};
   client.sent = {};
+  client.last_game_data = NET_Now();
   D_AdoptSettings(*settings);  // At once: the first tics may be right behind this packet.
 }
 
@@ -176,6 +194,7 @@ void HandleGameData(ByteReader& in) {
   const int count = in.U8();
   if (!in.ok() || client.phase != Phase::InGame) return;
   if (!client.unacknowledged_since) client.unacknowledged_since = NET_Now();
+  client.last_game_data = NET_Now();
   for (int i = 0; i < count; ++i) {
     const auto tic = NET_GetFullTic(in, client.settings.lowres_turn);
     if (!tic) return;
@@ -274,6 +293,7 @@ void NET_CL_Poll() {
     AdvanceWindow();
     for (const TicRange tics : client.window.Overdue(NET_Now())) NET_CL_AskResend(tics);
     AcknowledgeIfDue();
+    NET_CL_CheckStall();
   }
 }
 

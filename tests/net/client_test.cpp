@@ -295,6 +295,26 @@ TEST(NetClient, AsksAgainForMissingTicsAndAcknowledgesTheRest) {
   EXPECT_EQ(Answer("0003"), Are("000b 00000002 01", "000b 00000004 02"));
 }
 
+// The first tics came before the game start, or the last acknowledgement was lost.
+TEST(NetClient, RemindsASilentServerOfWhatItHas) {
+  for (const bool drone : {false, true}) {
+    Play({}, drone);
+    const auto reminders = [](uint32_t milliseconds) {
+      PassTime(milliseconds);
+      Say("0003");
+      Packets packets = server.Take();
+      std::erase_if(packets, [](const Packet& packet) { return packet == Hex("0003"); });
+      return packets;
+    };
+    EXPECT_EQ(reminders(900), Are());
+    EXPECT_EQ(reminders(1), Are("0007 00", "000b 00000000 01"));
+    Say(FirstPlayersTic(0));
+    EXPECT_EQ(reminders(201), Are("0007 01"));
+    EXPECT_EQ(reminders(799), Are());
+    EXPECT_EQ(reminders(1), Are("0007 01", "000b 00000001 01"));
+  }
+}
+
 TEST(NetClient, AStalledGameKeepsItsMenuAndALostOneGoesOnAlone) {
   Play();
   Say(FirstPlayersTic(0));
