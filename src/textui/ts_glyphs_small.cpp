@@ -110,6 +110,17 @@ constexpr GlyphStrip kStrips[] = {
 ##.. ###.
 .... ###.
 .... ###.)"},
+
+// A single line beside a double one has no room to the left of it in so narrow a cell.
+{"╢╓╙", 0, R"(
+#.#. .... #.#.
+#.#. .... #.#.
+#.#. .... #.#.
+###. #.## #.##
+#.#. #.#. ....
+#.#. #.#. ....
+#.#. #.#. ....
+#.#. #.#. ....)"},
 };
 
 constexpr GlyphStrip kAccents{"'`^:~o", 0, R"(

@@ -34,8 +34,7 @@ TEST(TextFont, EveryGlyphIsDrawnAndCanBeToldApart) {
       const std::string picture = Picture(*font, glyph, {0, 0, font->width(), font->height()});
       const bool space = glyph == 0 || glyph == ' ' || glyph == 255;
       EXPECT_EQ(picture.find('#') == picture.npos, space) << font->width() << " " << glyph;
-      // Three pixels across are too few to keep more than ASCII distinct.
-      if (space || (font->width() == 4 && (glyph < ' ' || glyph > '~'))) continue;
+      if (space) continue;
       EXPECT_TRUE(seen.insert(picture).second) << font->width() << " " << glyph;
     }
   }
