@@ -4,25 +4,39 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <ranges>
+#include <span>
 #include <string_view>
 
 #include "textui/ts_widget.h"
 
 namespace tw {
 
-// A view of the caller's array, vector or span of texts, whose elements must outlive it.
+// The caller's array or vector of texts, which must outlive it, or a copy of a span of them. It
+// reads the texts and their number afresh each time, so a list that the caller fills anew, grows
+// or shrinks under a live widget is shown as it is.
 class TS_TextList {
  public:
   template <typename Texts>
-  TS_TextList(const Texts& texts)
-      : size_(static_cast<int>(std::size(texts))),
-        text_at_([first = std::data(texts)](int i) { return std::string_view(first[i]); }) {}
+  TS_TextList(const Texts& texts) {
+    if constexpr (std::ranges::enable_borrowed_range<Texts>) {
+      Read([texts] { return std::span(std::data(texts), std::size(texts)); });
+    } else {
+      Read([&texts] { return std::span(std::data(texts), std::size(texts)); });
+    }
+  }
 
-  int size() const { return size_; }
+  int size() const { return size_(); }
   std::string_view operator[](int index) const { return text_at_(index); }
 
  private:
-  int size_;
+  template <typename Span>
+  void Read(Span span) {
+    size_ = [span] { return static_cast<int>(span().size()); };
+    text_at_ = [span](int i) { return std::string_view(span()[i]); };
+  }
+
+  std::function<int()> size_;
   std::function<std::string_view(int)> text_at_;
 };
 

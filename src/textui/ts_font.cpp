@@ -100,7 +100,18 @@ struct Arm {
   }
 };
 
+bool IsDrawn(const TS_Font& font, uint8_t glyph) {
+  for (int y = 0; y < font.height(); ++y) {
+    for (int x = 0; x < font.width(); ++x) {
+      if (font.Pixel(glyph, x, y)) return true;
+    }
+  }
+  return false;
+}
+
+// A sheet may draw a box character itself, where its cells are too small for the rule.
 void PaintBoxCharacter(TS_Font& font, std::u32string_view recipe) {
+  if (IsDrawn(font, GlyphOf(recipe[0]))) return;
   const auto lines = [recipe](int arm) { return static_cast<int>(recipe[1 + arm] - '0'); };
   const int up = lines(0), down = lines(1), left = lines(2), right = lines(3);
   Paint(font, GlyphOf(recipe[0]), [&](int x, int y) {

@@ -1,5 +1,5 @@
-// The pictures from which the fonts are made. Box, block and accented characters are not among
-// them: ts_font.cpp makes those by rule.
+// The pictures from which the fonts are made. Box, block and accented characters are mostly not
+// among them: ts_font.cpp makes those by rule, except for a box character that a sheet draws.
 #pragma once
 
 #include <span>

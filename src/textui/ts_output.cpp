@@ -14,9 +14,12 @@ void BlankRow(int row) {
   for (int column = 0; column < kTextColumns; ++column) TS_PutCell({column, row}, ' ');
 }
 
+// Only a line that leaves the bottom row scrolls: a cursor already below the screen, where
+// nothing is stored, has nothing to make room for.
 void NewLine() {
+  const bool scrolls = output.cursor.y == kTextRows - 1;
   output.cursor = {0, output.cursor.y + 1};
-  if (output.cursor.y < kTextRows) return;
+  if (!scrolls) return;
 
   output.cursor.y = kTextRows - 1;
   TextScreenBuffer& cells = TS_GetScreenData();
@@ -38,6 +41,8 @@ void TS_PutChar(uint8_t character) {
     if (output.cursor.x > 0) --output.cursor.x;
   } else if (character == '\n') {
     NewLine();
+  } else if (!kWholeTextScreen.Contains(output.cursor)) {
+    ++output.cursor.x;  // stored nowhere, so it neither wraps nor scrolls
   } else {
     TS_PutCell(output.cursor, character);
     if (++output.cursor.x >= kTextColumns) NewLine();

@@ -20,7 +20,8 @@ struct TS_Colors {
   }
 };
 
-// Understands backspace and line feed; wraps at the right edge and scrolls at the bottom.
+// Understands backspace and line feed; wraps at the right edge and scrolls at the bottom. With
+// the cursor off the screen a character is not stored, and only moves the cursor right.
 void TS_PutChar(uint8_t character);
 void TS_PutLine(std::string_view text);
 

@@ -88,9 +88,14 @@ bool TS_Init() {
   const int width = kTextColumns * screen.font->width();
   const int height = kTextRows * screen.font->height();
   screen.window = SDL_SetVideoMode(width, height, 0, 0);
-  if (!screen.window) return false;
-  screen.canvas = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 8, 0, 0, 0, 0);
-  if (!screen.canvas) return false;
+  if (screen.window) {
+    screen.canvas = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 8, 0, 0, 0, 0);
+  }
+  if (!screen.canvas) {
+    screen.window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
 
   auto palette = kPalette;
   SDL_SetColors(screen.canvas, palette.data(), 0, palette.size());

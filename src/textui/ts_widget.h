@@ -27,7 +27,9 @@ constexpr int TS_AlignmentIndent(TS_Align align, int spare) {
 
 using TS_Callback = std::function<void()>;
 
-// The operations that make a kind of widget.
+// The operations that make a kind of widget. A kind, the toolkit's or a program's own, derives
+// from TS_Widget and overrides them; drawing and focus go through TS_DrawWidget and
+// TS_SetWidgetFocus, which do more than call the operation, and the others are called directly.
 class TS_WidgetClass {
  public:
   virtual bool Selectable() { return false; }
@@ -48,6 +50,8 @@ class TS_WidgetClass {
 struct TS_SignalTable;
 
 // The rectangle is in screen cells; a parent's layout sets the place and may stretch the width.
+// A new widget has a signal table of its own and no parent, and is visible, left-aligned and not
+// focused. Destroying it destroys what it holds.
 class TS_Widget : public TS_WidgetClass, public TS_Rect {
  public:
   TS_Widget();

@@ -168,6 +168,21 @@ TEST_F(TextUi, DropdownListChoosesInAPopup) {
   EXPECT_EQ(TS_GetTopWindow()->frame.y, 1);
 }
 
+TEST_F(TextUi, DropdownListShowsItsTextsAsTheyAreNow) {
+  std::vector<std::string> modes{"320x200", "640x480", "800x600"};
+  int mode = 2;
+  Open(TS_NewRow(TS_NewDropdownList(mode, modes), "|"));
+  ExpectPicture(2, 1, {"800x600|"});
+
+  modes = std::vector<std::string>{"1024x768"};
+  TS_DrawDesktop();
+  ExpectPicture(2, 1, {"???     |"});
+  modes.emplace_back("1920x1080");
+  mode = 1;
+  TS_DrawDesktop();
+  ExpectPicture(2, 1, {"1920x1080|"});
+}
+
 TEST_F(TextUi, DropdownHandlerMayCloseEveryWindow) {
   const std::string_view kValues[] = {"one", "two"};
   int value = 0;

@@ -34,8 +34,7 @@ TEST(TextFont, EveryGlyphIsDrawnAndCanBeToldApart) {
       const std::string picture = Picture(*font, glyph, {0, 0, font->width(), font->height()});
       const bool space = glyph == 0 || glyph == ' ' || glyph == 255;
       EXPECT_EQ(picture.find('#') == picture.npos, space) << font->width() << " " << glyph;
-      // Three pixels across are too few to keep more than ASCII distinct.
-      if (space || (font->width() == 4 && (glyph < ' ' || glyph > '~'))) continue;
+      if (space) continue;
       EXPECT_TRUE(seen.insert(picture).second) << font->width() << " " << glyph;
     }
   }
@@ -171,9 +170,14 @@ TEST_F(TextUi, OutputWrapsScrollsAndStaysOnTheScreen) {
   EXPECT_EQ(TS_GetCursor(), (TS_Point{0, 24}));
 
   const TextScreenBuffer before = TS_GetScreenData();
-  for (const TS_Point outside : {TS_Point{-1, 3}, {80, 3}, {5, -1}, {5, 25}, {5, 9000}}) {
+  for (const TS_Point outside :
+       {TS_Point{-1, 3}, {80, 3}, {5, -1}, {5, 25}, {5, 9000}, {79, 25}, {85, 24}}) {
     TS_SetCursor(outside.x, outside.y);
     TS_PutChar('!');
+  }
+  for (const int row : {-1, 25, 9000}) {
+    TS_SetCursor(0, row);
+    TS_PutLine("!");
   }
   TS_SetCursor(80, 24);
   TS_DrawString("neither wraps nor scrolls");

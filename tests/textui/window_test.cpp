@@ -108,10 +108,14 @@ TEST_F(TextUi, RebuiltTablesKeepASelection) {
   TS_DrawDesktop();
   EXPECT_EQ(SelectedLabel(window), "new");
 
+  TS_ConnectSignal(*table, kSignalChanged, Note("kept"));
   TS_InitTable(*table, 2);
   TS_AddWidgets(*table, "x", TS_NewButton("wide"));
   TS_DrawDesktop();
   EXPECT_EQ(SelectedLabel(window), "wide");
+  EXPECT_EQ(table->parent, &window);
+  TS_EmitSignal(*table, kSignalChanged);
+  EXPECT_EQ(log, "kept");
   ExpectPicture(2, 1, {"xwide"});
 }
 
