@@ -60,6 +60,20 @@ std::vector<int> UnreachableRows(const Rows& rows, const std::vector<State>& roo
   return {unreached.begin(), unreached.end()};
 }
 
+// The actions other than 0 that no row reached from the roots carries.
+template <typename Rows, typename State, typename Action>
+std::vector<int> UnreachedActions(const Rows& rows, const std::vector<State>& roots,
+                                  Action action_count) {
+  std::set<int> unreached;
+  for (int action = 1; action < static_cast<int>(action_count); ++action) unreached.insert(action);
+  for (const State root : roots) {
+    for (const int number : RowsFrom(rows, root)) {
+      unreached.erase(static_cast<int>(rows[number].action));
+    }
+  }
+  return {unreached.begin(), unreached.end()};
+}
+
 // A row from which no time ever passes.
 template <typename Rows>
 std::optional<int> FindZeroTicCycle(const Rows& rows) {
