@@ -74,6 +74,22 @@ std::vector<int> UnreachedActions(const Rows& rows, const std::vector<State>& ro
   return {unreached.begin(), unreached.end()};
 }
 
+// The rows on the way from each of the living states that vanish or show another sprite than
+// `sprite`: whatever a living thing does, it stays alive and keeps its own picture.
+template <typename Rows, typename State, typename Sprite>
+std::vector<int> RowsThatLeaveTheLiving(const Rows& rows, std::initializer_list<State> living,
+                                        Sprite sprite) {
+  std::vector<int> found;
+  for (const State state : living) {
+    if (state == State{}) continue;
+    if (EndingOf(rows, state) == Ending::Vanishes) found.push_back(static_cast<int>(state));
+    for (const int number : RowsFrom(rows, state)) {
+      if (rows[number].sprite != sprite) found.push_back(number);
+    }
+  }
+  return found;
+}
+
 // A row from which no time ever passes.
 template <typename Rows>
 std::optional<int> FindZeroTicCycle(const Rows& rows) {

@@ -2,6 +2,7 @@
 
 #include <numeric>
 #include <optional>
+#include <set>
 
 #include "morvant/data/actions.h"
 #include "morvant/data/sounds.h"
@@ -348,6 +349,25 @@ TEST(MorvantTables, EveryRowAndEveryActionIsInUse) {
   EXPECT_EQ(UnreachedActions(kRows, Roots(), Action::Count), Numbers{});
 }
 
+// A patch may not give an overlay an action of a map object, nor the reverse; the table never does.
+TEST(MorvantTables, OverlaysAndObjectsRunActionsOfTheirOwnKind) {
+  std::set<int> overlay_rows;
+  for (const WeaponTable* table : {&weapon_info, &powered_weapon_info}) {
+    for (const WeaponInfo& w : *table) {
+      for (const State root : {w.up_state, w.down_state, w.ready_state, w.attack_state,
+                               w.hold_attack_state, State::LightOff}) {
+        for (const int number : RowsFrom(kRows, root)) overlay_rows.insert(number);
+      }
+    }
+  }
+  EXPECT_EQ(overlay_rows.size(), 148U);
+  for (size_t number = 1; number < kRows.size(); ++number) {
+    const Action action = kRows[number].action;
+    if (action == Action::None) continue;
+    EXPECT_EQ(IsWeaponAction(action), overlay_rows.contains(static_cast<int>(number))) << number;
+  }
+}
+
 TEST(MorvantTables, TimePassesAndFramesStayInTheAlphabet) {
   EXPECT_EQ(FindZeroTicCycle(kRows), std::nullopt);
   for (size_t number = 0; number < kRows.size(); ++number) {
@@ -391,15 +411,10 @@ TEST(MorvantTables, EveryTypeHasAWholeLife) {
     if (info.flags.Has(Flag::Pickup)) {
       EXPECT_NE(EndingOf(kRows, info.spawn_state), Ending::Vanishes);
     }
-    // Whatever a living thing does, it stays alive and keeps its own picture.
-    for (const State state :
-         {info.see_state, info.pain_state, info.melee_state, info.missile_state}) {
-      if (state == State::Null) continue;
-      EXPECT_NE(EndingOf(kRows, state), Ending::Vanishes);
-      for (const int row : RowsFrom(kRows, state)) {
-        EXPECT_EQ(kRows[row].sprite, states[info.spawn_state].sprite);
-      }
-    }
+    EXPECT_EQ(RowsThatLeaveTheLiving(
+                  kRows, {info.see_state, info.pain_state, info.melee_state, info.missile_state},
+                  states[info.spawn_state].sprite),
+              Numbers{});
   }
   // The whirlwind keeps turning until its sixtieth collision; the burning imp keeps falling.
   EXPECT_EQ(EndingOf(kRows, State::Whirlwind), Ending::Loops);

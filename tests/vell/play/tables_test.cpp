@@ -110,15 +110,11 @@ TEST(VellTables, EveryTypeHasAWholeLife) {
     if (type >= Thing::GreenArmour) {
       EXPECT_NE(EndingOf(kRows, info.spawn_state), Ending::Vanishes);
     }
-    // Whatever a living thing does, it stays alive and keeps its own picture.
-    for (const State state : {info.see_state, info.pain_state, info.melee_state, info.missile_state,
-                              info.raise_state}) {
-      if (state == State::Null) continue;
-      EXPECT_NE(EndingOf(kRows, state), Ending::Vanishes);
-      for (const int row : RowsFrom(kRows, state)) {
-        EXPECT_EQ(kRows[row].sprite, states[info.spawn_state].sprite);
-      }
-    }
+    EXPECT_EQ(RowsThatLeaveTheLiving(kRows,
+                                     {info.see_state, info.pain_state, info.melee_state,
+                                      info.missile_state, info.raise_state},
+                                     states[info.spawn_state].sprite),
+              Numbers{});
   }
 }
 
