@@ -65,7 +65,7 @@ inline constexpr Sequence kWeaponSequences[] = {
       .Frames("BC", 0_tics).Label(State::PoweredClawHold).Frames("D", 3_tics, ClawShotPowered)
       .Frames("CB", 4_tics).Frames("A", 0_tics, RepeatFire).Then(State::ClawReady),
 
-  // The blaster missile moves in eight steps a tic, so it needs no picture of its own in flight.
+  // The blaster missile has a thinker of its own, which moves it in eight steps a tic.
   Sequence{State::BlasterMissile, Sprite::ACLO}.Frames("A", 1_tics).Loop(),
   Sequence{State::BlasterBurst, Sprite::FX18}
       .Bright("C", 3_tics, SpawnRipperRing).Bright("DEFG", 4_tics).Vanish(),
