@@ -54,5 +54,145 @@ TEST(OplEmuTest, StepsAt44100HoldTheirCheckValues) {
   EXPECT_EQ(chip.attack_steps[62], 0x8000000u);
 }
 
+// Channel 0's carrier: register offset 3.
+OplEmuOperator& Carrier(OplEmuChip& chip) { return chip.channels[0].op[1]; }
+
+void KeyOn(OplEmuChip& chip, int block) {
+  OPL_Emu_Write(chip, 0xA0, 0x80);
+  OPL_Emu_Write(chip, 0xB0, 0x20 | block << 2 | 1);
+}
+
+int StepsToFullLevel(OplEmuOperator& op) {
+  int steps = 0;
+  while (op.env > 0 && steps < 100000) {
+    OPL_Emu_EnvelopeStep(op);
+    ++steps;
+  }
+  return steps;
+}
+
+TEST(OplEmuTest, AttackTakesItsSearchedStepOrEndsInOneSample) {
+  struct Case {
+    uint8_t reg_20;  // 0x10: the key-scale rate follows the note.
+    uint8_t attack_decay;
+    int block;
+    int steps;  // To full level from silence; 0 for never.
+  };
+  const Case cases[] = {
+      {0x30, 0xF0, 7, 1},  // Step index 60 + 15: one sample.
+      {0x30, 0xF0, 1, 1},  // 60 + 2 = 62.
+      {0x20, 0xF0, 0, 7},  // 60: 9 chip samples, 7 at this rate.
+      {0x20, 0x00, 4, 0},  // Attack rate 0 holds silence.
+  };
+  for (const Case& c : cases) {
+    OplEmuChip chip = NewChip();
+    OPL_Emu_Write(chip, 0x23, c.reg_20);
+    OPL_Emu_Write(chip, 0x63, c.attack_decay);
+    KeyOn(chip, c.block);
+    OplEmuOperator& op = Carrier(chip);
+    EXPECT_EQ(op.state, OplEnvelope::Attack);
+    EXPECT_EQ(op.env, 511);
+    const int steps = StepsToFullLevel(op);
+    EXPECT_EQ(c.steps ? steps : op.env, c.steps ? c.steps : 511) << int(c.attack_decay);
+  }
+}
+
+TEST(OplEmuTest, SustainHoldsOnlyWithTheEnvelopeTypeBit) {
+  for (bool hold : {true, false}) {
+    OplEmuChip chip = NewChip();
+    OPL_Emu_Write(chip, 0x23, hold ? 0x21 : 0x01);
+    OPL_Emu_Write(chip, 0x63, 0xFF);
+    OPL_Emu_Write(chip, 0x83, 0xF4);  // Sustain level 15, release 4.
+    OplEmuOperator& op = Carrier(chip);
+    EXPECT_EQ(op.sustain_level, 496);
+    KeyOn(chip, 4);
+    for (int i = 0; i < 5000 && op.state != OplEnvelope::Sustain; ++i) OPL_Emu_EnvelopeStep(op);
+    ASSERT_EQ(op.state, OplEnvelope::Sustain);
+    const int level = op.env;
+    for (int i = 0; i < 20000; ++i) OPL_Emu_EnvelopeStep(op);
+    if (hold) {
+      EXPECT_EQ(op.env, level);
+    } else {
+      EXPECT_EQ(op.state, OplEnvelope::Off);
+      EXPECT_EQ(op.env, 511);
+    }
+  }
+}
+
+TEST(OplEmuTest, AHeldKeyKeepsTheAttackFromRestarting) {
+  OplEmuChip chip = NewChip();
+  OPL_Emu_Write(chip, 0x23, 0x21);
+  OPL_Emu_Write(chip, 0x63, 0x40);  // A slow attack.
+  OPL_Emu_Write(chip, 0xBD, 0x21);  // Rhythm mode: the hi-hat is channel 7's modulator.
+  OplEmuOperator& hat = chip.channels[7].op[0];
+  EXPECT_EQ(hat.keys, 2);
+  hat.phase = 0x12345678;
+  OPL_Emu_Write(chip, 0xB7, 0x20);
+  EXPECT_EQ(hat.keys, 3);
+  EXPECT_EQ(hat.phase, 0x12345678u);
+  OPL_Emu_Write(chip, 0xBD, 0x20);
+  OPL_Emu_Write(chip, 0xB7, 0x00);
+  EXPECT_EQ(hat.state, OplEnvelope::Release);
+
+  // A restart keeps the envelope where it was, but the phase goes back to the wave's start.
+  OplEmuOperator& op = Carrier(chip);
+  OPL_Emu_Write(chip, 0xE3, 0);
+  op.env = 300;
+  op.phase = 5;
+  KeyOn(chip, 4);
+  EXPECT_EQ(op.env, 300);
+  EXPECT_EQ(op.phase, 512u << 22);
+}
+
+TEST(OplEmuTest, WaveformsNeedTheirSelectionBits) {
+  struct Case {
+    bool opl3, wave_select;
+    uint8_t value;
+    uint32_t base;
+  };
+  const Case cases[] = {{false, false, 3, 0},
+                        {false, true, 3, 2048},
+                        {false, true, 6, 512},
+                        {true, false, 6, 256},
+                        {true, false, 7, 1024}};
+  for (const Case& c : cases) {
+    OplEmuChip chip = NewChip();
+    if (c.opl3) OPL_Emu_Write(chip, 0x105, 1);
+    if (c.wave_select) OPL_Emu_Write(chip, 0x01, 0x20);
+    OPL_Emu_Write(chip, 0xE3, c.value);
+    EXPECT_EQ(Carrier(chip).wave, c.base) << int(c.value);
+  }
+}
+
+TEST(OplEmuTest, UnchangedValuesChangeNothing) {
+  OplEmuChip chip = NewChip();
+  OPL_Emu_Write(chip, 0x63, 0xA5);
+  OplEmuOperator& op = Carrier(chip);
+  op.attack_step = 1;  // Marks whether the attack is set again.
+  OPL_Emu_Write(chip, 0x63, 0xA7);
+  EXPECT_EQ(op.attack_step, 1u);
+  EXPECT_EQ(op.decay_step, chip.linear_steps[op.rate_key + 4 * 7]);
+
+  // Bank 1's pair needs the chip's third mode, set only by a change of bit 0.
+  OPL_Emu_Write(chip, 0x104, 0x08);
+  OPL_Emu_Write(chip, 0x105, 0);
+  EXPECT_EQ(chip.channels[9].render, OplRoutine::ModulateMono);
+  OPL_Emu_Write(chip, 0x105, 1);
+  EXPECT_EQ(chip.channels[9].render, OplRoutine::FourChain);
+  chip.channels[9].render = OplRoutine::ModulateStereo;
+  OPL_Emu_Write(chip, 0x105, 3);
+  EXPECT_EQ(chip.channels[9].render, OplRoutine::ModulateStereo);
+
+  // The second half of an active pair ignores its frequency registers.
+  const uint32_t word = chip.channels[10].freq_word;
+  OPL_Emu_Write(chip, 0x1A3, 0x99);
+  OPL_Emu_Write(chip, 0x1B3, 0x3F);
+  EXPECT_EQ(chip.channels[10].freq_word, word);
+  EXPECT_EQ(chip.channels[10].op[1].keys, 0);
+  OPL_Emu_Write(chip, 0x1B0, 0x3F);
+  EXPECT_EQ(chip.channels[10].op[1].keys, 1);
+  EXPECT_EQ(chip.channels[10].freq_word & 0xFFFF, 0x1F00u);
+}
+
 }  // namespace
 }  // namespace tw
