@@ -89,7 +89,9 @@ void AdvanceAndRunCallbacks(int frames) {
   }
 }
 
-void MixMusic(void*, Uint8* stream, int length) {
+}  // namespace
+
+void OplSdlMix(void*, Uint8* stream, int length) {
   std::lock_guard rendering(sdl.callback_lock);
   int16_t* out = reinterpret_cast<int16_t*>(stream);
   const int frames = length / 4;
@@ -100,6 +102,10 @@ void MixMusic(void*, Uint8* stream, int length) {
     filled += chunk;
   }
 }
+
+const OplEmuChip& OplSdlChip() { return sdl.chip; }
+
+namespace {
 
 int LargestPowerOfTwoUpTo(int limit) {
   int value = 1;
@@ -160,7 +166,7 @@ bool Startup(unsigned) {
   OPL_Emu_SetRate(sdl.chip, freq);
   sdl.opl3_mode = false;
   sdl.latched_register = 0;
-  Mix_HookMusic(MixMusic, nullptr);
+  Mix_HookMusic(OplSdlMix, nullptr);
   return true;
 }
 
