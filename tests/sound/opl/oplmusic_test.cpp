@@ -1,0 +1,421 @@
+#include "sound/i_oplmusic.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/util/m_string.h"
+#include "manual_mixer.h"
+#include "platform/files.h"
+#include "sampledata/kit/audio/music.h"
+#include "sound/opl/opl_drivers.h"
+#include "sound/opl_driver_mode.h"
+#include "support/engine.h"
+#include "support/files.h"
+
+namespace tw {
+namespace {
+
+using ByteList = std::vector<uint8_t>;
+
+// A bank of our own: pure sines an octave below the player's table, so that MIDI note 69 is
+// 440 Hz; program 1 doubles its note a semitone higher; percussion plays note 60, middle C.
+struct BankOperator {
+  uint8_t r20, r60, r80, re0, scale, level;
+};
+constexpr BankOperator kSilent{0x21, 0x00, 0x00, 0, 0, 0x3F};
+constexpr BankOperator kSine{0x21, 0xF0, 0x00, 0, 0, 0};
+constexpr BankOperator kFading{0x01, 0xF5, 0x05, 0, 0, 0};  // Attack 15, decay 5, no hold.
+
+void WriteOperator(ByteWriter& out, const BankOperator& op) {
+  for (uint8_t b : {op.r20, op.r60, op.r80, op.re0, op.scale, op.level}) out.U8(b);
+}
+
+void WriteInstrument(ByteWriter& out, uint16_t flags, uint8_t fine_tuning,
+                     const BankOperator& carrier = kSine) {
+  out.U16(flags);
+  out.U8(fine_tuning);
+  out.U8(0);
+  for (int voice = 0; voice < 2; ++voice) {
+    WriteOperator(out, kSilent);
+    out.U8(0);
+    WriteOperator(out, carrier);
+    out.U8(0);
+    out.U16(uint16_t(-12));
+  }
+}
+
+ByteList SineBank(size_t cut = 0) {
+  ByteWriter out;
+  out.Text("#OPL_II#", 8);
+  for (int i = 0; i < 175; ++i) {
+    if (i == 1) {
+      WriteInstrument(out, 0x0004, 128 + 64);  // fine tuning / 2 - 64 = +32: a semitone.
+    } else {
+      WriteInstrument(out, 0, 128, i == 2 ? kFading : kSine);
+    }
+  }
+  for (int i = 0; i < 175; ++i) {
+    // The names fill their 32 bytes, with no terminator.
+    out.Text(std::string(i < 128 ? "Melody " : "Drum   ") + std::string(25, char('A' + i % 26)),
+             32);
+  }
+  ByteList bank = out.Release();
+  bank.resize(bank.size() - cut);
+  return bank;
+}
+
+// Ticks of a millisecond at the starting tempo.
+constexpr int kDivision = 500;
+
+ByteList Midi(const std::vector<ByteList>& tracks, int division = kDivision) {
+  ByteWriter out;
+  out.Text("MThd", 4);
+  out.BigU32(6);
+  out.BigU16(tracks.size() > 1 ? 1 : 0);
+  out.BigU16(tracks.size());
+  out.BigU16(division);
+  for (ByteList track : tracks) {
+    track.insert(track.end(), {0x00, 0xFF, 0x2F, 0x00});
+    out.Text("MTrk", 4);
+    out.BigU32(track.size());
+    out.Append(track);
+  }
+  return out.Release();
+}
+
+constexpr int kPositionOfChannel[9] = {0, 2, 4, 1, 3, 5, 6, 7, 8};
+
+const OplEmuChannel& ChipChannel(int voice) {
+  return OplSdlChip().channels[(voice / 9) * 9 + kPositionOfChannel[voice % 9]];
+}
+
+class Player {
+ public:
+  explicit Player(const ByteList& bank = SineBank(), const char* dmx_option = "") {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("DMXOPTION", dmx_option, 1);
+    unsetenv("OPL_DRIVER");
+    test::LoadLumps({{"GENMIDI", bank}});
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+    Mix_OpenAudio(test::kMixRate, AUDIO_S16LSB, 2, 1024);
+    sound_settings.snd_samplerate = test::kMixRate;
+    started = kOplMusicModule.startup();
+    kOplMusicModule.set_volume(127);
+    SDL_PauseAudio(1);
+    SDL_LockAudio();
+    SDL_UnlockAudio();
+  }
+
+  ~Player() {
+    if (song) kOplMusicModule.unregister(song);
+    kOplMusicModule.shutdown();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void Play(const ByteList& data, bool looping = false) {
+    song = kOplMusicModule.register_song(data);
+    ASSERT_TRUE(song);
+    kOplMusicModule.play(song, looping);
+  }
+
+  std::vector<int16_t> Mix(int ms) {
+    std::vector<int16_t> out(2 * test::ManualMixer::Frames(ms));
+    OplSdlMix(nullptr, reinterpret_cast<uint8_t*>(out.data()), 2 * out.size());
+    return out;
+  }
+
+  // The chip's voices whose key is down.
+  std::vector<int> Keyed() const {
+    std::vector<int> voices;
+    for (int v = 0; v < 18; ++v) {
+      if (ChipChannel(v).reg_b0 & 0x20) voices.push_back(v);
+    }
+    return voices;
+  }
+
+  bool started = false;
+  SongHandle song = nullptr;
+};
+
+// Note on and off events on a channel, a millisecond a tick.
+ByteList NoteOn(int channel, int key, int strength = 100, int delta = 0) {
+  return {uint8_t(delta), uint8_t(0x90 | channel), uint8_t(key), uint8_t(strength)};
+}
+
+ByteList Join(std::initializer_list<ByteList> parts) {
+  ByteList out;
+  for (const ByteList& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+TEST(OplMusicTest, AnFmNoteSoundsAtItsFrequency) {
+  Player player;
+  ASSERT_TRUE(player.started);
+  player.Play(Midi({NoteOn(0, 69)}));
+  player.Mix(20);
+  const std::vector<int16_t> out = player.Mix(1000);
+  EXPECT_NEAR(test::MeasureFrequency(out), 440.0, 440.0 * 0.01);
+  EXPECT_NEAR(test::MeasureFrequency(out, 1), 440.0, 440.0 * 0.01);
+}
+
+TEST(OplMusicTest, PitchBendMovesByThirtySecondsOfASemitone) {
+  const struct {
+    uint8_t high;
+    double frequency;
+  } cases[] = {{0x40, 440.0},
+               {0x7F, 440.0 * std::pow(2.0, 63.0 / 384)},
+               {0x00, 440.0 * std::pow(2.0, -64.0 / 384)}};
+  for (const auto& c : cases) {
+    Player player;
+    player.Play(Midi({Join({NoteOn(0, 69), {0, 0xE0, 0x00, c.high}})}));
+    player.Mix(20);
+    EXPECT_NEAR(test::MeasureFrequency(player.Mix(1000)), c.frequency, c.frequency * 0.005);
+  }
+}
+
+TEST(OplMusicTest, PercussionPlaysNotesThirtyFiveToEightyOneAtNoteSixty) {
+  const struct {
+    int key;
+    bool plays;
+  } cases[] = {{34, false}, {35, true}, {81, true}, {82, false}};
+  for (const auto& c : cases) {
+    Player player;
+    player.Play(Midi({NoteOn(9, c.key)}));
+    const std::vector<int16_t> out = player.Mix(500);
+    EXPECT_EQ(player.Keyed().size(), c.plays ? 1u : 0u) << c.key;
+    if (c.plays) {
+      EXPECT_NEAR(test::MeasureFrequency(out), 261.63, 261.63 * 0.01) << c.key;
+      EXPECT_NE(I_OPL_DebugText().find(M_Format("p#%d (Drum", c.key)), std::string::npos)
+          << I_OPL_DebugText();
+    }
+  }
+}
+
+TEST(OplMusicTest, SongBytesAboveSevenBitsAreIgnored) {
+  const struct {
+    const char* name;
+    ByteList events;
+    size_t keyed;
+  } cases[] = {
+      {"strength", NoteOn(0, 60, 200), 0},
+      {"program", Join({{0, 0xC0, 200}, NoteOn(0, 60)}), 1},
+      {"volume", Join({NoteOn(0, 60), {0, 0xB0, 7, 200}}), 1},
+  };
+  for (const auto& c : cases) {
+    Player player;
+    player.Play(Midi({c.events}));
+    const std::vector<int16_t> out = player.Mix(300);
+    EXPECT_EQ(player.Keyed().size(), c.keyed) << c.name;
+    if (c.keyed) {
+      // Program 0 at strength 100 and channel volume 127: 63 - (114 * 2 * 128 >> 9) = 6.
+      EXPECT_EQ(ChipChannel(player.Keyed()[0]).op[1].total_level, 6 * 4) << c.name;
+    }
+  }
+}
+
+TEST(OplMusicTest, RefusesSongsThatCannotBeTimedOrRead) {
+  Player player;
+  ByteList zero_tempo = Midi({Join({{0, 0xFF, 0x51, 3, 0, 0, 0}, NoteOn(0, 60)})});
+  const struct {
+    const char* name;
+    ByteList data;
+  } cases[] = {
+      {"time division 0", Midi({NoteOn(0, 60)}, 0)},
+      {"tempo 0", zero_tempo},
+      {"neither MIDI nor MUS", ByteList{'J', 'U', 'N', 'K', 1, 2, 3}},
+      {"empty", ByteList{}},
+  };
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(kOplMusicModule.register_song(c.data), nullptr) << c.name;
+    EXPECT_NE(
+        testing::internal::GetCapturedStderr().find("I_OPL_RegisterSong: Failed to load MID.\n"),
+        std::string::npos)
+        << c.name;
+  }
+}
+
+TEST(OplMusicTest, AnInstrumentBankMustBeWhole) {
+  ByteList wrong_signature = SineBank();
+  wrong_signature[0] = '*';
+  for (const ByteList& bank : {SineBank(1), wrong_signature}) {
+    Player player(bank);
+    EXPECT_FALSE(player.started);
+  }
+  Player player;
+  EXPECT_TRUE(player.started);
+}
+
+TEST(OplMusicTest, RegisteringLeavesAUsersFileAlone) {
+  const test::TempFolder temp;
+  setenv("TEMP", temp.path().c_str(), 1);
+  const std::string own = temp.Write("vell.mid", std::string_view("mine"));
+  Player player;
+  SongHandle song = kOplMusicModule.register_song(Midi({NoteOn(0, 60)}));
+  EXPECT_NE(song, nullptr);
+  kOplMusicModule.unregister(song);
+  EXPECT_EQ(test::ReadText(own), "mine");
+  EXPECT_EQ(platform::ListFolder(temp.path()), (std::vector<std::string>{"vell.mid"}));
+  unsetenv("TEMP");
+}
+
+TEST(OplMusicTest, TheLaterDriverStealsFromTheLatestChannel) {
+  I_OPL_SetDriverMode(OplDriverMode::Late);
+  Player player;
+  ByteList notes;
+  for (int channel = 0; channel < 9; ++channel) {
+    notes = Join({notes, NoteOn(channel, 60 + channel)});
+  }
+  const ByteList later = NoteOn(2, 80, 100, 10);
+  player.Play(Midi({Join({notes, later})}));
+  player.Mix(5);
+  EXPECT_EQ(player.Keyed().size(), 9u);
+  const uint32_t last_voice_word = ChipChannel(8).freq_word & 0x1FFF;
+  player.Mix(10);
+  EXPECT_EQ(player.Keyed().size(), 9u);
+  EXPECT_NE(ChipChannel(8).freq_word & 0x1FFF, last_voice_word);  // Channel 8's note is gone.
+  for (int voice = 0; voice < 8; ++voice) EXPECT_TRUE(ChipChannel(voice).reg_b0 & 0x20);
+}
+
+TEST(OplMusicTest, TheEarlierDriverFreesTwoVoicesForADoubleVoiceNote) {
+  I_OPL_SetDriverMode(OplDriverMode::Early);
+  Player player;
+  ByteList notes;
+  for (int i = 0; i < 8; ++i) notes = Join({notes, NoteOn(0, 50 + i)});
+  player.Play(Midi({Join({notes, {10, 0xC1, 1}, NoteOn(1, 69)})}));
+  player.Mix(5);
+  EXPECT_EQ(player.Keyed().size(), 8u);
+  player.Mix(10);
+  const std::vector<int16_t> out = player.Mix(1000);
+  EXPECT_EQ(player.Keyed().size(), 9u);
+  // The double voice: 440 Hz and a semitone above it, each once among the voices.
+  int at_440 = 0, at_466 = 0;
+  for (int voice : player.Keyed()) {
+    const uint32_t word = ChipChannel(voice).freq_word & 0x1FFF;
+    const double hz = (word & 0x3FF) * std::ldexp(1.0, (word >> 10) & 7) * kOplChipRate / 1048576;
+    at_440 += std::abs(hz - 440.0) < 2;
+    at_466 += std::abs(hz - 466.16) < 2;
+  }
+  EXPECT_EQ(at_440, 1);
+  EXPECT_EQ(at_466, 1);
+  I_OPL_SetDriverMode(OplDriverMode::Late);
+}
+
+TEST(OplMusicTest, ATempoChangeShortensWhatIsPending) {
+  Player player;
+  // Ticks of a millisecond at first. At tick 10 the beat halves, so the note due at tick 100
+  // comes at 10 + 90 / 2 = 55 milliseconds.
+  player.Play(Midi({{10, 0xFF, 0x51, 3, 0x03, 0xD0, 0x90}, NoteOn(0, 69, 100, 100)}));
+  player.Mix(54);
+  EXPECT_TRUE(player.Keyed().empty());
+  player.Mix(2);
+  EXPECT_EQ(player.Keyed().size(), 1u);
+}
+
+TEST(OplMusicTest, ALoopingSongStartsAgainFiveMillisecondsAfterItEnds) {
+  for (bool looping : {false, true}) {
+    Player player;
+    // Note 69 for 10 milliseconds; the track ends at 20.
+    player.Play(Midi({Join({NoteOn(0, 69), {10, 0x80, 69, 0}, {10, 0xF0, 1, 0xF7}})}), looping);
+    player.Mix(5);
+    EXPECT_EQ(player.Keyed().size(), 1u);
+    player.Mix(19);  // 24 milliseconds.
+    EXPECT_TRUE(player.Keyed().empty());
+    player.Mix(2);
+    EXPECT_EQ(player.Keyed().size(), looping ? 1u : 0u);
+    EXPECT_TRUE(kOplMusicModule.is_playing());
+    kOplMusicModule.stop();
+    EXPECT_FALSE(kOplMusicModule.is_playing());
+    EXPECT_TRUE(player.Keyed().empty());
+  }
+}
+
+TEST(OplMusicTest, PanNeedsTheThirdChipMode) {
+  for (const char* option : {"", "-opl3"}) {
+    Player player(SineBank(), option);
+    player.Play(Midi({Join({NoteOn(0, 69), {0, 0xB0, 10, 127}})}));
+    player.Mix(5);
+    const uint8_t pan = ChipChannel(player.Keyed()[0]).reg_c0 & 0x30;
+    EXPECT_EQ(pan, *option ? 0x10 : 0x30) << option;
+  }
+}
+
+TEST(OplMusicTest, PauseKeysOffMelodiesAndVolumeFollows) {
+  Player player;
+  player.Play(Midi({Join({NoteOn(0, 69), NoteOn(9, 40)})}));
+  player.Mix(5);
+  EXPECT_EQ(player.Keyed().size(), 2u);
+  kOplMusicModule.set_volume(0);
+  for (int voice : player.Keyed()) EXPECT_EQ(ChipChannel(voice).op[1].reg_40 & 0x3F, 63);
+  kOplMusicModule.set_volume(127);
+  kOplMusicModule.pause();
+  EXPECT_EQ(player.Keyed().size(), 1u);  // The drum still sounds.
+  kOplMusicModule.resume();
+  EXPECT_EQ(I_OPL_DebugText().substr(0, 8), "Tracks:\n");
+}
+
+TEST(OplMusicTest, TheSampleTunesPlayInBothFormats) {
+  sample::Lump bank = sample::MakeInstrumentBank();
+  for (bool mus : {true, false}) {
+    Player player(bank);
+    ASSERT_TRUE(player.started);
+    player.Play(mus ? sample::EncodeMus(sample::kTitleTune)
+                    : sample::EncodeMidi(sample::kTitleTune));
+    player.Mix(200);
+    EXPECT_FALSE(test::Silent(player.Mix(2000)));
+    EXPECT_FALSE(player.Keyed().empty());
+  }
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// The audio thread renders without pause while the main thread starts, changes and stops songs.
+TEST(OplMusicStressTest, SongsComeAndGoWhileTheAudioThreadRuns) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  unsetenv("DMXOPTION");
+  test::LoadLumps({{"GENMIDI", sample::MakeInstrumentBank()}});
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  ASSERT_EQ(Mix_OpenAudio(test::kMixRate, AUDIO_S16LSB, 2, 512), 0);
+  sound_settings.snd_samplerate = test::kMixRate;
+  ASSERT_TRUE(kOplMusicModule.startup());
+  const std::vector<uint8_t> songs[] = {sample::EncodeMus(sample::kTitleTune),
+                                        sample::EncodeMidi(sample::LevelTune(1)),
+                                        sample::EncodeMus(sample::kTallyTune)};
+  for (int round = 0; round < 2000; ++round) {
+    SongHandle song = kOplMusicModule.register_song(songs[round % 3]);
+    ASSERT_NE(song, nullptr);
+    kOplMusicModule.play(song, round % 2 == 0);
+    kOplMusicModule.set_volume(round % 128);
+    if (round % 7 == 0) {
+      kOplMusicModule.pause();
+      kOplMusicModule.resume();
+    }
+    if (round % 11 == 0) kOplMusicModule.play(song, true);  // Again, without a stop.
+    if (round % 13 == 0) I_OPL_DebugText();
+    if (round % 3 == 0) std::this_thread::yield();
+    if (round % 5 != 0) kOplMusicModule.stop();  // Otherwise released while it plays.
+    kOplMusicModule.unregister(song);
+  }
+  EXPECT_FALSE(kOplMusicModule.is_playing());
+  kOplMusicModule.shutdown();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
+}  // namespace tw
