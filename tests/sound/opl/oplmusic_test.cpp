@@ -5,8 +5,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -374,6 +377,50 @@ TEST(OplMusicTest, TheSampleTunesPlayInBothFormats) {
     EXPECT_FALSE(test::Silent(player.Mix(2000)));
     EXPECT_FALSE(player.Keyed().empty());
   }
+}
+
+// What the audio thread hands to the sound device, written to a file by SDL's disk driver.
+TEST(OplMusicTest, TheAudioThreadsOutputHoldsTheNoteAtItsFrequency) {
+  const test::TempFolder folder;
+  const std::string output = folder / "mixed.raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  unsetenv("DMXOPTION");
+  test::LoadLumps({{"GENMIDI", SineBank()}});
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  ASSERT_EQ(Mix_OpenAudio(test::kMixRate, AUDIO_S16LSB, 2, 1024), 0);
+  sound_settings.snd_samplerate = test::kMixRate;
+  ASSERT_TRUE(kOplMusicModule.startup());
+  kOplMusicModule.set_volume(127);
+  const auto written = [&] {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(output, error);
+    return error ? int64_t{0} : static_cast<int64_t>(size);
+  };
+  SongHandle song = kOplMusicModule.register_song(Midi({NoteOn(0, 69)}));
+  kOplMusicModule.play(song, false);
+  // The device may have been fed far ahead of the clock; three seconds more follow the start.
+  const int64_t wanted = written() + int64_t{4} * 3 * test::kMixRate;
+  for (int i = 0; i < 20000 && written() < wanted; ++i) SDL_Delay(1);
+  kOplMusicModule.stop();
+  kOplMusicModule.unregister(song);
+  kOplMusicModule.shutdown();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+
+  const std::vector<uint8_t> bytes = test::ReadBytes(output);
+  ASSERT_GE(bytes.size(), size_t(wanted));
+  std::vector<int16_t> samples(bytes.size() / 2);
+  std::memcpy(samples.data(), bytes.data(), 2 * samples.size());
+  const auto first = std::ranges::find_if(samples, [](int16_t s) { return s != 0; });
+  ASSERT_NE(first, samples.end());
+  const size_t start = (first - samples.begin()) & ~size_t{1};
+  ASSERT_GE(samples.size() - start, size_t(2 * test::kMixRate));
+  const std::vector<int16_t> second(samples.begin() + start,
+                                    samples.begin() + start + 2 * test::kMixRate);
+  EXPECT_NEAR(test::MeasureFrequency(second, 0), 440.0, 440.0 * 0.01);
+  EXPECT_NEAR(test::MeasureFrequency(second, 1), 440.0, 440.0 * 0.01);
 }
 
 }  // namespace
