@@ -313,6 +313,35 @@ TEST(OplMusicTest, TheEarlierDriverFreesTwoVoicesForADoubleVoiceNote) {
   I_OPL_SetDriverMode(OplDriverMode::Late);
 }
 
+TEST(OplMusicTest, TheEarlierDriverStealsTheLeastLastingOlderVoiceAtOrAfterTheNewChannel) {
+  // Nine notes on channel 1, one of them on the fading program 2: a priority of 30 - 15 - 5 = 10
+  // against 30 - 15 - 0 = 15 for the others. Only the six oldest voices are looked at.
+  const struct {
+    int fading_note;
+    int new_channel;
+    int freed_voice;
+  } cases[] = {{2, 0, 2}, {2, 1, 2}, {5, 0, 5}, {2, 5, 0}, {6, 0, 0}};
+  for (const auto& c : cases) {
+    I_OPL_SetDriverMode(OplDriverMode::Early);
+    Player player;
+    ByteList score;
+    for (int note = 0; note < 9; ++note) {
+      const uint8_t program = note == c.fading_note ? 2 : 0;
+      score = Join({score, {0, 0xC1, program}, NoteOn(1, 50 + note)});
+    }
+    player.Play(Midi({Join({score, NoteOn(c.new_channel, 80, 100, 10)})}));
+    player.Mix(5);
+    std::vector<uint32_t> before;
+    for (int voice = 0; voice < 9; ++voice) before.push_back(ChipChannel(voice).freq_word);
+    player.Mix(10);
+    for (int voice = 0; voice < 9; ++voice) {
+      EXPECT_EQ(ChipChannel(voice).freq_word != before[voice], voice == c.freed_voice)
+          << "new channel " << c.new_channel << ", voice " << voice;
+    }
+  }
+  I_OPL_SetDriverMode(OplDriverMode::Late);
+}
+
 TEST(OplMusicTest, ATempoChangeShortensWhatIsPending) {
   Player player;
   // Ticks of a millisecond at first. At tick 10 the beat halves, so the note due at tick 100
