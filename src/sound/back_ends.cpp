@@ -1,10 +1,12 @@
 // The back ends that the games are built with.
+#include "sound/i_sdlsound.h"
 #include "sound/sound_module.h"
 
 namespace tw {
 
 void I_InitSoundAndMusic(bool use_prefix) {
-  I_StartSoundBackEnds({.effects = {}, .music = {}}, use_prefix);
+  static constexpr const SoundModule* kEffects[] = {&sdl_sound_module};
+  I_StartSoundBackEnds({.effects = kEffects, .music = {}}, use_prefix);
 }
 
 }  // namespace tw
