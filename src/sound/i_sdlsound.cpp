@@ -153,9 +153,12 @@ int Start(SoundEffectInfo& sound, int channel, int volume, int separation) {
   if (!EntryOf(sound) && !CacheSound(sound)) return -1;
   SoundCacheEntry& entry = *EntryOf(sound);
   I_SDL_LockSound(entry);
+  // The first buffer mixed is panned already.
+  SDL_LockAudio();
   Mix_PlayChannelTimed(channel, &entry.chunk, 0, -1);
   sfx.channel_sounds[channel] = &sound;
   SetPanning(channel, volume, separation);
+  SDL_UnlockAudio();
   return channel;
 }
 

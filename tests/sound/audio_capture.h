@@ -43,16 +43,27 @@ class AudioCapture {
   TempFolder folder_;
 };
 
-// The frames of either channel between its first and last sample louder than the threshold.
-inline std::vector<int16_t> Heard(const std::vector<StereoFrame>& frames, bool right,
-                                  int threshold = 64) {
+inline std::vector<int16_t> Channel(const std::vector<StereoFrame>& frames, bool right) {
   std::vector<int16_t> channel;
   for (const StereoFrame& frame : frames) channel.push_back(right ? frame.right : frame.left);
+  return channel;
+}
+
+// Where a channel first and last sounds louder than the threshold: [first, last).
+struct HeardSpan {
+  size_t first, last;
+};
+inline HeardSpan Span(const std::vector<int16_t>& channel, int threshold = 64) {
   size_t first = 0, last = channel.size();
   while (first < last && std::abs(channel[first]) <= threshold) ++first;
   while (last > first && std::abs(channel[last - 1]) <= threshold) --last;
-  return {channel.begin() + static_cast<ptrdiff_t>(first),
-          channel.begin() + static_cast<ptrdiff_t>(last)};
+  return {first, last};
+}
+
+inline std::vector<int16_t> Heard(const std::vector<int16_t>& channel, int threshold = 64) {
+  const HeardSpan span = Span(channel, threshold);
+  return {channel.begin() + static_cast<ptrdiff_t>(span.first),
+          channel.begin() + static_cast<ptrdiff_t>(span.last)};
 }
 
 // From the upward zero crossings.

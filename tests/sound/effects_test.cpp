@@ -242,16 +242,15 @@ TEST_F(SdlEffects, PlaysAtItsPitchAndPansFromLeftToRight) {
     }
     sdl_sound_module.shutdown();
     const std::vector<test::StereoFrame> frames = capture.Frames();
-    const size_t half = frames.size() / 2;
-    const std::vector<int16_t> left = test::Heard({frames.begin(), frames.begin() + half}, false);
-    const std::vector<int16_t> right = test::Heard({frames.begin() + half, frames.end()}, true);
+    const std::vector<int16_t> left = test::Channel(frames, false);
+    const std::vector<int16_t> right = test::Channel(frames, true);
     SCOPED_TRACE(c.mixer_rate);
-    EXPECT_NEAR(test::Frequency(left, c.mixer_rate), c.pitch, c.pitch * 0.003);
-    EXPECT_NEAR(test::Frequency(right, c.mixer_rate), c.pitch, c.pitch * 0.003);
-    EXPECT_NEAR(static_cast<double>(left.size()) / c.mixer_rate, 0.3, 0.01);
-    // The far side stays silent.
-    EXPECT_TRUE(test::Heard({frames.begin(), frames.begin() + half}, true).empty());
-    EXPECT_TRUE(test::Heard({frames.begin() + half, frames.end()}, false).empty());
+    EXPECT_NEAR(test::Frequency(test::Heard(left), c.mixer_rate), c.pitch, c.pitch * 0.003);
+    EXPECT_NEAR(test::Frequency(test::Heard(right), c.mixer_rate), c.pitch, c.pitch * 0.003);
+    const test::HeardSpan on_left = test::Span(left), on_right = test::Span(right);
+    EXPECT_NEAR(static_cast<double>(on_left.last - on_left.first) / c.mixer_rate, 0.3, 0.01);
+    // Each side is silent while the other sounds.
+    EXPECT_LE(on_left.last, on_right.first);
     sounds[0].lumpnum = 0;
   }
 }
