@@ -1,11 +1,12 @@
 // The back ends that the games are built with.
+#include "sound/i_pcsound.h"
 #include "sound/i_sdlsound.h"
 #include "sound/sound_module.h"
 
 namespace tw {
 
 void I_InitSoundAndMusic(bool use_prefix) {
-  static constexpr const SoundModule* kEffects[] = {&sdl_sound_module};
+  static constexpr const SoundModule* kEffects[] = {&sdl_sound_module, &pc_speaker_sound_module};
   I_StartSoundBackEnds({.effects = kEffects, .music = {}}, use_prefix);
 }
 
