@@ -86,6 +86,20 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNoLitter) {
   EXPECT_EQ(ListFolder(folder.path()), Names{"save"});
 }
 
+TEST(CreateNewFile, NeverWritesThroughAnotherFileOrLink) {
+  const test::TempFolder folder;
+  folder.Write("song.mid", "mine");
+  ASSERT_EQ(symlink((folder / "elsewhere").c_str(), (folder / "song-2.mid").c_str()), 0);
+  const auto bytes = AsBytes("new");
+  EXPECT_EQ(CreateNewFile(folder / "song.mid", bytes), folder / "song-3.mid");
+  EXPECT_EQ(CreateNewFile(folder / "song.mid", bytes), folder / "song-4.mid");
+  EXPECT_EQ(CreateNewFile(folder / "plain", bytes), folder / "plain");
+  EXPECT_EQ(test::ReadText(folder / "song.mid"), "mine");
+  EXPECT_FALSE(test::Exists(folder / "elsewhere"));
+  EXPECT_EQ(test::ReadText(folder / "song-3.mid"), "new");
+  EXPECT_EQ(CreateNewFile(folder / "none/song.mid", bytes), std::nullopt);
+}
+
 TEST(Programs, GetTheirArgumentsUntouched) {
   EXPECT_EQ(RunProgram({"test", "a b; $HOME", "=", "a b; $HOME"}), 0);
   EXPECT_EQ(RunProgram({"sh", "-c", "exit 7"}), 7);
