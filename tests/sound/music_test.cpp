@@ -51,6 +51,9 @@ class SdlMusic : public testing::Test {
     sound_settings = {};
     sound_settings.snd_musicdevice = kDeviceGeneralMidi;
     setenv("TEMP", temp.path().c_str(), 1);
+    // The machine's own instruments play no part.
+    setenv("SDL_SOUNDFONTS", (temp / "none.sf2").c_str(), 1);
+    setenv("SDL_FORCE_SOUNDFONTS", "1", 1);
     M_SetConfigDirectory(config.path());
   }
   void TearDown() override {
@@ -151,6 +154,8 @@ TEST_F(SdlMusic, PausesResumesAndFollowsItsVolume) {
   sdl_music_module.resume();
   step();
   marks.push_back(Written() / 4);
+  sdl_music_module.stop();
+  sdl_music_module.unregister(handle);
   sdl_music_module.shutdown();
 
   const std::vector<int16_t> left = test::Channel(capture.Frames(), false);
@@ -175,6 +180,8 @@ TEST_F(SdlMusic, ARecordingWithoutLoopPointsStartsAgainWhenItEnds) {
   SongHandle handle = sdl_music_module.register_song(AsBytes(song));
   sdl_music_module.play(handle, true);
   Hear(1.2);
+  sdl_music_module.stop();
+  sdl_music_module.unregister(handle);
   sdl_music_module.shutdown();
   const std::vector<int> pitches = Pitches(test::Heard(test::Channel(capture.Frames(), false)));
   EXPECT_GE(std::ranges::count(pitches, 550), 3 * 0.3 * kRate / 2048 - 3);
