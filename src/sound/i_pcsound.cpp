@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/patch/deh_str.h"
 #include "engine/wad/w_wad.h"
@@ -38,17 +39,13 @@ struct {
   int handle = -1;
 } pcs;
 
-void ReleaseCurrent() {
-  if (pcs.lump >= 0) W_ReleaseLumpNum(pcs.lump);
-  pcs.lump = -1;
-  pcs.tones = {};
-}
-
+// On the audio thread. The main thread holds the lock only to swap a few values, never while it
+// reads a lump, so waiting for it costs no tone.
 void NextTone(int* duration, int* frequency) {
   *duration = kToneMilliseconds;
   *frequency = 0;
-  const std::unique_lock guard(pcs.lock, std::try_to_lock);
-  if (!guard.owns_lock() || pcs.lump < 0 || pcs.tones.empty()) return;
+  const std::lock_guard guard(pcs.lock);
+  if (pcs.lump < 0 || pcs.tones.empty()) return;
   const uint8_t tone = pcs.tones.front();
   pcs.tones = pcs.tones.subspan(1);
   if (tone < std::size(kDivisors) && kDivisors[tone] != 0) *frequency = kTimerHz / kDivisors[tone];
@@ -87,18 +84,20 @@ int Start(SoundEffectInfo& sound, int channel, int, int) {
   for (const std::string_view unplayed : kUnplayed) {
     if (std::string_view(sound.name) == unplayed) return -1;
   }
-  const std::lock_guard guard(pcs.lock);
-  ReleaseCurrent();
   const Bytes lump = W_CacheLumpNum(sound.lumpnum, ZT_STATIC);
   const std::optional<Bytes> tones = Tones(lump);
-  if (!tones) {
-    W_ReleaseLumpNum(sound.lumpnum);
-    return -1;
+  const int playing = tones ? sound.lumpnum : -1;
+  int previous;
+  {
+    const std::lock_guard guard(pcs.lock);
+    previous = std::exchange(pcs.lump, playing);
+    pcs.tones = tones.value_or(Bytes());
+    if (tones) pcs.handle = channel;
   }
-  pcs.lump = sound.lumpnum;
-  pcs.tones = *tones;
-  pcs.handle = channel;
-  return channel;
+  // The sound before stops whether or not this one plays.
+  if (previous >= 0 && previous != playing) W_ReleaseLumpNum(previous);
+  if (!tones && previous != sound.lumpnum) W_ReleaseLumpNum(sound.lumpnum);
+  return tones ? channel : -1;
 }
 
 void Stop(int handle) {

@@ -134,11 +134,14 @@ void Shutdown() {
 int LumpNumber(const SoundEffectInfo& sound) { return W_GetNumForName(SoundLumpName(sound)); }
 
 void Update() {
+  // Under the mixer's lock, a channel seen idle has also finished reading its samples.
+  if (sfx.mixer_open) SDL_LockAudio();
   for (int channel = 0; channel < kChannels; ++channel) {
     if (sfx.channel_sounds[channel] && (!sfx.mixer_open || !Mix_Playing(channel))) {
       ReleaseChannel(channel);
     }
   }
+  if (sfx.mixer_open) SDL_UnlockAudio();
 }
 
 void UpdateParams(int handle, int volume, int separation) {
