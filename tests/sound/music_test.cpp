@@ -44,6 +44,72 @@ std::vector<uint8_t> MidiSong(size_t length) {
   return song;
 }
 
+// A GUS patch of one looped sine wave, in tune at 440 Hz, and a song that plays it as A4 for a
+// second.
+std::vector<uint8_t> SinePatch() {
+  constexpr int kPatchRate = 44000, kLength = 1000;  // Ten whole periods.
+  ByteWriter patch;
+  patch.Append(AsBytes(std::string_view("GF1PATCH110\0ID#000002\0", 22)));
+  patch.Text("sine", 60);
+  patch.U8(1);  // Instruments.
+  patch.U8(14);
+  patch.U8(0);
+  patch.U16(1);  // Waves.
+  patch.U16(127);
+  patch.U32(kLength * 2);
+  patch.Zeros(36);
+  patch.U16(0);  // The instrument.
+  patch.Text("sine", 16);
+  patch.U32(kLength * 2);
+  patch.U8(1);  // Layers.
+  patch.Zeros(40);
+  patch.U8(0);  // The layer.
+  patch.U8(0);
+  patch.U32(kLength * 2);
+  patch.U8(1);  // Waves.
+  patch.Zeros(40);
+  patch.Text("sine", 7);  // The wave.
+  patch.U8(0);
+  patch.U32(kLength * 2);  // Bytes, as are the loop's ends.
+  patch.U32(0);
+  patch.U32(kLength * 2);
+  patch.U16(kPatchRate);
+  patch.U32(8176);  // Lowest, highest and root frequency, in thousandths of a hertz.
+  patch.U32(12543853);
+  patch.U32(440000);
+  patch.U16(0);
+  patch.U8(7);      // Centre.
+  patch.Zeros(12);  // No envelope.
+  patch.Zeros(6);
+  patch.U8(0x01 | 0x04);  // 16 bits, looped.
+  patch.U16(60);
+  patch.U16(1024);
+  patch.Zeros(36);
+  for (int i = 0; i < kLength; ++i) {
+    patch.U16(static_cast<uint16_t>(
+        std::lround(20000 * std::sin(2 * std::numbers::pi * 440 * i / kPatchRate))));
+  }
+  return patch.Release();
+}
+
+std::vector<uint8_t> OneNoteSong() {
+  ByteWriter track;
+  for (const int byte :
+       {0x00, 0xC0, 0x00, 0x00, 0x90, 69, 127, 0x81, 0x40, 0x80, 69, 0, 0x00, 0xFF, 0x2F, 0x00}) {
+    track.U8(byte);
+  }
+  ByteWriter song;
+  song.Text("MThd", 4);
+  song.BigU32(6);
+  song.BigU16(0);
+  song.BigU16(1);
+  song.BigU16(96);  // A beat of half a second, 192 ticks to the note.
+  song.Text("MTrk", 4);
+  song.BigU32(track.size());
+  song.Append(track.bytes());
+  return song.Release();
+}
+
 class SdlMusic : public testing::Test {
  protected:
   void SetUp() override {
@@ -256,6 +322,33 @@ TEST_F(SdlMusic, WritesATemplateOfTheSongsAndQuits) {
             "# SHA1 hash                              = filename\n" +
                 SHA1_ToHex(SHA1_Of(AsBytes(mus))) + " = D_E1M1.ogg\n" +
                 SHA1_ToHex(SHA1_Of(AsBytes(midi))) + " = D_INTRO.ogg\n\n");
+}
+
+// The data's GUS table becomes the synthesiser's configuration, which the mixer reads as it opens:
+// the file is gone by the time a song loads its instruments.
+TEST_F(SdlMusic, PlaysMidiWithTheInstrumentsOfTheGusTable) {
+  const test::TempFolder patches;
+  patches.Write("sine.pat", SinePatch());
+  test::LoadLumps({test::TextLump("DMXGUS", "0, 0, 0, 0, 0, sine\n")});
+  sound_settings.snd_musicdevice = kDeviceGus;
+  sound_settings.gus_patch_path = patches.path();
+  ASSERT_TRUE(I_WriteTimidityConfig());
+  const std::string config_file = *I_TimidityConfigPath();
+  ASSERT_TRUE(sdl_music_module.startup());
+  EXPECT_FALSE(test::Exists(config_file));
+
+  SongHandle song = sdl_music_module.register_song(OneNoteSong());
+  ASSERT_NE(song, nullptr) << SDL_GetError();
+  sdl_music_module.set_volume(127);
+  sdl_music_module.play(song, false);
+  Hear(1.5);
+  EXPECT_FALSE(sdl_music_module.is_playing());
+  sdl_music_module.unregister(song);
+  sdl_music_module.shutdown();
+
+  const std::vector<int16_t> heard = test::Heard(test::Channel(capture.Frames(), false), 200);
+  EXPECT_NEAR(test::Frequency(heard, kRate), 440, 440 * 0.01);
+  EXPECT_NEAR(static_cast<double>(heard.size()) / kRate, 1.0, 0.1);
 }
 
 // Songs change while the audio thread mixes them; the sanitizers watch.
