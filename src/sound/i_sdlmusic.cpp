@@ -17,7 +17,7 @@
 namespace tw {
 
 // The converter comes with the OPL player; a program without it cannot play MUS songs here.
-[[gnu::weak]] int MUS_ConvertToMidi(MemStream& input, MemStream& output);
+[[gnu::weak]] bool MUS_ConvertToMidi(MemStream& input, MemStream& output);
 
 namespace {
 
@@ -157,7 +157,7 @@ Mix_Music* LoadMidi(Bytes data) {
     midi.assign(data.begin(), data.end());
   } else {
     MemStream input = MEM_OpenRead(data), output = MEM_OpenWrite();
-    if (!MUS_ConvertToMidi || MUS_ConvertToMidi(input, output) != 0) {
+    if (!MUS_ConvertToMidi || !MUS_ConvertToMidi(input, output)) {
       return fail("the song could not be converted");
     }
     midi = std::move(output.written);

@@ -1,12 +1,13 @@
-// The games' MUS songs as Standard MIDI Files.
+// Turns a song of the games' own music format into a type-0 standard MIDI file.
 #pragma once
 
 #include "engine/util/memio.h"
 
 namespace tw {
 
-// Writes a type-0 MIDI file of the MUS song. 0 on success, 1 when the song is broken; the output
-// then holds part of a file. Conversions must not overlap.
-int MUS_ConvertToMidi(MemStream& input, MemStream& output);
+// False when the song cannot be converted; the output then holds part of a file. Conversions
+// share the channels' note volumes, which carry over from one song to the next, so they must
+// not overlap.
+bool MUS_ConvertToMidi(MemStream& input, MemStream& output);
 
 }  // namespace tw
