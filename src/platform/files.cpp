@@ -74,28 +74,6 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view path) {
   return data;
 }
 
-std::optional<std::string> CreateNewFile(std::string_view path, std::span<const uint8_t> data) {
-  constexpr int kTries = 1000;
-  const std::string wanted = ResolveNewPath(path);
-  const size_t name_start = wanted.rfind('/') + 1;
-  const size_t dot = wanted.rfind('.');
-  const size_t stem_end = dot == std::string::npos || dot < name_start ? wanted.size() : dot;
-  for (int number = 1; number <= kTries; ++number) {
-    std::string candidate = wanted;
-    if (number > 1) candidate.insert(stem_end, "-" + std::to_string(number));
-    File file(std::fopen(candidate.c_str(), "wbx"));
-    if (!file) {
-      if (errno == EEXIST) continue;
-      return std::nullopt;
-    }
-    const bool written = WriteAll(*file, data);
-    if (std::fclose(file.release()) == 0 && written) return candidate;
-    unlink(candidate.c_str());
-    return std::nullopt;
-  }
-  return std::nullopt;
-}
-
 bool ReplaceFile(std::string_view path, std::span<const uint8_t> data) {
   const std::string target = ResolveNewPath(path);
   struct stat old;

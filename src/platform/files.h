@@ -27,10 +27,6 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view path);
 // file. On failure errno says why.
 [[nodiscard]] bool ReplaceFile(std::string_view path, std::span<const uint8_t> data);
 
-// Makes a file that was not there before, at the path or, when that is taken, at the path with a
-// number before its extension ("song-2.mid"), and writes the data into it. Gives the path made.
-std::optional<std::string> CreateNewFile(std::string_view path, std::span<const uint8_t> data);
-
 bool RenameFile(std::string_view from, std::string_view to);
 bool RemoveFile(std::string_view path);
 

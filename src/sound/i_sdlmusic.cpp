@@ -9,6 +9,7 @@
 #include "engine/system/m_argv.h"
 #include "engine/util/m_file.h"
 #include "platform/files.h"
+#include "platform/unique_file.h"
 #include "sound/midi/mus2mid.h"
 #include "sound/music_loops.h"
 #include "sound/music_substitutes.h"
@@ -162,7 +163,7 @@ Mix_Music* LoadMidi(Bytes data) {
     }
     midi = std::move(output.written);
   }
-  const std::optional<std::string> path = platform::CreateNewFile(M_TempFilePath("vell.mid"), midi);
+  const std::optional<std::string> path = platform::CreateUniqueFile(M_TempFilePath("vell.mid"), midi);
   if (!path) return fail("the song could not be written to a temporary file");
 
   Mix_Music* song = Mix_LoadMUS(path->c_str());

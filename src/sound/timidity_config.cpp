@@ -10,6 +10,7 @@
 #include "engine/util/m_string.h"
 #include "engine/wad/w_wad.h"
 #include "platform/files.h"
+#include "platform/unique_file.h"
 #include "sound/sound_settings.h"
 
 namespace tw {
@@ -40,7 +41,7 @@ std::vector<std::string_view> GusFields(std::string_view line) {
 int ParseNumber(std::string_view text) { return std::atoi(std::string(text).c_str()); }
 
 bool WriteConfig(const std::string& text) {
-  config_path = platform::CreateNewFile(M_TempFilePath("timidity.cfg"), AsBytes(text));
+  config_path = platform::CreateUniqueFile(M_TempFilePath("timidity.cfg"), AsBytes(text));
   return config_path.has_value();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/unique_file.h"
 #include "support/files.h"
 #include "support/process.h"
 
@@ -86,18 +87,18 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNoLitter) {
   EXPECT_EQ(ListFolder(folder.path()), Names{"save"});
 }
 
-TEST(CreateNewFile, NeverWritesThroughAnotherFileOrLink) {
+TEST(CreateUniqueFile, NeverWritesThroughAnotherFileOrLink) {
   const test::TempFolder folder;
   folder.Write("song.mid", "mine");
-  ASSERT_EQ(symlink((folder / "elsewhere").c_str(), (folder / "song-2.mid").c_str()), 0);
+  ASSERT_EQ(symlink((folder / "elsewhere").c_str(), (folder / "song-1.mid").c_str()), 0);
   const auto bytes = AsBytes("new");
-  EXPECT_EQ(CreateNewFile(folder / "song.mid", bytes), folder / "song-3.mid");
-  EXPECT_EQ(CreateNewFile(folder / "song.mid", bytes), folder / "song-4.mid");
-  EXPECT_EQ(CreateNewFile(folder / "plain", bytes), folder / "plain");
+  EXPECT_EQ(CreateUniqueFile(folder / "song.mid", bytes), folder / "song-2.mid");
+  EXPECT_EQ(CreateUniqueFile(folder / "song.mid", bytes), folder / "song-3.mid");
+  EXPECT_EQ(CreateUniqueFile(folder / "plain", bytes), folder / "plain");
   EXPECT_EQ(test::ReadText(folder / "song.mid"), "mine");
   EXPECT_FALSE(test::Exists(folder / "elsewhere"));
-  EXPECT_EQ(test::ReadText(folder / "song-3.mid"), "new");
-  EXPECT_EQ(CreateNewFile(folder / "none/song.mid", bytes), std::nullopt);
+  EXPECT_EQ(test::ReadText(folder / "song-2.mid"), "new");
+  EXPECT_EQ(CreateUniqueFile(folder / "none/song.mid", bytes), std::nullopt);
 }
 
 TEST(Programs, GetTheirArgumentsUntouched) {

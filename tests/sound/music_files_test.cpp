@@ -191,7 +191,7 @@ TEST_F(TimidityConfig, PointsAtTheUsersOwnAndSparesAFileOfTheSameName) {
   sound_settings.snd_musicdevice = kDeviceGeneralMidi;
   sound_settings.timidity_cfg_path = "C:\\synth\\my.cfg";
   ASSERT_TRUE(I_WriteTimidityConfig());
-  const std::string written = temp / "timidity-2.cfg";
+  const std::string written = temp / "timidity-1.cfg";
   EXPECT_EQ(I_TimidityConfigPath(), written);
   EXPECT_STREQ(std::getenv("TIMIDITY_CFG"), written.c_str());
   EXPECT_EQ(test::ReadText(written), "dir C:/synth\nsource C:/synth/my.cfg\n");

@@ -283,12 +283,12 @@ TEST_F(SdlMusic, AMusicCommandKeepsTheLatestSongsFileUntilTheNext) {
   const auto files = [&] { return platform::ListFolder(temp.path()).value(); };
   SongHandle first = sdl_music_module.register_song(MidiSong(100));
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(files(), (std::vector<std::string>{"vell-2.mid", "vell.mid"}));
-  EXPECT_EQ(test::ReadBytes(temp / "vell-2.mid"), MidiSong(100));
+  EXPECT_EQ(files(), (std::vector<std::string>{"vell-1.mid", "vell.mid"}));
+  EXPECT_EQ(test::ReadBytes(temp / "vell-1.mid"), MidiSong(100));
   // The old file goes once the new one is there.
   SongHandle second = sdl_music_module.register_song(MidiSong(200));
-  EXPECT_EQ(files(), (std::vector<std::string>{"vell-3.mid", "vell.mid"}));
-  EXPECT_EQ(test::ReadBytes(temp / "vell-3.mid"), MidiSong(200));
+  EXPECT_EQ(files(), (std::vector<std::string>{"vell-2.mid", "vell.mid"}));
+  EXPECT_EQ(test::ReadBytes(temp / "vell-2.mid"), MidiSong(200));
   sdl_music_module.unregister(first);
   sdl_music_module.unregister(second);
   sdl_music_module.shutdown();
