@@ -163,7 +163,8 @@ Mix_Music* LoadMidi(Bytes data) {
     }
     midi = std::move(output.written);
   }
-  const std::optional<std::string> path = platform::CreateUniqueFile(M_TempFilePath("vell.mid"), midi);
+  const std::optional<std::string> path =
+      platform::CreateUniqueFile(M_TempFilePath("vell.mid"), midi);
   if (!path) return fail("the song could not be written to a temporary file");
 
   Mix_Music* song = Mix_LoadMUS(path->c_str());
