@@ -2,6 +2,10 @@
 // fails answers -1 and sets cd_Error; one that succeeds clears it.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace tw {
 
 inline bool cd_Error = false;
@@ -19,5 +23,25 @@ int I_CDMusSetVolume(int volume);  // Has no effect.
 int I_CDMusFirstAudioTrack();
 int I_CDMusTrackCount();
 int I_CDMusTrackSeconds(int track);  // Rounded up.
+
+// What the functions above ask of the drive; SDL's CD-ROM interface unless a test puts a stand-in
+// here. Tracks count from 0 at this level, and lengths are in frames of 1/75 second.
+struct CdDrive {
+  enum class Status { Error, NoDisc, Disc };
+  struct Track {
+    bool audio = true;
+    int frames = 0;
+  };
+  bool (*init)();
+  bool (*open)();  // The first drive.
+  std::string (*name)();
+  Status (*status)();  // Reads the table of contents too.
+  std::vector<Track> (*tracks)();
+  int (*play_track)(int track);  // The whole of that one track.
+  int (*stop)();
+  int (*resume)();
+};
+
+extern CdDrive cd_drive;
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/unique_file.h"
 #include "support/files.h"
 #include "support/process.h"
 
@@ -84,6 +85,20 @@ TEST(ReplaceFile, AFullDiskLeavesTheOldFileAndNoLitter) {
   EXPECT_EXIT(write_past_limit(), testing::ExitedWithCode(EFBIG), "");
   EXPECT_EQ(test::ReadText(save), "precious");
   EXPECT_EQ(ListFolder(folder.path()), Names{"save"});
+}
+
+TEST(CreateUniqueFile, NeverWritesThroughAnotherFileOrLink) {
+  const test::TempFolder folder;
+  folder.Write("song.mid", "mine");
+  ASSERT_EQ(symlink((folder / "elsewhere").c_str(), (folder / "song-1.mid").c_str()), 0);
+  const auto bytes = AsBytes("new");
+  EXPECT_EQ(CreateUniqueFile(folder / "song.mid", bytes), folder / "song-2.mid");
+  EXPECT_EQ(CreateUniqueFile(folder / "song.mid", bytes), folder / "song-3.mid");
+  EXPECT_EQ(CreateUniqueFile(folder / "plain", bytes), folder / "plain");
+  EXPECT_EQ(test::ReadText(folder / "song.mid"), "mine");
+  EXPECT_FALSE(test::Exists(folder / "elsewhere"));
+  EXPECT_EQ(test::ReadText(folder / "song-2.mid"), "new");
+  EXPECT_EQ(CreateUniqueFile(folder / "none/song.mid", bytes), std::nullopt);
 }
 
 TEST(Programs, GetTheirArgumentsUntouched) {

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sound/i_cdmus.h"
+
+namespace tw {
+namespace {
+
+// A drive with a disc of a data track and two audio tracks.
+struct FakeDrive {
+  static inline bool starts = true, opens = true;
+  static inline CdDrive::Status status = CdDrive::Status::Disc;
+  static inline std::vector<CdDrive::Track> tracks = {{false, 1000}, {true, 75}, {true, 76}};
+  static inline int opened = 0;
+  static inline std::string calls;
+
+  static CdDrive Make() {
+    return {
+        .init = [] { return starts; },
+        .open =
+            [] {
+              ++opened;
+              return opens;
+            },
+        .name = [] { return std::string("first drive"); },
+        .status = [] { return status; },
+        .tracks = [] { return tracks; },
+        .play_track =
+            [](int track) {
+              calls += "play " + std::to_string(track) + " ";
+              return 0;
+            },
+        .stop =
+            [] {
+              calls += "stop ";
+              return 0;
+            },
+        .resume =
+            [] {
+              calls += "resume ";
+              return -1;
+            },
+    };
+  }
+};
+
+class CdAudio : public testing::Test {
+ protected:
+  void SetUp() override { cd_drive = FakeDrive::Make(); }
+};
+
+TEST_F(CdAudio, WithoutADriveEveryOperationFails) {
+  FakeDrive::starts = false;
+  EXPECT_EQ(I_CDMusOpen(), -1);
+  for (const int result : {I_CDMusPlayTrack(1), I_CDMusStop(), I_CDMusResume(),
+                           I_CDMusFirstAudioTrack(), I_CDMusTrackCount(), I_CDMusTrackSeconds(1)}) {
+    EXPECT_EQ(result, -1);
+  }
+  EXPECT_TRUE(cd_Error);
+  EXPECT_EQ(I_CDMusSetVolume(100), 0);
+  EXPECT_FALSE(cd_Error);
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  I_CDMusInit();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "I_CDMusInit: Failed to init CD subsystem.\n");
+}
+
+TEST_F(CdAudio, PlaysTracksCountedFromOneAndRoundsTheirLengthUp) {
+  FakeDrive::status = CdDrive::Status::NoDisc;
+  EXPECT_EQ(I_CDMusOpen(), -1);
+  FakeDrive::status = CdDrive::Status::Disc;
+  EXPECT_EQ(I_CDMusOpen(), 0);  // The drive opens once; the status is read again.
+  EXPECT_EQ(FakeDrive::opened, 1);
+  EXPECT_FALSE(cd_Error);
+
+  EXPECT_EQ(I_CDMusFirstAudioTrack(), 2);
+  EXPECT_EQ(I_CDMusTrackCount(), 3);
+  EXPECT_EQ(I_CDMusTrackSeconds(2), 1);
+  EXPECT_EQ(I_CDMusTrackSeconds(3), 2);
+  EXPECT_EQ(I_CDMusTrackSeconds(0), -1);
+  EXPECT_EQ(I_CDMusTrackSeconds(4), -1);
+  EXPECT_TRUE(cd_Error);
+  EXPECT_EQ(I_CDMusPlayTrack(2), 0);
+  EXPECT_FALSE(cd_Error);
+  EXPECT_EQ(I_CDMusStop(), 0);
+  EXPECT_EQ(I_CDMusResume(), -1);
+  EXPECT_TRUE(cd_Error);
+  EXPECT_EQ(FakeDrive::calls, "play 1 stop resume ");
+
+  FakeDrive::tracks = {{false, 10}};
+  EXPECT_EQ(I_CDMusFirstAudioTrack(), -1);
+
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  I_CDMusInit();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "I_CDMusInit: Using CD-ROM drive: first drive\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "I_CDMusInit: No CD in drive.\n");
+}
+
+}  // namespace
+}  // namespace tw
