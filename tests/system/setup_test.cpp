@@ -211,6 +211,52 @@ TEST_F(SetupProgram, TheControlsTestComesBackToTheSetup) {
   QuitSetup(*setup, false);
 }
 
+// Every value that the setup writes for a game, changed, comes back as it was changed.
+std::string ChangeEveryValue(const std::string& text) {
+  std::string changed;
+  std::istringstream lines(text);
+  const std::regex number("-?[0-9]+");
+  for (std::string name, value; lines >> name && std::getline(lines >> std::ws, value);) {
+    if (name.starts_with("key_")) {
+      // Not every scan code is a key.
+    } else if (std::regex_match(value, number)) {
+      value = std::to_string(std::stoi(value) + 1);
+    } else if (value.size() >= 2 && value.front() == '"') {
+      value.insert(value.size() - 1, "x y");
+    }
+    changed += name + std::string(std::max<size_t>(30 - name.size(), 1), ' ') + value + "\n";
+  }
+  return changed;
+}
+
+TEST_F(SetupProgram, EachGamesSettingsSurviveTheSetup) {
+  const struct {
+    const char* game;
+    const char* main;
+    const char* extra;
+  } games[] = {{"morvant", "morvant.cfg", "twmorvant.cfg"},
+               {"sarnu", "sarnu.cfg", "twsarnu.cfg"},
+               {"quarle", "quarle.cfg", "twquarle.cfg"}};
+  for (const auto& game : games) {
+    QuitSetup(*StartSetup({"-game", game.game}), true);
+    if (game.game == std::string("quarle")) {
+      // Its chat keys are kept, and its unset nickname is written empty.
+      Settings quarle = ReadSettings(InPlay("quarle.cfg"));
+      quarle.merge(ReadSettings(InPlay("twquarle.cfg")));
+      EXPECT_EQ(quarle["key_multi_msgplayer8"], "9");  // The scan code of 8.
+      EXPECT_EQ(quarle["nickname"], "\"\"");
+    }
+    const std::string main = ChangeEveryValue(ReadText(InPlay(game.main)));
+    const std::string extra = ChangeEveryValue(ReadText(InPlay(game.extra)));
+    ASSERT_NE(main, "");
+    Write(game.main, main);
+    Write(game.extra, extra);
+    QuitSetup(*StartSetup({"-game", game.game}), true);
+    EXPECT_EQ(ReadText(InPlay(game.main)), main) << game.game;
+    EXPECT_EQ(ReadText(InPlay(game.extra)), extra) << game.game;
+  }
+}
+
 // Moves this process to a network of its own, where broadcasts go to the loopback device.
 bool EnterPrivateNetwork() {
   if (unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return false;
