@@ -28,8 +28,9 @@ constexpr SkillNames kVellSkills{"Very easy", "Easy", "Normal", "Hard", "Relentl
 constexpr SkillNames kZurbSkills{"Gentle", "Mild", "Lively", "Tricky", "Frantic"};
 constexpr SkillNames kMorvantSkills{"Sheltered", "Wary", "Steadfast", "Valiant", "Accursed"};
 constexpr SkillNames kFighterSkills{"Recruit", "Guard", "Soldier", "Captain", "Champion"};
-constexpr SkillNames kClericSkills{"Pupil", "Scribe", "Adept", "Seer", "Sage"};
-constexpr SkillNames kMageSkills{"Novice", "Pilgrim", "Monk", "Prior", "Abbot"};
+// As the game's own menu names them for each class.
+constexpr SkillNames kClericSkills{"Novice", "Pilgrim", "Monk", "Prior", "Abbot"};
+constexpr SkillNames kMageSkills{"Pupil", "Scribe", "Adept", "Seer", "Sage"};
 constexpr SkillNames kQuarleSkills{"Training", "Rookie", "Veteran", "Elite", "Merciless"};
 
 constexpr std::array<const char*, 3> kVellGameTypes{"Co-operative", "Deathmatch", "Deathmatch 2.0"};

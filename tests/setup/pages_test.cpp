@@ -1,5 +1,10 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/config/m_controls.h"
 #include "engine/input/input_settings.h"
+#include "engine/system/m_argv.h"
 #include "engine/video/video_settings.h"
 #include "setup/fixture.h"
 #include "setup/s_display.h"
@@ -8,6 +13,7 @@
 #include "setup/s_sound.h"
 #include "setup/s_start.h"
 #include "sound/sound_settings.h"
+#include "support/files.h"
 #include "textui/ts_button.h"
 #include "textui/ts_dropdown.h"
 
@@ -218,6 +224,68 @@ TEST_F(Pages, MainMenuHiddenSequenceRestartsOnAWrongKey) {
   EXPECT_EQ(key_up, 'w');
   EXPECT_EQ(joyb_speed, 29);
   EXPECT_EQ(key_multi_msgplayer[7], 'm');
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST_F(Pages, SarnuSkillsFollowTheClass) {
+  SetGame(SetupGames()[2]);
+  OpenStartGamePage();
+  auto lists = Lists();
+  ASSERT_GE(lists.size(), 2u);  // Class, skill.
+  const std::pair<int, const char*> cases[] = {{0, "Recruit"}, {1, "Novice"}, {2, "Pupil"}};
+  for (const auto& [player_class, first] : cases) {
+    Choose(*lists[0], player_class);
+    EXPECT_EQ(Names(*lists[1])[0], first) << player_class;
+  }
+}
+
+TEST_F(Pages, AVideoDriverGivenByTheEnvironmentStays) {
+  video_settings.video_driver = "";
+  SetVideoDriverEnv();  // Sees the test's own driver.
+  OpenDisplayPage();
+  Press({'a'});
+  EXPECT_EQ(TopTitle(), "Advanced display options");
+  std::vector<TS_Widget*> radios;
+  for (TS_Widget* widget : FindWidgets<TS_Widget>(*TS_GetTopWindow())) {
+    if (widget->Selectable()) radios.push_back(widget);
+  }
+  ASSERT_GE(radios.size(), 2u);
+  radios.back()->KeyPress(kKeyEnter);  // Windows GDI
+  EXPECT_EQ(video_settings.video_driver, "windib");
+  EXPECT_STREQ(std::getenv("SDL_VIDEODRIVER"), "dummy");
+  EXPECT_EQ(TopTitle(), "Advanced display options");  // The screen came back with the windows.
+}
+
+TEST_F(Pages, TheGameIsAskedForOnlyWhenSeveralAreFound) {
+  const test::TempFolder data;
+  data.Write("vell.wad", "");
+  data.Write("sarnu.wad", "");
+  // The current folder is searched first.
+  const std::string previous = std::filesystem::current_path();
+  std::filesystem::current_path(data.path());
+  program_argv = {"twsetup"};
+  int continued = 0;
+  SelectGame([&] { ++continued; });
+  EXPECT_EQ(continued, 0);
+  EXPECT_EQ(TopTitle(), "Select game");
+  const auto buttons = FindWidgets<TS_Button>(*TS_GetTopWindow());
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_EQ(buttons[1]->label, "Sarnu");
+  TS_EmitSignal(*buttons[1], kSignalPressed);
+  EXPECT_EQ(continued, 1);
+  EXPECT_EQ(setup.game_name, "Sarnu");
+  CloseAll();
+
+  std::remove((data / "sarnu.wad").c_str());
+  SelectGame([&] { ++continued; });
+  EXPECT_EQ(continued, 2);  // Without asking.
+  EXPECT_EQ(TS_GetTopWindow(), nullptr);
+  std::filesystem::current_path(previous);
 }
 
 }  // namespace
