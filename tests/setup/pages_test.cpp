@@ -8,6 +8,7 @@
 #include "engine/video/video_settings.h"
 #include "setup/fixture.h"
 #include "setup/s_display.h"
+#include "setup/s_multiplayer.h"
 #include "setup/s_pages.h"
 #include "setup/s_setup.h"
 #include "setup/s_sound.h"
@@ -286,6 +287,77 @@ TEST_F(Pages, TheGameIsAskedForOnlyWhenSeveralAreFound) {
   EXPECT_EQ(continued, 2);  // Without asking.
   EXPECT_EQ(TS_GetTopWindow(), nullptr);
   std::filesystem::current_path(previous);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Base data files of three Vell data sets in the folder that is searched first.
+class VellDataSets : public Pages {
+ protected:
+  void SetUp() override {
+    Pages::SetUp();
+    for (const char* name : {"vell.wad", "vell2.wad", "zurb.wad"}) data_.Write(name, "");
+    std::filesystem::current_path(data_.path());
+    SetGame(SetupGames()[0]);
+    saved_ = game_options;
+  }
+  void TearDown() override {
+    game_options = saved_;
+    std::filesystem::current_path(previous_);
+    Pages::TearDown();
+  }
+
+  static int IndexOf(const char* file) {
+    for (size_t i = 0; i < setup.iwads.size(); ++i) {
+      if (std::string(setup.iwads[i]->file_name) == file) return static_cast<int>(i);
+    }
+    ADD_FAILURE() << file;
+    return 0;
+  }
+
+  static std::string WarpLabel() {
+    for (TS_Button* button : FindWidgets<TS_Button>(*TS_GetTopWindow())) {
+      if (button->label.starts_with("E") || button->label.starts_with("MAP")) return button->label;
+    }
+    return "";
+  }
+
+  const test::TempFolder data_;
+  const std::string previous_ = std::filesystem::current_path();
+  GameOptions saved_;
+};
+
+TEST_F(VellDataSets, TheDataSetDecidesTheWarpStyleSkillsAndLevels) {
+  OpenWarpPage();
+  TS_DropdownList& iwads = *Lists()[0];
+  Choose(iwads, IndexOf("vell.wad"));
+  EXPECT_EQ(WarpLabel(), "E1M1");
+  game_options.warp_map = 4;
+  Choose(iwads, IndexOf("vell2.wad"));
+  EXPECT_EQ(WarpLabel(), "MAP01");
+  EXPECT_EQ(Names(*Lists()[1])[4], "Relentless");
+  Choose(iwads, IndexOf("zurb.wad"));
+  EXPECT_EQ(WarpLabel(), "E1M1");
+  EXPECT_EQ(Names(*Lists()[1])[0], "Gentle");
+
+  for (TS_Button* button : FindWidgets<TS_Button>(*TS_GetTopWindow())) {
+    if (button->label == "E1M1") TS_EmitSignal(*button, kSignalPressed);
+  }
+  ASSERT_EQ(TopTitle(), "Select level");
+  std::vector<std::string> levels;
+  for (TS_Button* button : FindWidgets<TS_Button>(*TS_GetTopWindow())) {
+    levels.push_back(button->label);
+  }
+  EXPECT_EQ(levels, (std::vector<std::string>{" E1M1 ", " E1M2 ", " E1M3 ", " E1M4 ", " E1M5 "}));
+  TS_EmitSignal(*FindWidgets<TS_Button>(*TS_GetTopWindow())[3], kSignalPressed);
+  EXPECT_EQ(TopTitle(), "Level Warp");
+  EXPECT_EQ(WarpLabel(), "E1M4");
+  EXPECT_EQ(StartGameLines(false).lines()[0], "-iwad");
+  EXPECT_EQ(StartGameLines(false).lines()[1], "zurb.wad");
 }
 
 }  // namespace
