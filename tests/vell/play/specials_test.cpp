@@ -5,6 +5,8 @@
 #include "support/engine.h"
 #include "vell/data/d_text.h"
 #include "vell/play/arena.h"
+#include "vell/play/p_attack.h"
+#include "vell/play/p_move.h"
 #include "vell/play/specials/p_spec.h"
 #include "world/movers/p_animation.h"
 #include "world/movers/p_specials.h"
@@ -342,6 +344,87 @@ TEST(VellSpecials, ADonutWithNothingOutsideUsesTheEmulatedValues) {
   EXPECT_NE(warnings.find("number of flats (2). Using default value (22)"), std::string::npos);
   EXPECT_EQ(Journey(), "2@12 free@13");
   EXPECT_EQ(level.sectors[0].floor_flat, 0);  // There is no flat 22.
+}
+
+// East of the hall, a room whose far wall is marked two-sided but has no second side, as some maps
+// have it. What lies behind such a wall is nothing, and nothing reads it.
+TEST(VellSpecials, AWallMarkedTwoSidedWithNoSecondSideLeadsNowhere) {
+  MapBuilder map = Hall();
+  const int room = map.AddSector(Box(1024, 0, 1152, 128), {.floor = 64, .tag = kTag});
+  map.SetLine({1152, 0}, {1152, 128}, {.flags = sample::kLineTwoSided});
+  Sector* room_sector = nullptr;
+  Line* wall = nullptr;
+  const auto start = [&] {
+    StartLevel(map);
+    level.sectors[0].floor_flat = 1;
+    level.sectors[0].special = 7;
+    room_sector = &level.sectors[room];
+    std::vector<Line*>& lines = room_sector->lines;
+    const auto found = std::ranges::find_if(lines, [](const Line* line) {
+      return line->v1->x == 1152_units && line->v2->x == 1152_units;
+    });
+    std::rotate(lines.begin(), found, lines.end());  // The first line that the specials read.
+    wall = lines[0];
+    EXPECT_TRUE(wall->two_sided());
+  };
+  const auto act = [&](int special, bool use) {
+    Line trigger{.front_sector = &level.sectors[0], .front_side = &level.sides[0], .tag = kTag};
+    Line& line = special == 1 ? *wall : trigger;
+    line.special = static_cast<int16_t>(special);
+    testing::internal::CaptureStderr();
+    use ? Use(line) : Walk(line);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    RunUntil([&] { return !room_sector->mover; });
+    return warnings;
+  };
+
+  const struct {
+    int special;
+    bool used;  // Or else walked over.
+    Fixed floor;
+    bool changes;  // Takes the hall's flat and special.
+    const char* warning;
+  } cases[] = {
+      {1, true, 64_units, false, ""},   // The door would be behind the wall.
+      {37, false, 0, true, ""},         // Down to the hall, like it.
+      {8, false, 72_units, false, ""},  // One step, and none behind the wall.
+      {9, true, 64_units, false,        // A donut whose ring would be behind it.
+       "EV_DoDonut: linedef had no second sidedef! Unexpected behavior may occur in Vanilla Vell. "
+       "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    start();
+    EXPECT_EQ(act(c.special, c.used), c.warning);
+    EXPECT_EQ(room_sector->floor_height, c.floor);
+    EXPECT_EQ(room_sector->floor_flat, c.changes ? 1 : 0);
+    EXPECT_EQ(room_sector->special, c.changes ? 7 : 0);
+    EXPECT_EQ(wall->back_sector, nullptr);
+  }
+
+  // Raised by its shortest lower texture, of which the missing side has none.
+  start();
+  std::vector<Fixed>& heights = surfaces.texture_heights;
+  const std::vector<Fixed> saved = heights;
+  heights[wall->front_side->lower_texture] = 32_units;
+  act(30, false);
+  heights = saved;
+  EXPECT_EQ(room_sector->floor_height, 96_units);
+
+  // Aim and shot take the wall for a step in both floor and ceiling, at the heights that the last
+  // opening measured left behind: here above the gun, which stops a level shot.
+  start();
+  P_TeleportPosition(Body(), 1088_units, 64_units);
+  opening = {.top = 256_units, .bottom = 200_units};
+  EXPECT_EQ(P_AutoAimSlope(Body(), 0, 1024_units).target, nullptr);
+  P_FireHitscan(Body(), 0, 2048_units, 0, 10);
+  EXPECT_EQ(All(Thing::Puff).size(), 1U);
+
+  // A tagged sector without lines is passed over.
+  start();
+  room_sector->lines.clear();
+  EXPECT_EQ(act(9, true), "");
+  EXPECT_FALSE(room_sector->mover);
 }
 
 TEST(VellSpecials, LightsFollowTheirPatterns) {
