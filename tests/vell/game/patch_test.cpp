@@ -141,6 +141,21 @@ TEST_F(Patches, PointersComeFromTheUnpatchedTable) {
   EXPECT_EQ(states[State{7}].action, ready);
 }
 
+TEST_F(Patches, AnActionOnAStateOfTheOtherKindIsKeptButNeverRun) {
+  const auto pointer = [](State state, State from) {
+    return M_Format("Pointer 0 (Frame %i)\nCodep frame = %i\n\n", Number(state), Number(from));
+  };
+  // The rifleman's first step gets the pistol's shot, and the shot the rifleman's pursuit.
+  const State shot{Number(State::PistolFire) + 1};
+  const Action shoot = states[shot].action;
+  Start({"-warp", "1", "1", "-deh",
+         File(pointer(State::RiflemanRun, shot) + pointer(shot, State::RiflemanRun))});
+  EXPECT_EQ(states[State::RiflemanRun].action, shoot);
+  const int bullets = ConsolePlayer().ammo[Ammo::Bullets];
+  Play({{70, kFire}, {70}});
+  EXPECT_EQ(ConsolePlayer().ammo[Ammo::Bullets], bullets);
+}
+
 TEST_F(Patches, TheLastFrameOverflowsIntoTheFist) {
   const int32_t tics = states[State{966}].tics;
   Apply("Frame 966\nDuration = 3\nUnknown 2 = 13");
