@@ -5,6 +5,7 @@
 #include "engine/patch/deh_str.h"
 #include "engine/video/v_frame.h"
 #include "engine/video/video_settings.h"
+#include "shell/hud/hu_font.h"
 #include "shell/menu/m_engine.h"
 #include "shell/menu/m_slots.h"
 #include "vell/data/d_text.h"
@@ -44,6 +45,42 @@ TEST(LevelName, OutsideItsTableIsUnknown) {
     game.episode = c.episode;
     game.map = c.map;
     EXPECT_STREQ(HU_LevelName(), c.name) << c.episode << " " << c.map;
+  }
+}
+
+// Lines of a story start 10 units in and 11 apart; the rest go across the whole screen.
+TEST_F(VellGame, TheGamesOwnTextsFitTheirScreens) {
+  Start({"-warp", "1", "1"});
+  const struct {
+    std::span<const char* const> texts;
+    size_t longest_line;  // In characters.
+    int widest;           // In units.
+    int most_lines;
+  } kinds[] = {
+      {text::kEpisodeLevelNames, 80, 320, 1},   {text::kSequelLevelNames, 80, 320, 1},
+      {text::kMirthaneLevelNames, 80, 320, 1},  {text::kQrxLevelNames, 80, 320, 1},
+      {text::kRereleaseLevelNames, 80, 320, 1}, {text::kCastNames, 80, 320, 1},
+      {text::kEpisodeStories, 80, 310, 17},     {text::kSequelStories, 80, 310, 17},
+      {text::kMirthaneStories, 80, 310, 17},    {text::kQrxStories, 80, 310, 17},
+      {text::kQuitMessages, 79, 320, 5},        {text::kSequelQuitMessages, 79, 320, 5},
+  };
+  for (const auto& kind : kinds) {
+    for (const std::string_view text : kind.texts) {
+      int lines = 0;
+      HU_ForEachLine(text, [&](std::string_view line) {
+        ++lines;
+        EXPECT_LE(line.size(), kind.longest_line) << line;
+        EXPECT_LE(hud_font.Width(line), kind.widest) << line;
+        for (const char c : line) EXPECT_TRUE(c == ' ' || hud_font.Glyph(c)) << line;
+      });
+      EXPECT_LE(lines, kind.most_lines) << text;
+    }
+  }
+  // The quit prompt's buffer held 160 bytes.
+  for (const auto* messages : {&text::kQuitMessages, &text::kSequelQuitMessages}) {
+    for (const char* message : *messages) {
+      EXPECT_LT(M_Format(text::kQuitPrompt, message).size(), 160) << message;
+    }
   }
 }
 
