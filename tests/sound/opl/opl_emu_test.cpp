@@ -194,5 +194,99 @@ TEST(OplEmuTest, UnchangedValuesChangeNothing) {
   EXPECT_EQ(chip.channels[10].freq_word & 0xFFFF, 0x1F00u);
 }
 
+TEST(OplEmuTest, VibratoAndTremoloFollowTheLfoTicks) {
+  // Vibrato shifts of the eight table entries and which way they move the pitch.
+  struct Depth {
+    uint8_t rhythm;  // Bits 6 and 7 of the rhythm register deepen vibrato and tremolo.
+    int trem_shift, vib_extra;
+  };
+  for (const Depth depth : {Depth{0x00, 2, 1}, Depth{0xC0, 0, 0}}) {
+    OplEmuChip chip = NewChip();
+    OPL_Emu_Write(chip, 0xBD, depth.rhythm);
+    OPL_Emu_Write(chip, 0x23, 0xE1);  // Tremolo, vibrato, hold, multiple 1.
+    OPL_Emu_Write(chip, 0x63, 0xF0);
+    OPL_Emu_Write(chip, 0xA0, 0xFF);
+    OPL_Emu_Write(chip, 0xB0, 0x20 | 4 << 2 | 3);  // F-number 0x3FF: vibrato strength 7.
+    OplEmuOperator& op = Carrier(chip);
+    ASSERT_EQ(op.vib_strength, 7);
+    constexpr int kVibrato[8] = {1, 0, 1, 30, -127, -128, -127, -98};
+    constexpr int kTremolo[52] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                  13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
+                                  25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
+                                  12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  2,  1,  0};
+    // A tick every 256 chip samples: 227 or 228 output samples at 44100 Hz.
+    int32_t out[1];
+    int samples = 0, last_tick = 0;
+    for (int tick = 0; tick < 104; ++tick) {
+      const int e = kVibrato[(tick % 32) >> 2];
+      const int shift = (e & 7) + depth.vib_extra;
+      uint32_t step = op.phase_step;
+      if ((7 >> shift) != 0) {
+        const uint32_t amount = op.vib_amount >> shift;
+        step = e < 0 ? step - amount : step + amount;
+      }
+      const int level = op.total_level + (kTremolo[tick % 52] >> depth.trem_shift);
+      const uint8_t index = chip.vib_index;
+      while (chip.vib_index == index) {
+        OPL_Emu_RenderMono(chip, 1, out);
+        ++samples;
+        ASSERT_EQ(op.phase_step_now, step) << "tick " << tick;
+        ASSERT_EQ(op.level_now, level) << "tick " << tick;
+      }
+      if (tick > 0) {
+        EXPECT_NEAR(samples - last_tick, 256 * 44100 / kOplChipRate, 1.0);
+      }
+      last_tick = samples;
+    }
+  }
+}
+
+TEST(OplEmuTest, KeyScalingFollowsTheNoteAndItsSelectedBit) {
+  struct Case {
+    uint8_t note_select, reg_40;
+    int fnum, block;
+    int total_level, rate_key;  // With the key-scale rate following the whole note.
+  };
+  const Case cases[] = {
+      {0x00, 0x40, 0x3FF, 7, 112 + 0, 15},   // Base 224, halved; bit 9 of the F-number.
+      {0x00, 0x80, 0x1FF, 7, 46, 14},        // Base 184 (top bits 7), quartered; bit 9 clear.
+      {0x40, 0x80, 0x1FF, 7, 46, 15},        // Bit 8 chosen instead.
+      {0x00, 0xC5, 0x3FF, 7, 224 + 20, 15},  // Full base plus level 5.
+      {0x00, 0x05, 0x3FF, 7, 20, 15},        // No key scaling.
+      {0x00, 0xC0, 0x3FF, 0, 0, 1},          // Block 0 has no drop.
+  };
+  for (const Case& c : cases) {
+    OplEmuChip chip = NewChip();
+    OPL_Emu_Write(chip, 0x08, c.note_select);
+    OPL_Emu_Write(chip, 0x23, 0x10);
+    OPL_Emu_Write(chip, 0x43, c.reg_40);
+    OPL_Emu_Write(chip, 0x63, 0x11);
+    OPL_Emu_Write(chip, 0xA0, uint8_t(c.fnum));
+    OPL_Emu_Write(chip, 0xB0, uint8_t(c.block << 2 | c.fnum >> 8));
+    const OplEmuOperator& op = Carrier(chip);
+    EXPECT_EQ(op.total_level, c.total_level) << int(c.reg_40);
+    EXPECT_EQ(op.rate_key, c.rate_key) << int(c.note_select);
+    EXPECT_EQ(op.decay_step, chip.linear_steps[c.rate_key + 4]);
+    EXPECT_EQ(op.attack_step, chip.attack_steps[c.rate_key + 4]);
+  }
+}
+
+TEST(OplEmuTest, NoiseShiftsOncePerTwelveBitCarryOfATwentyTwoBitCounter) {
+  OplEmuChip chip = NewChip();
+  OPL_Emu_Write(chip, 0xBD, 0x20);
+  uint32_t counter = 0, noise = 1;
+  std::vector<int32_t> out(2000);
+  OPL_Emu_RenderMono(chip, int(out.size()), out.data());
+  for (size_t i = 0; i < out.size(); ++i) {
+    counter += chip.noise_step;
+    for (uint32_t k = counter >> 12; k > 0; --k)
+      noise = (noise ^ ((noise & 1) ? 0x800302 : 0)) >> 1;
+    counter &= 0x3FFFFF;
+  }
+  EXPECT_EQ(chip.noise_counter, counter);
+  EXPECT_EQ(chip.noise, noise);
+  EXPECT_NE(noise, 1u);
+}
+
 }  // namespace
 }  // namespace tw
