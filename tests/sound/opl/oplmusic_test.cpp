@@ -185,6 +185,65 @@ TEST(OplMusicTest, PitchBendMovesByThirtySecondsOfASemitone) {
   }
 }
 
+TEST(OplMusicTest, NotesTakeTheirFNumberAndBlockFromTheCurve) {
+  // The bank's notes lie an octave below the key. Index = 64 + 32 x note + bend.
+  const struct {
+    int key, bend_high;
+    unsigned fnum, block;
+  } cases[] = {
+      {12, 0x40, 344, 0},       // Note 0: the lowest stretch, block 0.
+      {0, 0x40, 344, 0},        // Note -12 is raised an octave.
+      {21, 0x40, 580, 0},       // Index 352, not the 579 of the rule.
+      {30, 0x40 + 11, 995, 0},  // Index 651, not 994.
+      {30, 0x40 + 27, 876, 0},  // Index 667, not 1024.
+      {69, 0x40, 580, 4},       // The octave of index 352, four blocks up.
+      {120, 0x40, 689, 6},      // Note 108 is lowered to 84: index 2752.
+  };
+  for (const auto& c : cases) {
+    Player player;
+    player.Play(Midi({Join({{0, 0xE0, 0x00, uint8_t(c.bend_high)}, NoteOn(0, c.key)})}));
+    player.Mix(5);
+    ASSERT_EQ(player.Keyed().size(), 1u) << c.key;
+    const uint32_t word = ChipChannel(player.Keyed()[0]).freq_word;
+    EXPECT_EQ(word & 0x3FF, c.fnum) << c.key << " bend " << c.bend_high;
+    EXPECT_EQ((word >> 10) & 7, c.block) << c.key << " bend " << c.bend_high;
+  }
+}
+
+TEST(OplMusicTest, LevelsFollowTheVolumeMap) {
+  constexpr int kVolumeMap[128] = {
+      0,   1,   3,   5,   6,   8,   10,  11,  13,  14,  16,  17,  19,  20,  22,  23,  25,  26,  27,
+      29,  30,  32,  33,  34,  36,  37,  39,  41,  43,  45,  47,  49,  50,  52,  54,  55,  57,  59,
+      60,  61,  63,  64,  66,  67,  68,  69,  71,  72,  73,  74,  75,  76,  77,  79,  80,  81,  82,
+      83,  84,  84,  85,  86,  87,  88,  89,  90,  91,  92,  92,  93,  94,  95,  96,  96,  97,  98,
+      99,  99,  100, 101, 101, 102, 103, 103, 104, 105, 105, 106, 107, 107, 108, 109, 109, 110, 110,
+      111, 112, 112, 113, 113, 114, 114, 115, 115, 116, 117, 117, 118, 118, 119, 119, 120, 120, 121,
+      121, 122, 122, 123, 123, 123, 124, 124, 125, 125, 126, 126, 127, 127};
+  // Every ten milliseconds: a new note of the next strength, then the channel volume stepping.
+  ByteList events = NoteOn(0, 60, 1, 10);
+  for (int v = 2; v < 128; ++v) events = Join({events, {10, 0x80, 60, 0}, NoteOn(0, 60, v)});
+  for (int c = 0; c < 128; ++c) events = Join({events, {10, 0xB0, 7, uint8_t(c)}});
+  Player player;
+  kOplMusicModule.set_volume(127);
+  player.Play(Midi({events}));
+  player.Mix(5);
+  auto level = [&] {
+    EXPECT_EQ(player.Keyed().size(), 1u);
+    return player.Keyed().empty() ? -1 : ChipChannel(player.Keyed()[0]).op[1].reg_40 & 0x3F;
+  };
+  for (int v = 1; v < 128; ++v) {
+    player.Mix(10);
+    ASSERT_EQ(level(), 63 - ((kVolumeMap[v] * 2 * 128) >> 9)) << "strength " << v;
+  }
+  for (int c = 0; c < 128; ++c) {
+    player.Mix(10);
+    ASSERT_EQ(level(), 63 - ((127 * 2 * (kVolumeMap[c] + 1)) >> 9)) << "channel volume " << c;
+  }
+  // The music level scales the channel volume before the map.
+  kOplMusicModule.set_volume(64);
+  EXPECT_EQ(level(), 63 - ((127 * 2 * (kVolumeMap[64] + 1)) >> 9));
+}
+
 TEST(OplMusicTest, PercussionPlaysNotesThirtyFiveToEightyOneAtNoteSixty) {
   const struct {
     int key;
