@@ -348,6 +348,77 @@ TEST(OplMusicTest, TheLaterDriverStealsFromTheLatestChannel) {
   for (int voice = 0; voice < 8; ++voice) EXPECT_TRUE(ChipChannel(voice).reg_b0 & 0x20);
 }
 
+TEST(OplMusicTest, TheLaterDriverTakesTheLatestChannelRecordOrASecondVoice) {
+  // Voices are handed out in order, so the k-th note sounds on voice k.
+  const struct {
+    const char* what;
+    std::vector<ByteList> tracks;
+    int freed_voice;
+  } cases[] = {
+      // Track 1's channel 0 lies after every channel of track 0.
+      {"a later track",
+       {Join({NoteOn(1, 61), NoteOn(2, 62), NoteOn(3, 63), NoteOn(4, 64), NoteOn(5, 65),
+              NoteOn(6, 66), NoteOn(7, 67), NoteOn(8, 68), NoteOn(0, 80, 100, 10)}),
+        NoteOn(0, 60, 100, 1)},
+       8},
+      // MIDI channel 15 has record 9, before channel 10's.
+      {"channel 15 before 10",
+       {Join({NoteOn(15, 60), NoteOn(10, 61), NoteOn(0, 62), NoteOn(1, 63), NoteOn(2, 64),
+              NoteOn(3, 65), NoteOn(4, 66), NoteOn(5, 67), NoteOn(6, 68), NoteOn(1, 80, 100, 10)})},
+       1},
+      // The second voice of channel 0's double note, though every other channel is later.
+      {"a second voice",
+       {Join({NoteOn(8, 60),
+              NoteOn(7, 61),
+              NoteOn(6, 62),
+              NoteOn(5, 63),
+              NoteOn(4, 64),
+              NoteOn(3, 65),
+              NoteOn(2, 66),
+              {0, 0xC0, 1},
+              NoteOn(0, 67),
+              NoteOn(1, 80, 100, 10)})},
+       8},
+  };
+  for (const auto& c : cases) {
+    I_OPL_SetDriverMode(OplDriverMode::Late);
+    Player player;
+    player.Play(Midi(c.tracks));
+    player.Mix(5);
+    ASSERT_EQ(player.Keyed().size(), 9u) << c.what;
+    std::vector<uint32_t> before;
+    for (int voice = 0; voice < 9; ++voice) before.push_back(ChipChannel(voice).freq_word);
+    player.Mix(10);
+    for (int voice = 0; voice < 9; ++voice) {
+      EXPECT_EQ(ChipChannel(voice).freq_word != before[voice], voice == c.freed_voice)
+          << c.what << ", voice " << voice;
+    }
+  }
+}
+
+TEST(OplMusicTest, TheEarlierDriverFreesTheVoiceAfterAFreedSecondVoice) {
+  // The double note starts its second voice first: voice 0 holds it, voice 1 the first voice.
+  ByteList score = Join({{0, 0xC1, 1}, NoteOn(1, 60)});
+  for (int i = 0; i < 7; ++i) score = Join({score, NoteOn(2, 62 + i)});
+  score = Join({score, NoteOn(0, 80, 100, 10)});
+  for (const OplDriverMode mode : {OplDriverMode::Early, OplDriverMode::Late}) {
+    I_OPL_SetDriverMode(mode);
+    Player player;
+    player.Play(Midi({score}));
+    player.Mix(5);
+    ASSERT_EQ(player.Keyed().size(), 9u);
+    player.Mix(10);
+    if (mode == OplDriverMode::Early) {
+      // The oldest voice is taken and its successor goes with it.
+      EXPECT_EQ(player.Keyed().size(), 8u);
+      EXPECT_FALSE(ChipChannel(1).reg_b0 & 0x20);
+    } else {
+      EXPECT_EQ(player.Keyed().size(), 9u);
+    }
+  }
+  I_OPL_SetDriverMode(OplDriverMode::Late);
+}
+
 TEST(OplMusicTest, TheEarlierDriverFreesTwoVoicesForADoubleVoiceNote) {
   I_OPL_SetDriverMode(OplDriverMode::Early);
   Player player;
