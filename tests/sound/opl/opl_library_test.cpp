@@ -246,33 +246,60 @@ TEST(OplPortDriverTest, WithoutPortsTheEmulatorIsChosen) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "OPL_Init: Using driver 'SDL'.\n");
 }
 
-// A callback taken from the queue by the audio thread while the main thread clears the queue
-// under the lock must not run afterwards.
-TEST(OplSdlDriverTest, ClearingUnderTheLockStopsEveryPendingCallback) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  SDL_InitSubSystem(SDL_INIT_AUDIO);
-  Mix_OpenAudio(test::kMixRate, AUDIO_S16LSB, 2, 256);
-  ASSERT_EQ(OPL_Init(0x388), kOplThree);
-  static std::atomic<bool> cleared = false;
-  static std::atomic<int> late_runs = 0;
-  for (int round = 0; round < 200; ++round) {
+// A callback taken from the queue by the audio thread or the timer thread while the main thread
+// clears the queue under the lock must not run afterwards.
+TEST(OplDriversTest, ClearingUnderTheLockStopsEveryPendingCallback) {
+  for (const bool ports : {false, true}) {
+    SCOPED_TRACE(ports ? "port driver" : "emulator");
+    if (ports) {
+      InstallFakePorts();
+      fake.opl3 = true;
+      setenv("OPL_DRIVER", "Win32", 1);
+    } else {
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      SDL_InitSubSystem(SDL_INIT_AUDIO);
+      Mix_OpenAudio(test::kMixRate, AUDIO_S16LSB, 2, 256);
+    }
+    ASSERT_EQ(OPL_Init(0x388), kOplThree);
+    static std::atomic<bool> cleared = false;
+    static std::atomic<int> late_runs;
+    late_runs = 0;
+    for (int round = 0; round < 200; ++round) {
+      OPL_Lock();
+      cleared = false;
+      for (int i = 0; i < 32; ++i) {
+        OPL_SetCallback(
+            i * 100, [](void*) { late_runs += cleared ? 1 : 0; }, nullptr);
+      }
+      OPL_Unlock();
+      std::this_thread::sleep_for(std::chrono::microseconds(round * 10));
+      OPL_Lock();
+      OPL_ClearCallbacks();
+      cleared = true;
+      OPL_Unlock();
+    }
+    // Callbacks that fall due while the main thread holds the lock: the thread that runs them
+    // waits for the lock before it looks at the queue, and finds it empty.
     OPL_Lock();
     cleared = false;
-    for (int i = 0; i < 32; ++i) {
+    for (int i = 0; i < 8; ++i) {
       OPL_SetCallback(
-          i * 100, [](void*) { late_runs += cleared ? 1 : 0; }, nullptr);
+          i * 500, [](void*) { late_runs += cleared ? 1 : 0; }, nullptr);
     }
-    OPL_Unlock();
-    std::this_thread::sleep_for(std::chrono::microseconds(round * 10));
-    OPL_Lock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
     OPL_ClearCallbacks();
     cleared = true;
     OPL_Unlock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(late_runs, 0);
+    OPL_Shutdown();
+    if (ports) {
+      unsetenv("OPL_DRIVER");
+    } else {
+      Mix_CloseAudio();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
   }
-  EXPECT_EQ(late_runs, 0);
-  OPL_Shutdown();
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace
