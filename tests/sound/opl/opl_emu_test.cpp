@@ -40,6 +40,34 @@ TEST(OplEmuTest, TablesHoldTheirCheckValues) {
   EXPECT_EQ(t.key_scale_level[7 * 16 + 1], 24 * 4);
 }
 
+// Each stretch of the wave table at its first entry, a quarter and half way in, and its last.
+TEST(OplEmuTest, TheWaveTableJoinsItsCurvesStretchByStretch) {
+  OPL_Emu_BuildTables();
+  const auto& w = OPL_Emu_Tables().wave;
+  const struct {
+    int first, last;
+    int values[4];
+  } stretches[] = {
+      {0, 511, {-12, -2896, -4083, -12}},      // The sine's negative half.
+      {512, 1023, {12, 2896, 4083, 12}},       // Its positive half.
+      {1024, 1535, {-12, -12, -12, -12}},      // Quiet.
+      {1536, 1791, {-16, -65, -260, -4074}},   // The falling curve, negated.
+      {1792, 2047, {4074, 1018, 255, 16}},     // The falling curve.
+      {2048, 2303, {12, 1574, 2896, 4083}},    // The sine's first quarter.
+      {2304, 2559, {-12, -12, -12, -12}},      // Quiet.
+      {2560, 2815, {12, 2896, 4083, 37}},      // The sine at double speed.
+      {2816, 3071, {-12, -2896, -4083, -37}},  // The same, negated.
+      {3072, 3583, {-12, -12, -12, -12}},      // Quiet.
+      {3584, 3839, {12, 2896, 4083, 37}},      // The sine at double speed, twice.
+      {3840, 4095, {12, 2896, 4083, 37}},
+  };
+  for (const auto& s : stretches) {
+    const int length = s.last + 1 - s.first;
+    const int at[4] = {s.first, s.first + length / 4, s.first + length / 2, s.last};
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(w[at[k]], s.values[k]) << "entry " << at[k];
+  }
+}
+
 TEST(OplEmuTest, StepsAt44100HoldTheirCheckValues) {
   const OplEmuChip chip = NewChip();
   EXPECT_EQ(chip.lfo_step, 4618u);
@@ -161,6 +189,22 @@ TEST(OplEmuTest, WaveformsNeedTheirSelectionBits) {
     if (c.wave_select) OPL_Emu_Write(chip, 0x01, 0x20);
     OPL_Emu_Write(chip, 0xE3, c.value);
     EXPECT_EQ(Carrier(chip).wave, c.base) << int(c.value);
+  }
+}
+
+TEST(OplEmuTest, EachWaveformHasItsBaseMaskAndStart) {
+  constexpr struct {
+    uint32_t base, mask, start;
+  } kWaveforms[8] = {{0, 1023, 512},  {512, 1023, 0},    {512, 511, 0},   {2048, 511, 0},
+                     {2560, 1023, 0}, {3072, 1023, 512}, {256, 512, 512}, {1024, 1023, 256}};
+  OplEmuChip chip = NewChip();
+  OPL_Emu_Write(chip, 0x105, 1);
+  for (uint8_t waveform = 0; waveform < 8; ++waveform) {
+    OPL_Emu_Write(chip, 0xE3, waveform);
+    const OplEmuOperator& op = Carrier(chip);
+    EXPECT_EQ(op.wave, kWaveforms[waveform].base) << int(waveform);
+    EXPECT_EQ(op.wave_mask, kWaveforms[waveform].mask) << int(waveform);
+    EXPECT_EQ(op.wave_start, kWaveforms[waveform].start << 22) << int(waveform);
   }
 }
 
