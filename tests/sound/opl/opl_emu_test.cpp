@@ -80,6 +80,14 @@ TEST(OplEmuTest, StepsAt44100HoldTheirCheckValues) {
   EXPECT_EQ(chip.attack_steps[51], 17022220u);
   EXPECT_EQ(chip.attack_steps[60], 75654824u);
   EXPECT_EQ(chip.attack_steps[62], 0x8000000u);
+  // Twice the chip's multipliers.
+  constexpr uint32_t kMultiples[16] = {1, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 20, 24, 24, 30, 30};
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(chip.multiple_steps[i], 2309u * kMultiples[i]) << i;
+  // The linear steps of each kind of index: four factors an octave, then the fast rates.
+  const std::pair<int, uint32_t> linear[] = {
+      {1, 2886},      {2, 3463},      {3, 4040},      {4, 4617},      {27, 258585},  {51, 16549492},
+      {52, 18913706}, {55, 33098985}, {59, 66197971}, {60, 75654824}, {75, 75654824}};
+  for (const auto& [index, step] : linear) EXPECT_EQ(chip.linear_steps[index], step) << index;
 }
 
 // Channel 0's carrier: register offset 3.
