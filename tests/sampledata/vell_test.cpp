@@ -161,34 +161,32 @@ TEST_P(VellSetTest, BenchmarkTourCrossesTheTownUnhurt) {
 }
 
 // The engine's own node walk against the polygons, and its renderer from a part of those places.
-class VellSequelTest : public VellSetTest {};
-INSTANTIATE_TEST_SUITE_P(, VellSequelTest, testing::Values(true));
-
-TEST_P(VellSequelTest, SampledPlacesLieInTheirSectorsAndSeeNoGaps) {
-  constexpr int kMaps[] = {1, 2, 3, 31, 32};
-  const std::vector<sample::Level> plans = sample::vell_set::AllLevels();
-  for (size_t i = 0; i < plans.size(); ++i) {
-    Enter(1, kMaps[i], Skill::Hard);
-    const sample::Bounds box = sample::BoundsOf(plans[i].plan.Build().vertices);
+TEST_P(VellSetTest, SampledPlacesLieInTheirSectorsAndSeeNoGaps) {
+  using enum sample::vell_set::Edition;
+  for (const auto& [place, generated] :
+       sample::vell_set::DistinctLevels(GetParam() ? Sequel : Episodes)) {
+    Enter(place.episode, place.map, Skill::Hard);
+    const std::string name = "E" + std::to_string(place.episode) + "M" + std::to_string(place.map);
+    const auto x_ends = std::ranges::minmax(level.vertices, {}, &Vertex::x);
+    const auto y_ends = std::ranges::minmax(level.vertices, {}, &Vertex::y);
     int inside = 0;
     for (int sample = 0; sample < 4000; ++sample) {
-      const double x = std::lerp(box.left, box.right, Hash(sample, 1));
-      const double y = std::lerp(box.bottom, box.top, Hash(sample, 2));
-      const std::optional<int> expected = plans[i].plan.SectorAt(x, y);
+      const double x = std::lerp(x_ends.min.x, x_ends.max.x, Hash(sample, 1)) / 1_units;
+      const double y = std::lerp(y_ends.min.y, y_ends.max.y, Hash(sample, 2)) / 1_units;
+      const std::optional<int> expected = generated.plan.SectorAt(x, y);
       if (!expected) continue;
       MapObject& body = *players[0].body;
       body.x = static_cast<Fixed>(x * 1_units);
       body.y = static_cast<Fixed>(y * 1_units);
       const Sector& sector = *R_SubsectorAt(body.x, body.y).sector;
-      ASSERT_EQ(&sector - level.sectors.data(), *expected)
-          << "map " << kMaps[i] << " at " << x << "," << y;
+      ASSERT_EQ(&sector - level.sectors.data(), *expected) << name << " at " << x << "," << y;
 
       if (++inside % 100 != 0 || sector.ceiling_height - sector.floor_height < 56_units) continue;
       body.angle = static_cast<Angle>(Hash(sample, 3) * 4294967296.0);
       players[0].view_z = sector.floor_height + 41_units;
-      EXPECT_EQ(UnwrittenPixels(), 0) << "map " << kMaps[i] << " at " << x << "," << y;
+      EXPECT_EQ(UnwrittenPixels(), 0) << name << " at " << x << "," << y;
     }
-    EXPECT_GT(inside, 1000);
+    EXPECT_GT(inside, 1000) << name;
   }
 }
 
