@@ -5,17 +5,22 @@
 #include <cstring>
 #include <set>
 
+#include "engine/util/m_string.h"
 #include "engine/video/v_frame.h"
+#include "engine/video/v_patch.h"
 #include "net/d_loop.h"
 #include "render/r_sky.h"
 #include "render/r_sprite_defs.h"
+#include "render/r_textures.h"
 #include "sampledata/format/map_index.h"
 #include "sampledata/kit/art/noise.h"
 #include "sampledata/vell/vell_set.h"
 #include "support/engine.h"
 #include "support/paths.h"
 #include "support/process.h"
+#include "vell/data/d_text.h"
 #include "vell/data/states.h"
+#include "vell/data/surfaces.h"
 #include "vell/game/s_sound.h"
 #include "vell/play/p_move.h"
 #include "vell/play/p_player.h"
@@ -115,6 +120,100 @@ TEST_P(VellSetTest, HoldsEverySoundSongAndSpriteFrameOfTheTables) {
   }
 }
 
+// The lumps by which the game knows the edition and the game, and the ones its start-up reads
+// for an edition other than the one the tests start.
+TEST_P(VellSetTest, IsKnownForWhatItIsAndHoldsTheSurfacesOfEveryEdition) {
+  EXPECT_GT(W_FindNumForName(GetParam() ? "MAP01" : "E4M1"), 0);
+  EXPECT_GE(W_FindNumForName("POSSA1"), 0);
+  for (const char* name :
+       {"IMPXA1", "ETTNA1", "AGRDA1", "KELBRIN", "DMENUPIC", "SS_START", "FF_END"}) {
+    EXPECT_LT(W_FindNumForName(name), 0) << name;
+  }
+  EXPECT_EQ(W_LumpLength(W_GetNumForName("PLAYPAL")), 14 * 768);
+  EXPECT_GE(W_LumpLength(W_GetNumForName("COLORMAP")), 33 * 256);
+
+  for (const SwitchDefinition& pair : kSwitches) {
+    for (const char* name : {pair.off, pair.on}) EXPECT_GT(R_TextureNumIfPresent(name), 0) << name;
+  }
+  std::set<std::string> flats;
+  for (int lump = W_GetNumForName("F_START") + 1; lump < W_GetNumForName("F_END"); ++lump) {
+    EXPECT_EQ(W_LumpLength(lump), 4096) << lump;
+    flats.insert(std::string(W_LumpName(lump)));
+  }
+  std::vector<std::string> wanted{"F_SKY1", "FLOOR7_2", "GRNROCK"};
+  wanted.insert(wanted.end(), text::kEpisodeStoryFlats.begin(), text::kEpisodeStoryFlats.end());
+  wanted.insert(wanted.end(), text::kSequelStoryFlats.begin(), text::kSequelStoryFlats.end());
+  for (const std::string& name : wanted) EXPECT_TRUE(flats.contains(name)) << name;
+}
+
+// What the game looks up by name only when it shows it, so that a missing lump would end it then.
+TEST_P(VellSetTest, HoldsThePicturesOfEveryScreenInTheirSizes) {
+  const bool sequel = GetParam();
+  const auto picture = [](const std::string& name) {
+    return W_FindNumForName(name) < 0 ? Patch() : V_CachePatch(name);
+  };
+  struct Page {
+    std::string name;
+    int width, height;
+  };
+  std::vector<Page> pages{{"STBAR", 320, 32}};
+  std::vector<std::string> full_pages{"TITLEPIC", "CREDIT", "HELP", "HELP1", "HELP2", "INTERPIC"};
+  if (sequel) {
+    full_pages.push_back("BOSSBACK");
+  } else {
+    full_pages.insert(full_pages.end(),
+                      {"VICTORY2", "ENDPIC", "PFUB1", "PFUB2", "WIMAP0", "WIMAP1", "WIMAP2"});
+  }
+  for (const std::string& name : full_pages) pages.push_back({name, 320, 200});
+  for (const Page& page : pages) {
+    const Patch found = picture(page.name);
+    EXPECT_EQ(std::tuple(found.width(), found.height(), found.left_offset(), found.top_offset()),
+              std::tuple(page.width, page.height, 0, 0))
+        << page.name;
+  }
+
+  // The status bar puts these pictures at these rows. Each must lie within the bar, which restores
+  // what was under a picture before it draws the next.
+  std::vector<std::pair<std::string, int>> widgets;
+  const auto add = [&](const std::string& name, int row) { widgets.push_back({name, row}); };
+  for (int pain = 0; pain < 5; ++pain) {
+    const std::string level = std::to_string(pain);
+    for (const std::string& face :
+         {"STFST" + level + "0", "STFST" + level + "1", "STFST" + level + "2",
+          "STFTR" + level + "0", "STFTL" + level + "0", "STFOUCH" + level, "STFEVL" + level,
+          "STFKILL" + level}) {
+      add(face, 168);
+    }
+  }
+  add("STFGOD0", 168);
+  add("STFDEAD0", 168);
+  for (int i = 0; i < 4; ++i) add("STFB" + std::to_string(i), 168);
+  for (int i = 0; i < 6; ++i) add("STKEYS" + std::to_string(i), 171 + 10 * (i % 3));
+  for (int i = 0; i < 10; ++i) {
+    add("STTNUM" + std::to_string(i), 171);
+    for (const int row : {172, 173, 182, 191}) add("STYSNUM" + std::to_string(i), row);
+    if (i >= 2 && i <= 7) add("STGNUM" + std::to_string(i), i < 5 ? 172 : 182);
+  }
+  add("STTPRCNT", 171);
+  add("STTMINUS", 171);
+  for (const auto& [name, row] : widgets) {
+    const Patch found = picture(name);
+    ASSERT_GT(found.width(), 0) << name;
+    EXPECT_GE(row - found.top_offset(), 168) << name;
+    EXPECT_LE(row - found.top_offset() + found.height(), 200) << name;
+  }
+
+  std::vector<std::string> others{"STARMS", "STDISK", "M_SKULL1", "M_SKULL2", "M_VELL"};
+  for (char letter = '!'; letter <= '_'; ++letter) others.push_back(M_Format("STCFN%03d", letter));
+  for (int i = 0; i < 10; ++i) others.push_back(M_Format("AMMNUM%d", i));
+  for (const char* border : {"t", "b", "l", "r", "tl", "tr", "bl", "br"})
+    others.push_back(std::string("brdr_") + border);
+  if (!sequel) {
+    for (int i = 0; i <= 6; ++i) others.push_back(M_Format("END%d", i));
+  }
+  for (const std::string& name : others) EXPECT_GT(picture(name).width(), 0) << name;
+}
+
 TEST_P(VellSetTest, EveryMapHasItsExitsAndNobodyStartsStuck) {
   std::set<int> with_secret_exit;
   for (int i = 0; i < (GetParam() ? 32 : 36); ++i) {
@@ -127,7 +226,13 @@ TEST_P(VellSetTest, EveryMapHasItsExitsAndNobodyStartsStuck) {
       EXPECT_TRUE(P_PositionCheck(thing, thing.x, thing.y))
           << i << " at " << thing.x / 1_units << "," << thing.y / 1_units;
     }
+    for (int player = 0; player < 4; ++player)
+      EXPECT_EQ(player_starts[player].type, player + 1) << i;
     EXPECT_GE(deathmatch_starts.size(), 8u) << i;
+    // Short of its full size, the table would be padded with bits that block sight.
+    EXPECT_EQ(level.reject,
+              std::vector<uint8_t>((level.sectors.size() * level.sectors.size() + 7) / 8))
+        << i;
     for (const MapThing& start : deathmatch_starts) {
       EXPECT_TRUE(P_PositionCheck(*players[0].body, Units(start.x), Units(start.y)))
           << i << " at " << start.x << "," << start.y;
