@@ -243,6 +243,27 @@ TEST_P(VellSetTest, EveryMapHasItsExitsAndNobodyStartsStuck) {
   EXPECT_EQ(with_secret_exit, GetParam() ? (std::set{15, 31}) : (std::set{13, 25, 36, 42}));
 }
 
+// Without the sequel's data the game stops reading a level's things at the first of the sequel's
+// own, so the episodes' gallery must hold none of those.
+TEST_P(VellSetTest, TheGalleryHoldsEveryThingThatAMapCanPlace) {
+  std::set<int> placeable;
+  for (const ThingInfo& info : thing_info) {
+    if (info.editor_number >= 0) placeable.insert(info.editor_number);
+  }
+  if (!GetParam()) {
+    for (const int sequel_only : {64, 65, 66, 67, 68, 69, 71, 84, 88, 89}) {
+      placeable.erase(sequel_only);
+    }
+  }
+  GetParam() ? Enter(1, 32, Skill::Hard) : Enter(2, 9, Skill::Hard);
+  std::set<int> spawned;
+  for (const MapObject& thing : Thinkers<MapObject>()) {
+    spawned.insert(thing_info[thing.type].editor_number);
+  }
+  spawned.erase(-1);  // The player.
+  EXPECT_EQ(spawned, placeable);
+}
+
 TEST_P(VellSetTest, TitleDemosFightTheirWayToTheExit) {
   for (const char* name : {"DEMO1", "DEMO2", "DEMO3", "DEMO4"}) {
     PlayDemo(name);
@@ -254,6 +275,11 @@ TEST_P(VellSetTest, TitleDemosFightTheirWayToTheExit) {
 TEST_P(VellSetTest, BenchmarkTourCrossesTheTownUnhurt) {
   EXPECT_EQ(PlayDemo("BENCH",
                      [](int tic) {
+                       if (tic == 0) {
+                         int things = 0;
+                         for ([[maybe_unused]] MapObject& thing : Thinkers<MapObject>()) ++things;
+                         EXPECT_GE(things, 200);
+                       }
                        if (tic % 250 == 0) {
                          EXPECT_EQ(UnwrittenPixels(), 0) << tic;
                        }
