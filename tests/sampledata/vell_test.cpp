@@ -219,7 +219,17 @@ TEST_P(VellSetTest, EveryMapHasItsExitsAndNobodyStartsStuck) {
   for (int i = 0; i < (GetParam() ? 32 : 36); ++i) {
     GetParam() ? Enter(1, i + 1, Skill::Hard) : Enter(i / 9 + 1, i % 9 + 1, Skill::Hard);
     std::set<int> specials;
-    for (const Line& line : level.lines) specials.insert(line.special);
+    for (const Line& line : level.lines) {
+      specials.insert(line.special);
+      // A masked wall is drawn from the posts of its pictures, which a composite column lacks.
+      if (!line.back_side) continue;
+      for (const Side* side : {line.front_side, line.back_side}) {
+        for (int column = 0; column < 256; ++column) {
+          ASSERT_FALSE(side->middle_texture && R_IsCompositeColumn(side->middle_texture, column))
+              << i << ": " << R_TextureName(side->middle_texture);
+        }
+      }
+    }
     EXPECT_TRUE(specials.contains(11)) << i;
     for (MapObject& thing : Thinkers<MapObject>()) {
       if (!thing.flags.Has(Flag::CountsAsKill)) continue;
