@@ -15,6 +15,8 @@
 #include "sampledata/format/map_index.h"
 #include "sampledata/kit/art/noise.h"
 #include "sampledata/vell/vell_set.h"
+#include "sound/midi/midifile.h"
+#include "sound/midi/mus2mid.h"
 #include "support/engine.h"
 #include "support/paths.h"
 #include "support/process.h"
@@ -212,6 +214,37 @@ TEST_P(VellSetTest, HoldsThePicturesOfEveryScreenInTheirSizes) {
     for (int i = 0; i <= 6; ++i) others.push_back(M_Format("END%d", i));
   }
   for (const std::string& name : others) EXPECT_GT(picture(name).width(), 0) << name;
+}
+
+// As the music players read them: songs of the games' own format pass through the converter.
+TEST_P(VellSetTest, EverySongReadsBackWholeWithItsNotes) {
+  std::set<std::string> formats;
+  for (const MusicRow& song : std::span(kSongs).subspan(1)) {
+    const std::string name = std::string("d_").append(song.name);
+    std::vector<uint8_t> data(W_LumpLength(W_GetNumForName(name)));
+    W_ReadLump(W_GetNumForName(name), data);
+    formats.insert(std::string(AsText(data).substr(0, 4)));
+    MemStream in = MEM_OpenRead(data), out = MEM_OpenWrite();
+    if (AsText(data).starts_with("MUS\x1A")) {
+      ASSERT_TRUE(MUS_ConvertToMidi(in, out)) << name;
+      data.assign(MEM_GetBuffer(out).begin(), MEM_GetBuffer(out).end());
+    }
+    const std::unique_ptr<MidiFileData> file = MIDI_LoadBytes(data);
+    ASSERT_TRUE(file) << name;
+    int notes = 0;
+    for (int track = 0; track < MIDI_TrackCount(*file); ++track) {
+      MidiTrackCursor cursor = MIDI_OpenTrackCursor(*file, track);
+      while (const MidiEvent* event = MIDI_NextEvent(cursor)) {
+        notes += event->event_type == kMidiNoteOn && event->param2 > 0;
+      }
+    }
+    EXPECT_GE(notes, 16) << name;
+  }
+  EXPECT_EQ(formats, (std::set<std::string>{"MUS\x1A", "MThd"}));
+
+  std::vector<uint8_t> bank(W_LumpLength(W_GetNumForName("GENMIDI")));
+  W_ReadLump(W_GetNumForName("GENMIDI"), bank);
+  EXPECT_TRUE(AsText(bank).starts_with("#OPL_II#"));
 }
 
 TEST_P(VellSetTest, EveryMapHasItsExitsAndNobodyStartsStuck) {
