@@ -17,6 +17,7 @@
 #include "sampledata/vell/vell_set.h"
 #include "sound/midi/midifile.h"
 #include "sound/midi/mus2mid.h"
+#include "sound/sfx_convert.h"
 #include "support/engine.h"
 #include "support/paths.h"
 #include "support/process.h"
@@ -112,9 +113,30 @@ INSTANTIATE_TEST_SUITE_P(, VellSetTest, testing::Bool(),
 
 TEST_P(VellSetTest, HoldsEverySoundSongAndSpriteFrameOfTheTables) {
   const auto expect_lump = [](std::string name) { EXPECT_GE(W_FindNumForName(name), 0) << name; };
+  const auto contents = [](const std::string& name) {
+    std::vector<uint8_t> data(W_LumpLength(W_GetNumForName(name)));
+    W_ReadLump(W_GetNumForName(name), data);
+    return data;
+  };
+  std::set<std::vector<uint8_t>> sampled;
   for (const SoundRow& sound : std::span(kSounds).subspan(1)) {
-    for (const char* prefix : {"ds", "dp"}) expect_lump(std::string(prefix).append(sound.name));
+    const std::vector<uint8_t> effect = contents(std::string("ds").append(sound.name));
+    const std::optional<SoundSamples> heard = I_SDL_ParseSoundLump(effect);
+    ASSERT_TRUE(heard) << sound.name;
+    EXPECT_GT(std::ranges::max(heard->samples), 128 + 40) << sound.name;
+    sampled.insert(effect);
+
+    // Tones of the speaker, one for every 7 milliseconds.
+    const std::vector<uint8_t> tones = contents(std::string("dp").append(sound.name));
+    ASSERT_GE(tones.size(), 4u) << sound.name;
+    ByteReader in(tones);
+    EXPECT_EQ(in.U16(), 0) << sound.name;
+    EXPECT_LT(in.U16(), tones.size() - 3) << sound.name;
+    EXPECT_TRUE(std::ranges::any_of(std::span(tones).subspan(4), [](uint8_t tone) {
+      return tone > 0 && tone < 128;
+    })) << sound.name;
   }
+  EXPECT_EQ(sampled.size(), kSounds.size() - 1);
   for (const MusicRow& song : std::span(kSongs).subspan(1))
     expect_lump(std::string("d_").append(song.name));
   for (const StateInfo& state : states) {
