@@ -74,11 +74,16 @@ class VellSetTest : public testing::TestWithParam<bool> {
     P_LoadLevel(episode, map);
   }
 
+  static std::vector<uint8_t> ReadLump(const std::string& name) {
+    std::vector<uint8_t> data(W_LumpLength(W_GetNumForName(name)));
+    W_ReadLump(W_GetNumForName(name), data);
+    return data;
+  }
+
   // Until the demo or its level ends. Returns the number of tics.
   static int PlayDemo(
       const char* name, FunctionRef<void(int tic)> watch = [](int) {}) {
-    std::vector<uint8_t> demo(W_LumpLength(W_GetNumForName(name)));
-    W_ReadLump(W_GetNumForName(name), demo);
+    const std::vector<uint8_t> demo = ReadLump(name);
     Enter(demo[2], demo[3], static_cast<Skill>(demo[1]));
     ByteReader in(demo);
     in.Skip(13);
@@ -113,21 +118,16 @@ INSTANTIATE_TEST_SUITE_P(, VellSetTest, testing::Bool(),
 
 TEST_P(VellSetTest, HoldsEverySoundSongAndSpriteFrameOfTheTables) {
   const auto expect_lump = [](std::string name) { EXPECT_GE(W_FindNumForName(name), 0) << name; };
-  const auto contents = [](const std::string& name) {
-    std::vector<uint8_t> data(W_LumpLength(W_GetNumForName(name)));
-    W_ReadLump(W_GetNumForName(name), data);
-    return data;
-  };
   std::set<std::vector<uint8_t>> sampled;
   for (const SoundRow& sound : std::span(kSounds).subspan(1)) {
-    const std::vector<uint8_t> effect = contents(std::string("ds").append(sound.name));
+    const std::vector<uint8_t> effect = ReadLump(std::string("ds").append(sound.name));
     const std::optional<SoundSamples> heard = I_SDL_ParseSoundLump(effect);
     ASSERT_TRUE(heard) << sound.name;
     EXPECT_GT(std::ranges::max(heard->samples), 128 + 40) << sound.name;
     sampled.insert(effect);
 
     // Tones of the speaker, one for every 7 milliseconds.
-    const std::vector<uint8_t> tones = contents(std::string("dp").append(sound.name));
+    const std::vector<uint8_t> tones = ReadLump(std::string("dp").append(sound.name));
     ASSERT_GE(tones.size(), 4u) << sound.name;
     ByteReader in(tones);
     EXPECT_EQ(in.U16(), 0) << sound.name;
@@ -215,7 +215,9 @@ TEST_P(VellSetTest, HoldsThePicturesOfEveryScreenInTheirSizes) {
   for (int i = 0; i < 6; ++i) add("STKEYS" + std::to_string(i), 171 + 10 * (i % 3));
   for (int i = 0; i < 10; ++i) {
     add("STTNUM" + std::to_string(i), 171);
-    for (const int row : {172, 173, 182, 191}) add("STYSNUM" + std::to_string(i), row);
+    for (const int row : {172, 182, 173, 179, 185, 191}) {  // Arms, then ammunition.
+      add("STYSNUM" + std::to_string(i), row);
+    }
     if (i >= 2 && i <= 7) add("STGNUM" + std::to_string(i), i < 5 ? 172 : 182);
   }
   add("STTPRCNT", 171);
@@ -243,8 +245,7 @@ TEST_P(VellSetTest, EverySongReadsBackWholeWithItsNotes) {
   std::set<std::string> formats;
   for (const MusicRow& song : std::span(kSongs).subspan(1)) {
     const std::string name = std::string("d_").append(song.name);
-    std::vector<uint8_t> data(W_LumpLength(W_GetNumForName(name)));
-    W_ReadLump(W_GetNumForName(name), data);
+    std::vector<uint8_t> data = ReadLump(name);
     formats.insert(std::string(AsText(data).substr(0, 4)));
     MemStream in = MEM_OpenRead(data), out = MEM_OpenWrite();
     if (AsText(data).starts_with("MUS\x1A")) {
@@ -264,9 +265,7 @@ TEST_P(VellSetTest, EverySongReadsBackWholeWithItsNotes) {
   }
   EXPECT_EQ(formats, (std::set<std::string>{"MUS\x1A", "MThd"}));
 
-  std::vector<uint8_t> bank(W_LumpLength(W_GetNumForName("GENMIDI")));
-  W_ReadLump(W_GetNumForName("GENMIDI"), bank);
-  EXPECT_TRUE(AsText(bank).starts_with("#OPL_II#"));
+  EXPECT_TRUE(AsText(ReadLump("GENMIDI")).starts_with("#OPL_II#"));
 }
 
 TEST_P(VellSetTest, EveryMapHasItsExitsAndNobodyStartsStuck) {
