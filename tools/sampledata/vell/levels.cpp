@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "sampledata/kit/words.h"
 #include "sampledata/vell/vell_set.h"
@@ -137,10 +138,6 @@ Level MakeLevel(Slot slot, Edition edition) {
   return MakeGallery(options, Exhibits(edition));
 }
 
-struct Place {
-  int episode, map;
-};
-
 // The secret levels E1M9 and MAP31 are the benchmark; E2M9 and MAP32 are the gallery.
 Slot SlotAt(Place place, Edition edition) {
   const Plan in_turn = static_cast<Plan>((place.episode + place.map - 2) % 3);
@@ -178,14 +175,23 @@ Lump EncodeDemo(Place place, const std::vector<Move>& route) {
   return out.Release();
 }
 
+std::vector<Place> PlacesOf(Edition edition) {
+  std::vector<Place> places;
+  if (edition == Edition::Sequel) {
+    for (int map = 1; map <= 32; ++map) places.push_back({1, map});
+  } else {
+    for (int i = 0; i < 36; ++i) places.push_back({i / 9 + 1, i % 9 + 1});
+  }
+  return places;
+}
+
 }  // namespace
 
 void AddLevels(WadWriter& wad, Edition edition) {
   const bool sequel = edition == Edition::Sequel;
   std::map<Slot, MapData> maps;
   std::map<Plan, std::vector<Move>> routes;
-  for (int i = 0; i < (sequel ? 32 : 36); ++i) {
-    const Place place = sequel ? Place{1, i + 1} : Place{i / 9 + 1, i % 9 + 1};
+  for (const Place place : PlacesOf(edition)) {
     const Slot slot = SlotAt(place, edition);
     if (!maps.contains(slot)) {
       const Level level = MakeLevel(slot, edition);
@@ -211,11 +217,12 @@ void AddLevels(WadWriter& wad, Edition edition) {
   add_demo("BENCH", sequel ? Place{1, 31} : Place{1, 9}, 0);
 }
 
-std::vector<Level> AllLevels() {
-  std::vector<Level> levels;
-  for (const Plan plan :
-       {Plan::Gatehouse, Plan::Cistern, Plan::Crater, Plan::Benchmark, Plan::Gallery}) {
-    levels.push_back(MakeLevel({plan, 0, true}, Edition::Sequel));
+std::vector<PlacedLevel> DistinctLevels(Edition edition) {
+  std::vector<PlacedLevel> levels;
+  std::set<Slot> seen;
+  for (const Place place : PlacesOf(edition)) {
+    const Slot slot = SlotAt(place, edition);
+    if (seen.insert(slot).second) levels.push_back({place, MakeLevel(slot, edition)});
   }
   return levels;
 }

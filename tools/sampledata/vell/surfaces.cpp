@@ -1,3 +1,4 @@
+#include "sampledata/kit/art/lettering.h"
 #include "sampledata/kit/art/surface_set.h"
 #include "sampledata/kit/words.h"
 #include "sampledata/vell/vell_set.h"
@@ -105,6 +106,14 @@ constexpr SwitchRow kSwitches[] = {
 };
 // clang-format on
 
+// Above the switch, so that nobody takes the way out for a door.
+Canvas ExitSign() {
+  Canvas sign(52, 24, kCoal);
+  sign.Bevel({0, 0, 52, 24});
+  sign.DrawCentered(DrawText("Exit", {9, 13, 2, kRed * 1.3f, kOrange}), 26, 5);
+  return sign;
+}
+
 }  // namespace
 
 Palette MakePalette() { return Palette(kRamps); }
@@ -125,6 +134,7 @@ void AddSurfaces(WadWriter& wad, const Palette& palette) {
       surfaces.AddSwitch("SW1" + name, "SW2" + name, row.wall);
     }
   }
+  for (const char* exit : {"SW1EXIT", "SW2EXIT"}) surfaces.AddDecal(exit, ExitSign(), 6, 35);
   surfaces.AddFlats(kFlats);
   surfaces.Write(wad);
 }

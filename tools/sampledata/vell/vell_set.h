@@ -32,7 +32,17 @@ void AddPages(WadWriter& wad, const Palette& palette, Edition edition);
 // The maps, and the demos that are played on them.
 void AddLevels(WadWriter& wad, Edition edition);
 
-// Each different plan that the sets use, in one theme.
-std::vector<Level> AllLevels();
+// The sequel's maps are all in episode 1.
+struct Place {
+  int episode, map;
+};
+
+struct PlacedLevel {
+  Place place;  // The first that has it.
+  Level level;
+};
+
+// Each different map of a set.
+std::vector<PlacedLevel> DistinctLevels(Edition edition);
 
 }  // namespace tw::sample::vell_set

@@ -1,5 +1,7 @@
 #include "sampledata/kit/art/surface_set.h"
 
+#include <algorithm>
+
 #include "sampledata/kit/words.h"
 
 namespace tw::sample {
@@ -43,16 +45,25 @@ void SurfaceSet::AddFlats(std::span<const SurfaceRow> rows) {
   });
 }
 
-void SurfaceSet::AddSwitch(std::string_view off, std::string_view on, std::string_view wall) {
+TextureDef& SurfaceSet::Texture(std::string_view name) {
   const auto found = std::find_if(textures_.begin(), textures_.end(),
-                                  [&](const TextureDef& texture) { return texture.name == wall; });
-  if (found == textures_.end()) Fail("no wall for the switch " + std::string(off));
-  const TextureDef plain = *found;
+                                  [&](const TextureDef& texture) { return texture.name == name; });
+  if (found == textures_.end()) Fail("no texture " + std::string(name));
+  return *found;
+}
+
+void SurfaceSet::AddSwitch(std::string_view off, std::string_view on, std::string_view wall) {
+  const TextureDef plain = Texture(wall);
   for (const auto& [name, patch] : {std::pair(off, switch_off_), std::pair(on, switch_on_)}) {
     TextureDef& texture = textures_.emplace_back(plain);
     texture.name = name;
     texture.patches.push_back({patch, 20, 64});
   }
+}
+
+void SurfaceSet::AddDecal(std::string_view texture, const Canvas& decal, int x, int y) {
+  const std::string patch = AddPatch(decal);
+  Texture(texture).patches.push_back({patch, x, y});
 }
 
 void SurfaceSet::Write(WadWriter& wad, TextureFormat format) const {

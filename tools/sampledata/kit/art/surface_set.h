@@ -30,10 +30,14 @@ class SurfaceSet {
   // Two textures: an earlier wall with a switch on it, whose middle is 80 pixels from the top.
   void AddSwitch(std::string_view off, std::string_view on, std::string_view wall);
 
+  // Puts a picture over a part of a texture that is there already, such as a sign on a wall.
+  void AddDecal(std::string_view texture, const Canvas& decal, int x, int y);
+
   void Write(WadWriter& wad, TextureFormat format = TextureFormat::Full) const;
 
  private:
   std::string AddPatch(const Canvas& canvas);
+  TextureDef& Texture(std::string_view name);
 
   const Palette& palette_;
   std::vector<TextureDef> textures_;
