@@ -356,8 +356,7 @@ TEST_F(VellDataSets, TheDataSetDecidesTheWarpStyleSkillsAndLevels) {
   TS_EmitSignal(*FindWidgets<TS_Button>(*TS_GetTopWindow())[3], kSignalPressed);
   EXPECT_EQ(TopTitle(), "Level Warp");
   EXPECT_EQ(WarpLabel(), "E1M4");
-  EXPECT_EQ(StartGameLines(false).lines()[0], "-iwad");
-  EXPECT_EQ(StartGameLines(false).lines()[1], "zurb.wad");
+  EXPECT_EQ(StartGameLines(false).lines()[0], "-iwad zurb.wad");
 }
 
 }  // namespace
