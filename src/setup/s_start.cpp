@@ -261,7 +261,7 @@ bool MainMenuKeyHook(int key) {
   if (++start.sequence_position < kHiddenSequence.size()) return false;
   start.sequence_position = 0;
   ApplyHiddenPreset();
-  TS_MessageBox("", "    \u263a    ");
+  TS_MessageBox("", "    \x01    ");  // The smiling face of the screen's character set.
   return true;
 }
 
