@@ -30,14 +30,18 @@ std::optional<pid_t> Spawn(std::vector<std::string> command) {
 }  // namespace
 
 std::optional<int> RunProgram(const std::vector<std::string>& command) {
+  return RunProgramToEnd(command).status;
+}
+
+ProgramEnd RunProgramToEnd(const std::vector<std::string>& command) {
   const std::optional<pid_t> child = Spawn(command);
-  if (!child) return std::nullopt;
+  if (!child) return {};
   int status;
   while (waitpid(*child, &status, 0) < 0) {
-    if (errno != EINTR) return std::nullopt;
+    if (errno != EINTR) return {.started = true};
   }
-  if (!WIFEXITED(status)) return std::nullopt;
-  return WEXITSTATUS(status);
+  if (!WIFEXITED(status)) return {.started = true};
+  return {.started = true, .status = WEXITSTATUS(status)};
 }
 
 bool OpenUrl(const std::string& url) {

@@ -11,6 +11,13 @@ namespace tw::platform {
 // status, or nothing when it could not be started or was ended by a signal.
 std::optional<int> RunProgram(const std::vector<std::string>& command);
 
+// The same, telling a program that never started from one that a signal ended.
+struct ProgramEnd {
+  bool started = false;
+  std::optional<int> status;
+};
+ProgramEnd RunProgramToEnd(const std::vector<std::string>& command);
+
 // Shows a page in the desktop's browser, without waiting for it.
 bool OpenUrl(const std::string& url);
 

@@ -23,6 +23,34 @@ constexpr char kResponseFileName[] = "dorvanel.rsp";
 bool HasSpace(std::string_view text) { return std::any_of(text.begin(), text.end(), M_IsSpace); }
 bool HasLineEnd(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
 
+// Whether a quote that begins a word is closed on the line, as the game's reader requires.
+bool QuotesClosed(std::string_view text) {
+  bool word_start = true;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (word_start && text[i] == '"') {
+      i = text.find('"', i + 1);
+      if (i == text.npos) return false;
+      word_start = true;
+      continue;
+    }
+    word_start = M_IsSpace(text[i]);
+  }
+  return true;
+}
+
+// How the game reads a single word back unchanged, or nothing.
+std::optional<std::string> Encoded(std::string_view word) {
+  if (word.empty()) return "\"\"";
+  if (HasLineEnd(word)) return std::nullopt;
+  if (!HasSpace(word)) {
+    // A leading quote would open a group when the game reads the word back.
+    if (word.front() == '"') return std::nullopt;
+    return std::string(word);
+  }
+  if (word.find('"') != word.npos) return std::nullopt;
+  return "\"" + std::string(word) + "\"";
+}
+
 std::string GamePath() { return platform::ProgramFolder() + setup.program_name; }
 
 }  // namespace
@@ -33,29 +61,28 @@ void ResponseLines::Refuse(std::string_view text) {
 }
 
 void ResponseLines::Line(std::string_view text) {
-  if (HasLineEnd(text)) return Refuse(text);
+  if (HasLineEnd(text) || !QuotesClosed(text)) return Refuse(text);
   lines_.emplace_back(text);
 }
 
 void ResponseLines::Argument(std::string_view word) {
-  if (word.empty()) return lines_.emplace_back("\"\""), void();
-  if (HasLineEnd(word)) return Refuse(word);
-  if (!HasSpace(word)) {
-    // A leading quote would open a group when the game reads the word back.
-    if (word.front() == '"') return Refuse(word);
-    return lines_.emplace_back(word), void();
-  }
-  QuotedPath(word);
+  const std::optional<std::string> encoded = Encoded(word);
+  if (!encoded) return Refuse(word);
+  lines_.push_back(*encoded);
 }
 
-void ResponseLines::QuotedPath(std::string_view path) {
+void ResponseLines::QuotedPath(std::string_view path) { PathOption({}, path); }
+
+void ResponseLines::PathOption(std::string_view option, std::string_view path) {
   if (HasLineEnd(path) || path.find('"') != path.npos) return Refuse(path);
-  lines_.push_back("\"" + std::string(path) + "\"");
+  lines_.push_back(std::string(option) + (option.empty() ? "" : " ") + "\"" + std::string(path) +
+                   "\"");
 }
 
 void ResponseLines::Option(std::string_view option, std::string_view value) {
-  Line(option);
-  Argument(value);
+  const std::optional<std::string> encoded = Encoded(value);
+  if (!encoded) return Refuse(value);
+  Line(std::string(option) + " " + *encoded);
 }
 
 void ResponseLines::OwnArguments() {
@@ -72,9 +99,11 @@ std::optional<int> ExecuteGame(const ResponseLines& lines) {
     std::fputs("Error opening response file\n", stderr);
     std::exit(-1);
   }
-  const std::optional<int> status = platform::RunProgram({GamePath(), "@" + path});
+  const platform::ProgramEnd end = platform::RunProgramToEnd({GamePath(), "@" + path});
   platform::RemoveFile(path);
-  return status;
+  if (!end.started) return std::nullopt;
+  // A game that a signal ended did start; its status cannot be read.
+  return end.status.value_or(-1);
 }
 
 void LaunchGame(ResponseLines lines) {
@@ -97,10 +126,8 @@ void TestControls() {
   const std::string extra_path = TempFilePath("extratmp.cfg");
   ResponseLines lines;
   lines.Line("-testcontrols");
-  lines.Line("-config");
-  lines.QuotedPath(main_path);
-  lines.Line("-extraconfig");
-  lines.QuotedPath(extra_path);
+  lines.PathOption("-config", main_path);
+  lines.PathOption("-extraconfig", extra_path);
   if (!lines.refusal().empty()) {
     TS_MessageBox("", "%s", lines.refusal().c_str());
     return;

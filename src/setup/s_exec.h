@@ -15,12 +15,15 @@ namespace tw {
 class ResponseLines {
  public:
   // As it stands, split at blanks by the game: an option and its value, or an extra parameter.
+  // Refused when a quote that opens a word is not closed on the line.
   void Line(std::string_view text);
   // A single word whatever it holds, in quotes when it has white space, "" when empty.
   void Argument(std::string_view word);
   // In quotes.
   void QuotedPath(std::string_view path);
-  // An option and its single value.
+  // An option and a path in quotes, on one line.
+  void PathOption(std::string_view option, std::string_view path);
+  // An option and its single value, on one line.
   void Option(std::string_view option, std::string_view value);
 
   // The setup's own arguments, "-game" among them.
@@ -41,7 +44,8 @@ class ResponseLines {
 std::string TempFilePath(std::string_view name);
 
 // Writes "dorvanel.rsp", runs the game from the setup's own folder with "@" and the file's path,
-// waits, and deletes the file. Nothing when the game could not be started.
+// waits, and deletes the file. Gives the game's exit status, -1 when it cannot be read (a signal
+// ended the game), and nothing when the game could not be started.
 std::optional<int> ExecuteGame(const ResponseLines& lines);
 
 // Saves the settings, closes the screen, runs the game with the options and the setup's own

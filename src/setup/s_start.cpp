@@ -70,6 +70,10 @@ void SetSetupWindowTitle() {
 
 void BindSetupVariables() {
   setup.game->bind_settings();
+  // Where a game's own default lies outside what the pages offer (more channels than the sound
+  // page counts, a mouse speed below its lowest), the setup starts from values they can show.
+  snd_channels = 8;
+  mouse_sensitivity = 5;
   BindDisplayPageSettings();
   I_BindJoystickVariables();
   I_BindSoundSettings();
@@ -257,7 +261,7 @@ bool MainMenuKeyHook(int key) {
   if (++start.sequence_position < kHiddenSequence.size()) return false;
   start.sequence_position = 0;
   ApplyHiddenPreset();
-  TS_MessageBox("", "    \u263a    ");
+  TS_MessageBox("", "    \x01    ");  // The smiling face of the screen's character set.
   return true;
 }
 

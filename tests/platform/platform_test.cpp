@@ -106,6 +106,8 @@ TEST(Programs, GetTheirArgumentsUntouched) {
   EXPECT_EQ(RunProgram({"sh", "-c", "exit 7"}), 7);
   EXPECT_EQ(RunProgram({"sh", "-c", "kill $$"}), std::nullopt);
   EXPECT_EQ(RunProgram({"./no such program"}), std::nullopt);
+  EXPECT_TRUE(RunProgramToEnd({"sh", "-c", "kill $$"}).started);
+  EXPECT_FALSE(RunProgramToEnd({"./no such program"}).started);
   EXPECT_TRUE(test::Exists(ProgramFolder() + "platform_test"));
 }
 

@@ -45,8 +45,33 @@ TEST(ResponseLines, WriteWhatTheGameReadsBackOrRefuse) {
   paths.QuotedPath("plain.wad");
   paths.QuotedPath("bad\".wad");
   paths.Line("-file\n-nomonsters");
-  EXPECT_EQ(paths.lines(), Lines{"\"plain.wad\""});
+  paths.PathOption("-config", "/my folder/tmp.cfg");
+  paths.Option("-connect", "host name");
+  paths.Option("-connect", "\"host");
+  EXPECT_EQ(paths.lines(),
+            (Lines{"\"plain.wad\"", "-config \"/my folder/tmp.cfg\"", "-connect \"host name\""}));
   EXPECT_NE(paths.refusal().find("bad\".wad"), std::string::npos);
+}
+
+// Extra parameters go as typed; a quote left open would stop the game before it starts.
+TEST(ResponseLines, TakeExtraParametersWhoseQuotesClose) {
+  struct Case {
+    const char* text;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"-file \"my wads/a.wad\" b.wad", true},
+      {"-name say\"what", true},
+      {"\"\"", true},
+      {"-file \"my wads/a.wad", false},
+      {"\"", false},
+  };
+  for (const Case& c : cases) {
+    ResponseLines lines;
+    lines.Line(c.text);
+    EXPECT_EQ(lines.lines().size(), c.taken ? 1u : 0u) << c.text;
+    EXPECT_EQ(lines.refusal().empty(), c.taken) << c.text;
+  }
 }
 
 TEST(ResponseLines, PassOnTheSetupsOwnArgumentsOneALine) {
@@ -82,13 +107,13 @@ TEST_F(StartLines, FollowTheOrderOfThePage) {
                   .extra_parameters = {"", "-nosound -nomusic", "", "-ticdup"},
                   .wads = {"", "/my wads/one.wad", "two.wad"}};
   EXPECT_EQ(StartGameLines(true).lines(),
-            (Lines{"-nosound -nomusic", "-ticdup", "-iwad", "sarnu.wad", "-skill 5", "-class 2",
+            (Lines{"-nosound -nomusic", "-ticdup", "-iwad sarnu.wad", "-skill 5", "-class 2",
                    "-fast", "-warp 13", "-server", "-port 2400", "-deathmatch", "-timer 5",
                    "-privateserver", "-file", "\"/my wads/one.wad\"", "\"two.wad\""}));
   game_options.connect_address = "127.0.0.1:2400";
   EXPECT_EQ(ConnectLines().lines(),
-            (Lines{"-connect", "127.0.0.1:2400", "-class 2", "-nosound -nomusic", "-ticdup",
-                   "-iwad", "sarnu.wad", "-file", "\"/my wads/one.wad\"", "\"two.wad\""}));
+            (Lines{"-connect 127.0.0.1:2400", "-class 2", "-nosound -nomusic", "-ticdup",
+                   "-iwad sarnu.wad", "-file", "\"/my wads/one.wad\"", "\"two.wad\""}));
 }
 
 TEST_F(StartLines, ChooseTheDeathmatchOptionByGameType) {

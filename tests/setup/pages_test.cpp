@@ -222,6 +222,12 @@ TEST_F(Pages, MainMenuHiddenSequenceRestartsOnAWrongKey) {
   for (size_t i = 0; i + 1 < sequence.size(); ++i) EXPECT_FALSE(MainMenuKeyHook(sequence[i]));
   EXPECT_EQ(key_up, kKeyUp);
   EXPECT_TRUE(MainMenuKeyHook(kKeyEnter));
+  TS_DrawDesktop();
+  int faces = 0;
+  for (int y = 0; y < 25; ++y) {
+    for (int x = 0; x < 80; ++x) faces += Character(x, y) == 1;
+  }
+  EXPECT_EQ(faces, 1);  // The message box shows the face, not a stand-in.
   EXPECT_EQ(key_up, 'w');
   EXPECT_EQ(joyb_speed, 29);
   EXPECT_EQ(key_multi_msgplayer[7], 'm');
@@ -356,8 +362,7 @@ TEST_F(VellDataSets, TheDataSetDecidesTheWarpStyleSkillsAndLevels) {
   TS_EmitSignal(*FindWidgets<TS_Button>(*TS_GetTopWindow())[3], kSignalPressed);
   EXPECT_EQ(TopTitle(), "Level Warp");
   EXPECT_EQ(WarpLabel(), "E1M4");
-  EXPECT_EQ(StartGameLines(false).lines()[0], "-iwad");
-  EXPECT_EQ(StartGameLines(false).lines()[1], "zurb.wad");
+  EXPECT_EQ(StartGameLines(false).lines()[0], "-iwad zurb.wad");
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(SetupProgram, StartsTheGameWithTheOptionsAndWaitsForIt) {
 
   const std::string response_file = temp_ + "/dorvanel.rsp";
   EXPECT_EQ(ReadText(response_file),
-            "-iwad\nvell2.wad\n-skill 3\n-nomonsters\n-warp 2\n-game\nvell\n-extraconfig\n\"" +
+            "-iwad vell2.wad\n-skill 3\n-nomonsters\n-warp 2\n-game\nvell\n-extraconfig\n\"" +
                 extra_config + "\"\n-testcontrols\n");
   EXPECT_TRUE(Exists(extra_config));
   EXPECT_TRUE(setup->Running());
@@ -184,6 +184,14 @@ TEST_F(SetupProgram, AGameThatCannotStartIsNamed) {
   EXPECT_EQ(setup->Wait(30), 255);
   EXPECT_NE(setup->Output().find("Failed to start " + programs_ + "/twvell"), std::string::npos);
   EXPECT_FALSE(Exists(temp_ + "/dorvanel.rsp"));
+
+  // A game that started and then crashed is not a failure to start.
+  work_.Write("my programs/twvell", "#!/bin/sh\nkill -SEGV $$\n");
+  fs::permissions(programs_ + "/twvell", fs::perms::owner_all);
+  auto again = StartSetup();
+  Keys({"F2", "F10"});
+  EXPECT_EQ(again->Wait(30), 0) << again->Output();
+  EXPECT_EQ(again->Output().find("Failed to start"), std::string::npos);
 }
 
 TEST_F(SetupProgram, TheControlsTestComesBackToTheSetup) {
@@ -192,7 +200,7 @@ TEST_F(SetupProgram, TheControlsTestComesBackToTheSetup) {
   ASSERT_TRUE(display_.FocusWindow(kGameTitle)) << setup->Output();
   EXPECT_TRUE(Exists(temp_ + "/tmp.cfg"));
   EXPECT_NE(
-      ReadText(temp_ + "/dorvanel.rsp").find("-testcontrols\n-config\n\"" + temp_ + "/tmp.cfg\"\n"),
+      ReadText(temp_ + "/dorvanel.rsp").find("-testcontrols\n-config \"" + temp_ + "/tmp.cfg\"\n"),
       std::string::npos);
   sleep(1);
   display_.Press({"Escape"});
@@ -239,12 +247,15 @@ TEST_F(SetupProgram, EachGamesSettingsSurviveTheSetup) {
                {"quarle", "quarle.cfg", "twquarle.cfg"}};
   for (const auto& game : games) {
     QuitSetup(*StartSetup({"-game", game.game}), true);
+    Settings fresh = ReadSettings(InPlay(game.main));
+    fresh.merge(ReadSettings(InPlay(game.extra)));
+    // The setup's own defaults, within what its pages can show.
+    EXPECT_EQ(fresh["snd_channels"], "8") << game.game;
+    EXPECT_EQ(fresh["mouse_sensitivity"], "5") << game.game;
     if (game.game == std::string("quarle")) {
       // Its chat keys are kept, and its unset nickname is written empty.
-      Settings quarle = ReadSettings(InPlay("quarle.cfg"));
-      quarle.merge(ReadSettings(InPlay("twquarle.cfg")));
-      EXPECT_EQ(quarle["key_multi_msgplayer8"], "9");  // The scan code of 8.
-      EXPECT_EQ(quarle["nickname"], "\"\"");
+      EXPECT_EQ(fresh["key_multi_msgplayer8"], "9");  // The scan code of 8.
+      EXPECT_EQ(fresh["nickname"], "\"\"");
     }
     const std::string main = ChangeEveryValue(ReadText(InPlay(game.main)));
     const std::string extra = ChangeEveryValue(ReadText(InPlay(game.extra)));
@@ -288,8 +299,8 @@ TEST_F(SetupProgram, TheJoinPageFindsALocalServerAndItsGame) {
   const std::string response_file = temp_ + "/dorvanel.rsp";
   ASSERT_TRUE(WaitUntil([&] { return Exists(response_file); }, 30)) << setup->Output();
   const std::string lines = ReadText(response_file);
-  EXPECT_NE(lines.find("-connect\n"), std::string::npos) << lines;
-  EXPECT_NE(lines.find("-iwad\nvell2.wad\n"), std::string::npos) << lines;
+  EXPECT_TRUE(std::regex_search(lines, std::regex("^-connect [^ \n]+\n"))) << lines;
+  EXPECT_NE(lines.find("-iwad vell2.wad\n"), std::string::npos) << lines;
 }
 
 }  // namespace
