@@ -36,6 +36,7 @@ TEST(Games, FlagsChooseHowAThingIsDrawn) {
       {Title::Vell, 0x8000000, 0, 0, 0, kBlock},
       {Title::Morvant, 0x40000, 0, 0, 0, kMostlyWall},
       {Title::Morvant, 0xc000000, 0, 2, 0, 190},
+      {Title::Morvant, 0xc000000, 0, 3, 0, 128},
       {Title::Morvant, 0x4040000, 0, 2, 0, (3 * kPlain + 114) / 4},
       {Title::Morvant, 0, 0x100000, 0, 0, kPlain},
       {Title::Sarnu, 0x40000, 0, 0, 0, kMostlyBlock},

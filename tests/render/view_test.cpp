@@ -336,6 +336,15 @@ TEST(Border, PaintedOneIsServedOnRequest) {
     scene.Draw();
     EXPECT_EQ(Pixel(0, 300), kBorderFlat);
     EXPECT_FALSE(border_requests.whole || border_requests.top);
+
+    // A view of full width has no border.
+    for (const int blocks : {10, 11}) {
+      scene.Resize(blocks);
+      ClearFrame();
+      R_FillViewBorder();
+      R_FillTopBorder();
+      EXPECT_EQ(std::count(frame_buffer, frame_buffer + kFrameSize, 0), kFrameSize);
+    }
   }
 }
 
