@@ -36,6 +36,7 @@ TEST(Games, FlagsChooseHowAThingIsDrawn) {
       {Title::Vell, 0x8000000, 0, 0, 0, kBlock},
       {Title::Morvant, 0x40000, 0, 0, 0, kMostlyWall},
       {Title::Morvant, 0xc000000, 0, 2, 0, 190},
+      {Title::Morvant, 0xc000000, 0, 3, 0, 128},
       {Title::Morvant, 0x4040000, 0, 2, 0, (3 * kPlain + 114) / 4},
       {Title::Morvant, 0, 0x100000, 0, 0, kPlain},
       {Title::Sarnu, 0x40000, 0, 0, 0, kMostlyBlock},
@@ -106,23 +107,27 @@ TEST(Games, ATallSkyEndsWithItsLastRow) {
 }
 
 TEST(Games, FloorsScrollBySpecial) {
-  // At tic 10 the phases are 5 and 58. At rest the pixel is 18 across the flat and 35 down.
+  // At tic 10 the phases are 5 and 58. At rest the pixel is 18 across the flat and 35 + `south`
+  // down, for an eye that far south. Moved along the rows, a flat runs on into its next row, and
+  // from its last row into its first.
   const struct {
     Title title;
     int special;
     int across;
     int down;
+    int south = 0;
   } cases[] = {
       {Title::Vell, 20, 0, 0},     {Title::Morvant, 20, 58, 0}, {Title::Morvant, 24, 32, 0},
-      {Title::Morvant, 4, 16, 0},  {Title::Morvant, 25, 0, 0},  {Title::Sarnu, 201, 0, 5},
-      {Title::Sarnu, 205, 52, 0},  {Title::Sarnu, 207, 0, 58},  {Title::Sarnu, 212, 20, 0},
-      {Title::Sarnu, 213, 5, 5},   {Title::Sarnu, 216, 58, 5},  {Title::Sarnu, 219, 58, 58},
-      {Title::Sarnu, 224, 20, 40}, {Title::Sarnu, 225, 0, 0},
+      {Title::Morvant, 4, 16, 0},  {Title::Morvant, 25, 0, 0},  {Title::Morvant, 20, 58, 0, 28},
+      {Title::Sarnu, 201, 0, 5},   {Title::Sarnu, 205, 52, 0},  {Title::Sarnu, 207, 0, 58},
+      {Title::Sarnu, 212, 20, 0},  {Title::Sarnu, 213, 5, 5},   {Title::Sarnu, 216, 58, 5},
+      {Title::Sarnu, 219, 58, 58}, {Title::Sarnu, 224, 20, 40}, {Title::Sarnu, 225, 0, 0},
   };
   for (const auto& test : cases) {
     Scene scene(test.title, Room(640, {.light = 255, .special = test.special}).Build());
+    scene.StandAt(0, -test.south, 0);
     level.time = 10;
-    const int spot = (35 + test.down) * 64 + 18 + test.across;
+    const int spot = (35 + test.south + test.down) * 64 + 18 + test.across;
     level.sectors[0].floor_flat = 0;
     scene.Draw();
     EXPECT_EQ(Pixel(400, 290), spot % 64 + 1) << test.special;

@@ -261,8 +261,9 @@ TEST(View, AMissingSpriteIsFatalOrSkipped) {
 }
 
 TEST(Drawers, RunPastAColumnButNotOutOfItsBlock) {
-  Scene scene(Title::Vell, Room(320).Build());
-  const std::vector<uint8_t> block{1, 2, 3, 4};
+  // Morvant's start-up loads the blending table. Over black, blending divides by 4.
+  Scene scene(Title::Morvant, Room(320).Build());
+  const std::vector<uint8_t> block{4, 8, 12, 16};
   const Translation same = R_MakeTranslation({});
   const Column column{.top = 197,
                       .bottom = 204,
@@ -270,14 +271,19 @@ TEST(Drawers, RunPastAColumnButNotOutOfItsBlock) {
                       .source = {block, 1},
                       .colormap = R_Colormap(0),
                       .translation = &same};
-  const auto drawn = [&](ColumnDrawer draw) {
+  const std::pair<ColumnDrawer, std::vector<int>> cases[] = {
+      {R_DrawColumn, {16, 16, 16, 8, 12, 16, 16, 16}},
+      {R_DrawMappedColumn, {4, 4, 4, 8, 12, 16, 16, 16}},
+      {R_DrawTLColumn, {4, 4, 4, 2, 3, 4, 4, 4}},
+      {R_DrawMappedTLColumn, {1, 1, 1, 2, 3, 4, 4, 4}},
+  };
+  for (const auto& [draw, expected] : cases) {
+    ClearFrame();
     draw(column);
     std::vector<int> pixels;
     for (int y = column.top; y <= column.bottom; ++y) pixels.push_back(Pixel(0, y));
-    return pixels;
-  };
-  EXPECT_EQ(drawn(R_DrawColumn), (std::vector{4, 4, 4, 2, 3, 4, 4, 4}));
-  EXPECT_EQ(drawn(R_DrawMappedColumn), (std::vector{1, 1, 1, 2, 3, 4, 4, 4}));
+    EXPECT_EQ(pixels, expected);
+  }
 }
 
 TEST(Drawers, FuzzDarkensNeighboursAndSparesTheEdges) {
@@ -330,6 +336,15 @@ TEST(Border, PaintedOneIsServedOnRequest) {
     scene.Draw();
     EXPECT_EQ(Pixel(0, 300), kBorderFlat);
     EXPECT_FALSE(border_requests.whole || border_requests.top);
+
+    // A view of full width has no border.
+    for (const int blocks : {10, 11}) {
+      scene.Resize(blocks);
+      ClearFrame();
+      R_FillViewBorder();
+      R_FillTopBorder();
+      EXPECT_EQ(std::count(frame_buffer, frame_buffer + kFrameSize, 0), kFrameSize);
+    }
   }
 }
 
