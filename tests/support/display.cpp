@@ -86,6 +86,12 @@ std::string Display::Xdotool(const std::vector<std::string>& arguments) const {
   return outcome.output;
 }
 
+bool Display::HasWindow(const std::string& title_pattern) const {
+  return !FirstLineOfDigits(
+              Run("xdotool", {"search", "--onlyvisible", "--name", title_pattern}).output)
+              .empty();
+}
+
 bool Display::FocusWindow(const std::string& title_pattern) {
   return WaitUntil([&] {
     window_ = FirstLineOfDigits(

@@ -47,6 +47,8 @@ class Display {
   // when the program has replaced its window.
   bool FocusWindow(const std::string& title_pattern = ".");
   const std::string& window() const { return window_; }
+  // Whether a window whose title matches is showing now.
+  bool HasWindow(const std::string& title_pattern) const;
 
   // Keys go by their X names: "a", "Return", "Up", "F2", "Control_L", "shift+a".
   void Press(const std::vector<std::string>& keys) const;

@@ -91,9 +91,19 @@ class SetupProgram : public testing::Test {
   void RunGameToItsEnd() {
     Process game(Run("twvell", {"-testcontrols", "-nosound"}));
     ASSERT_TRUE(display_.FocusWindow(kGameTitle)) << game.Output();
-    sleep(1);
-    display_.Press({"Escape"});
+    EXPECT_TRUE(EscapeFromGame()) << game.Output();
     EXPECT_EQ(game.Wait(30), 0) << game.Output();
+  }
+
+  // A game's window may open well before it reads keys, above all in a slow build, so Escape is
+  // pressed again until the window goes; a game that reads keys goes within a few seconds.
+  bool EscapeFromGame() {
+    const auto window_gone = [&] { return !display_.HasWindow(kGameTitle); };
+    for (int press = 0; press < 10; ++press) {
+      display_.Press({"Escape"});
+      if (WaitUntil(window_gone, 5)) return true;
+    }
+    return false;
   }
 
   TempFolder work_;
@@ -171,8 +181,7 @@ TEST_F(SetupProgram, StartsTheGameWithTheOptionsAndWaitsForIt) {
                 extra_config + "\"\n-testcontrols\n");
   EXPECT_TRUE(Exists(extra_config));
   EXPECT_TRUE(setup->Running());
-  sleep(1);
-  display_.Press({"Escape"});
+  EXPECT_TRUE(EscapeFromGame());
   EXPECT_EQ(setup->Wait(30), 0) << setup->Output();
   EXPECT_FALSE(Exists(response_file));
 }
@@ -202,8 +211,7 @@ TEST_F(SetupProgram, TheControlsTestComesBackToTheSetup) {
   EXPECT_NE(
       ReadText(temp_ + "/dorvanel.rsp").find("-testcontrols\n-config \"" + temp_ + "/tmp.cfg\"\n"),
       std::string::npos);
-  sleep(1);
-  display_.Press({"Escape"});
+  ASSERT_TRUE(EscapeFromGame());
   ASSERT_TRUE(display_.FocusWindow(kSetupTitle));
   ASSERT_TRUE(WaitUntil([&] { return !Exists(temp_ + "/tmp.cfg"); }, 30));
   EXPECT_FALSE(Exists(temp_ + "/extratmp.cfg"));
