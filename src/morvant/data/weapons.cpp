@@ -68,5 +68,6 @@ static_assert(TableOf(kWeaponRows).size() == kNumWeapons);
 constinit WeaponTable weapon_info = Form(false);
 constinit WeaponTable powered_weapon_info = Form(true);
 constinit EnumArray<Ammo, int32_t, kNumAmmoTypes> max_ammo{{100, 50, 200, 200, 20, 150}};
+constinit std::array<int32_t, kNumWeapons> weapon_pickup_ammo{0, 25, 10, 30, 50, 2, 50, 0, 0};
 
 }  // namespace tw::morvant

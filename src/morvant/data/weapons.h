@@ -57,10 +57,14 @@ extern EnumArray<Ammo, int32_t, kNumAmmoTypes> max_ammo;
 // Ammunition that a shot uses; the powered list holds outside deathmatch only.
 inline constexpr std::array<int32_t, 8> kAmmoPerShot{0, 1, 1, 1, 1, 1, 1, 0};
 inline constexpr std::array<int32_t, 8> kPoweredAmmoPerShot{0, 1, 1, 5, 5, 1, 5, 0};
-// Ammunition that picking up a weapon gives.
+// Ammunition that picking up a weapon gives, as built in.
 inline constexpr std::array<int32_t, 8> kWeaponPickupAmmo{0, 25, 10, 30, 50, 2, 50, 0};
 // A newly owned weapon is raised only when it ranks above the ready one.
 inline constexpr std::array<int32_t, 8> kWeaponRank{1, 3, 4, 5, 6, 7, 8, 2};
 // clang-format on
+
+// The same, by weapon number, as patch files leave it; the ninth weapon (the beak) gives none.
+// Weapon n + 1 gives ammunition of type n.
+extern std::array<int32_t, kNumWeapons> weapon_pickup_ammo;
 
 }  // namespace tw::morvant
