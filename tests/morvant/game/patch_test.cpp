@@ -12,6 +12,7 @@
 #include "morvant/game/deh_offsets.h"
 #include "morvant/game/s_sound.h"
 #include "support/engine.h"
+#include "world/p_object_states.h"
 
 namespace tw::morvant {
 namespace {
@@ -193,6 +194,16 @@ Next frame = 0
   EXPECT_EQ(thing_info[Thing::Sorcerer2].missile_state, State{1207});
   EXPECT_EQ(powered_weapon_info[Weapon::Beak].ammo, Ammo::None);
   EXPECT_EQ(states[State{1205}].next, State::Null);
+}
+
+TEST(MorvantPatch, AZeroTicLoopEndsTheGameWhenEntered) {
+  Apply("Frame 1\nDuration = 0\nNext frame = 2\n\nFrame 2\nDuration = 0\nNext frame = 1");
+  struct {
+    State state;
+    int32_t tics, sprite, frame;
+  } object{};
+  const auto row_of = [](State state) -> const StateInfo& { return states[state]; };
+  EXPECT_FATAL(P_EnterObjectState(object, State{1}, row_of, [](Action) {}), "endless chain");
 }
 
 TEST(MorvantPatch, ActionPointersAreLookedUpInTheVersionsColumn) {
