@@ -24,7 +24,7 @@ constexpr int kLastPatchFrame = 1205;
 
 const char* VersionName(int version) { return kPatchVersionNames[version]; }
 
-void SelectPatchVersion() {
+void DEH_SelectPatchVersion() {
   if (const int at = M_FindArgWithValues("-mpever", 1)) {
     const std::string& name = program_argv[at + 1];
     const auto* match = std::find(std::begin(kPatchVersionNames), std::end(kPatchVersionNames),
@@ -365,7 +365,7 @@ DehRow StartText(DehStream& stream, const std::string& line) {
 constexpr DehSection kSections[] = {
     {.name = "Ammo", .start = StartAmmo, .line = SetAmmo, .checksum = DigestAmmo},
     {.name = "Frame",
-     .init = SelectPatchVersion,
+     .init = DEH_SelectPatchVersion,
      .start = StartFrame,
      .line = SetFrame,
      .checksum = DigestFrames},

@@ -95,7 +95,7 @@ void Silence(Channel& channel) {
 }
 
 // Whether another copy may play, stopping the least important one when the sound's limit is met.
-bool MakeRoomForSound(int sound, int priority) {
+bool S_MakeRoomForSound(int sound, int priority) {
   const int limit = sound_table[sound].channel_count;
   if (limit == -1) return true;
   int count = 0;
@@ -220,7 +220,7 @@ void S_PlaySound(SoundOrigin origin, Sound sound) {
   const int distance = Distance(listener, *origin.position);
   if (distance >= kHearingDistance) return;
   const int priority = info.priority * (10 - distance / 160);
-  if (!MakeRoomForSound(number, priority)) return;
+  if (!S_MakeRoomForSound(number, priority)) return;
   Channel* channel = ChooseChannel(origin, number, priority);
   if (!channel) return;
   const int volume = mixer.volume_curve[distance];
