@@ -24,16 +24,19 @@ namespace {
 
 using test::Scene;
 
+template <typename Work>
+double Seconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // The best of a few tries, which leaves out what other programs did meanwhile.
 template <typename Work>
 double BestSeconds(int tries, Work work) {
-  std::chrono::duration<double> best = std::chrono::hours(1);
-  for (int i = 0; i < tries; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
-  }
-  return best.count();
+  double best = 3600;
+  for (int i = 0; i < tries; ++i) best = std::min(best, Seconds(work));
+  return best;
 }
 
 // show(n) sets up each view in turn.
@@ -89,14 +92,23 @@ void BM_BenchDemo(benchmark::State& state) {
   const auto draw = [] {
     vell::R_DrawPlayerView(vell::ConsolePlayer(), *vell::ConsolePlayer().body, 0);
   };
+  // Each view is drawn once after its tic, as in play, and the fill floor is measured right after
+  // it: the machine's speed drifts over a run, and a floor measured only at the end would carry
+  // that drift into the ratio.
+  double drawing = 0;
+  double filling = 0;
   while (state.KeepRunningBatch(tics)) {
     for (int tic = 0; tic < tics; ++tic) {
       state.PauseTiming();
       run_tic(tic);
       state.ResumeTiming();
-      draw();
+      drawing += Seconds(draw);
+      state.PauseTiming();
+      filling += Seconds([] { FillFloor(frame_buffer); });
+      state.ResumeTiming();
     }
   }
+  state.counters["floors_mean"] = drawing / filling;
   StartDemo();
   state.counters["floors_p99"] = FloorsAt99thPercentile(tics, run_tic, draw);
 }
