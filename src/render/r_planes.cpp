@@ -57,6 +57,10 @@ bool HasAnyColumn(const Visplane& plane, int start, int stop) {
 }
 
 void R_MapPlane(const Surface& surface, int y, int first, int last) {
+  if (last < first || first < 0 || last >= view.width ||
+      static_cast<uint32_t>(y) > static_cast<uint32_t>(view.height)) {
+    I_Error("R_MapPlane: %i, %i at %i", first, last, y);
+  }
   const Fixed depth = M_FixedMultiply(surface.height, view.row_slope[y]);
   const Fixed distance = M_FixedMultiply(depth, view.distance_scale[first]);
   const Angle angle = eye.angle + view.column_angle[first];

@@ -244,6 +244,17 @@ TEST(View, FullTablesAreFatalBeforeTheyOverflow) {
   EXPECT_FATAL(scene.Draw(), "R_DrawPlanes: visplane overflow \\(4\\)");
 }
 
+TEST(View, ANodeThatNamesNoSubsectorIsFatal) {
+  MapBuilder map = Room(640);
+  map.AddPillar(Box(320, -10, 340, 10), "ROWS");
+  Scene scene(Title::Vell, map.Build());
+  ASSERT_FALSE(level.nodes.empty());
+  const int count = static_cast<int>(level.subsectors.size());
+  for (uint16_t& child : level.nodes.back().children) child = kSubsectorBit | count;
+  EXPECT_FATAL(scene.Draw(), "R_Subsector: ss " + std::to_string(count) +
+                                 " with numss = " + std::to_string(count));
+}
+
 TEST(View, AMissingSpriteIsFatalOrSkipped) {
   for (const Title title : {Title::Vell, Title::Morvant}) {
     Scene scene(title, Room(640).Build());
