@@ -6,6 +6,7 @@
 
 #include "engine/video/v_frame.h"
 #include "render/r_border.h"
+#include "render/r_view.h"
 #include "render/scene.h"
 #include "support/engine.h"
 #include "world/p_level.h"
@@ -35,6 +36,14 @@ TEST(View, WindowFollowsSizeAndStatusBar) {
     scene.Resize(test.blocks);
     const ViewWindow w = view_window;
     EXPECT_EQ((std::array{w.x, w.y, w.width, w.height}), test.window);
+  }
+
+  // Detail is high or low, whatever the settings say.
+  Scene scene(Title::Vell, Room(320).Build());
+  for (const auto& [detail, columns] : {std::pair{-1, 640}, {0, 640}, {1, 320}, {7, 320}}) {
+    scene.Resize(11, detail);
+    EXPECT_EQ((std::array{view.width, view.height}), (std::array{columns, columns * 5 / 8}))
+        << detail;
   }
 }
 
