@@ -24,25 +24,50 @@ namespace {
 
 using test::Scene;
 
+template <typename Work>
+double Seconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // The best of a few tries, which leaves out what other programs did meanwhile.
 template <typename Work>
 double BestSeconds(int tries, Work work) {
-  std::chrono::duration<double> best = std::chrono::hours(1);
-  for (int i = 0; i < tries; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min<decltype(best)>(best, std::chrono::steady_clock::now() - start);
-  }
-  return best.count();
+  double best = 3600;
+  for (int i = 0; i < tries; ++i) best = std::min(best, Seconds(work));
+  return best;
 }
 
-// show(n) sets up each view in turn.
+void Fill() { FillFloor(frame_buffer); }
+
+// show(n) sets up each view in turn, and is not timed. Each view is drawn once, as in play, and the
+// fill floor is measured right after it: the machine's speed drifts over a run, and a floor
+// measured only at the end would carry that drift into the ratio.
+template <typename Show, typename Draw>
+void DrawEachView(benchmark::State& state, int views, Show show, Draw draw) {
+  double drawing = 0;
+  double filling = 0;
+  while (state.KeepRunningBatch(views)) {
+    for (int n = 0; n < views; ++n) {
+      state.PauseTiming();
+      show(n);
+      state.ResumeTiming();
+      drawing += Seconds(draw);
+      state.PauseTiming();
+      filling += Seconds(Fill);
+      state.ResumeTiming();
+    }
+  }
+  state.counters["floors_mean"] = drawing / filling;
+}
+
 template <typename Show, typename Draw>
 double FloorsAt99thPercentile(int views, Show show, Draw draw) {
   std::vector<double> floors;
   for (int n = 0; n < views; ++n) {
     show(n);
-    floors.push_back(BestSeconds(3, draw) / BestSeconds(3, [] { FillFloor(frame_buffer); }));
+    floors.push_back(BestSeconds(3, draw) / BestSeconds(3, Fill));
   }
   std::ranges::sort(floors);
   return floors[floors.size() * 99 / 100];
@@ -89,14 +114,7 @@ void BM_BenchDemo(benchmark::State& state) {
   const auto draw = [] {
     vell::R_DrawPlayerView(vell::ConsolePlayer(), *vell::ConsolePlayer().body, 0);
   };
-  while (state.KeepRunningBatch(tics)) {
-    for (int tic = 0; tic < tics; ++tic) {
-      state.PauseTiming();
-      run_tic(tic);
-      state.ResumeTiming();
-      draw();
-    }
-  }
+  DrawEachView(state, tics, run_tic, draw);
   StartDemo();
   state.counters["floors_p99"] = FloorsAt99thPercentile(tics, run_tic, draw);
 }
@@ -106,13 +124,10 @@ void BM_Yard(benchmark::State& state, test::Title title) {
   world_rules = {};
   Scene scene(title, test::YardMap());
   scene.FillYard();
-  int step = 0;
-  for (auto _ : state) {
-    scene.WalkYard(step++ % Scene::kYardViews);
-    scene.Draw();
-  }
-  state.counters["floors_p99"] = FloorsAt99thPercentile(
-      Scene::kYardViews, [&](int n) { scene.WalkYard(n); }, [&] { scene.Draw(); });
+  const auto walk = [&](int n) { scene.WalkYard(n); };
+  const auto draw = [&] { scene.Draw(); };
+  DrawEachView(state, Scene::kYardViews, walk, draw);
+  state.counters["floors_p99"] = FloorsAt99thPercentile(Scene::kYardViews, walk, draw);
 }
 
 void Walk(benchmark::internal::Benchmark* benchmark) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/system/i_system.h"
 #include "render/r_planes.h"
 #include "render/r_rules.h"
 #include "render/r_things.h"
@@ -156,7 +157,12 @@ void R_WalkNode(uint16_t child) {
     walk.postponed.push_back({&node.boxes[near ^ 1], node.children[near ^ 1]});
     child = node.children[near];
   }
-  R_Subsector(level.subsectors[child & ~kSubsectorBit]);
+  const int number = child & ~kSubsectorBit;
+  if (number >= std::ssize(level.subsectors)) {
+    I_Error("R_Subsector: ss %i with numss = %i", number,
+            static_cast<int>(level.subsectors.size()));
+  }
+  R_Subsector(level.subsectors[number]);
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ struct {
   Fixed u_step = 0;
   Fixed v_step = 0;
   std::array<int, kFrameHeight> span_start;
+  // What the last plane drawn on each row worked out; a height of 0 stands for nothing.
+  struct RowSteps {
+    Fixed height = 0;
+    Fixed depth = 0;
+    Fixed u_step = 0;
+    Fixed v_step = 0;
+  };
+  std::array<RowSteps, kFrameHeight> rows;
   std::array<uint8_t, kFlatSize> scrolled_flat;
 } planes;
 
@@ -57,7 +65,18 @@ bool HasAnyColumn(const Visplane& plane, int start, int stop) {
 }
 
 void R_MapPlane(const Surface& surface, int y, int first, int last) {
-  const Fixed depth = M_FixedMultiply(surface.height, view.row_slope[y]);
+  if (last < first || first < 0 || last >= view.width ||
+      static_cast<uint32_t>(y) > static_cast<uint32_t>(view.height)) {
+    I_Error("R_MapPlane: %i, %i at %i", first, last, y);
+  }
+  auto& row = planes.rows[y];
+  if (row.height != surface.height) {
+    row.height = surface.height;
+    row.depth = M_FixedMultiply(surface.height, view.row_slope[y]);
+    row.u_step = M_FixedMultiply(row.depth, planes.u_step);
+    row.v_step = M_FixedMultiply(row.depth, planes.v_step);
+  }
+  const Fixed depth = row.depth;
   const Fixed distance = M_FixedMultiply(depth, view.distance_scale[first]);
   const Angle angle = eye.angle + view.column_angle[first];
   const size_t light =
@@ -68,8 +87,8 @@ void R_MapPlane(const Surface& surface, int y, int first, int last) {
       .last = last,
       .u = eye.x + M_FixedMultiply(Cosine(angle), distance),
       .v = -eye.y - M_FixedMultiply(Sine(angle), distance),
-      .u_step = M_FixedMultiply(depth, planes.u_step),
-      .v_step = M_FixedMultiply(depth, planes.v_step),
+      .u_step = row.u_step,
+      .v_step = row.v_step,
       .flat = surface.flat,
       .colormap = eye.fixed_colormap ? eye.fixed_colormap : surface.lights[light],
   });
@@ -123,6 +142,7 @@ void DrawSkyPlane(const Visplane& plane) {
 void R_ResetPlanes() {
   planes.used = 0;
   planes.first_of_kind.clear();
+  planes.rows.fill({});
   planes.u_step = M_FixedDivide(Cosine(eye.angle - kAngle90), view.projection);
   planes.v_step = -M_FixedDivide(Sine(eye.angle - kAngle90), view.projection);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/video/v_frame.h"
 #include "render/r_border.h"
+#include "render/r_view.h"
 #include "render/scene.h"
 #include "support/engine.h"
 #include "world/p_level.h"
@@ -35,6 +36,14 @@ TEST(View, WindowFollowsSizeAndStatusBar) {
     scene.Resize(test.blocks);
     const ViewWindow w = view_window;
     EXPECT_EQ((std::array{w.x, w.y, w.width, w.height}), test.window);
+  }
+
+  // Detail is high or low, whatever the settings say.
+  Scene scene(Title::Vell, Room(320).Build());
+  for (const auto& [detail, columns] : {std::pair{-1, 640}, {0, 640}, {1, 320}, {7, 320}}) {
+    scene.Resize(11, detail);
+    EXPECT_EQ((std::array{view.width, view.height}), (std::array{columns, columns * 5 / 8}))
+        << detail;
   }
 }
 
@@ -242,6 +251,17 @@ TEST(View, FullTablesAreFatalBeforeTheyOverflow) {
   render_rules.max_openings = 65536;
   render_rules.max_visplanes = 3;
   EXPECT_FATAL(scene.Draw(), "R_DrawPlanes: visplane overflow \\(4\\)");
+}
+
+TEST(View, ANodeThatNamesNoSubsectorIsFatal) {
+  MapBuilder map = Room(640);
+  map.AddPillar(Box(320, -10, 340, 10), "ROWS");
+  Scene scene(Title::Vell, map.Build());
+  ASSERT_FALSE(level.nodes.empty());
+  const int count = static_cast<int>(level.subsectors.size());
+  for (uint16_t& child : level.nodes.back().children) child = kSubsectorBit | count;
+  EXPECT_FATAL(scene.Draw(), "R_Subsector: ss " + std::to_string(count) +
+                                 " with numss = " + std::to_string(count));
 }
 
 TEST(View, AMissingSpriteIsFatalOrSkipped) {

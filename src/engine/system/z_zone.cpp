@@ -216,12 +216,13 @@ void Z_FreeTagRange(ZoneTag low, ZoneTag high) {
 }
 
 void Z_ChangeTag(void* data, ZoneTag tag, const char* path, int line) {
-  // The caller's source file, named without the folders of the machine it was built on.
-  const char* file = platform::FileNameOf(path).data();  // A suffix, so still terminated.
+  // The caller's source file, named without the folders of the machine it was built on. The
+  // renderer retags lumps many times a frame, so the name is found only for a message.
+  const auto file = [path] { return platform::FileNameOf(path).data(); };  // Still terminated.
   ZoneBlock* block = BlockInUse(data);
-  if (!block) I_Error("%s:%i: Z_ChangeTag: block without a ZONEID!", file, line);
+  if (!block) I_Error("%s:%i: Z_ChangeTag: block without a ZONEID!", file(), line);
   if (Z_IsPurgeable(tag) && !block->owner) {
-    I_Error("%s:%i: Z_ChangeTag: an owner is required for purgable blocks", file, line);
+    I_Error("%s:%i: Z_ChangeTag: an owner is required for purgable blocks", file(), line);
   }
   block->tag = tag;
 }
