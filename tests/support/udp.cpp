@@ -1,7 +1,11 @@
 #include "support/udp.h"
 
 #include <arpa/inet.h>
+#include <net/if.h>
+#include <net/route.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -175,5 +179,22 @@ int LossyRelay::dropped() const { return worker_->dropped; }
 int LossyRelay::duplicated() const { return worker_->duplicated; }
 
 int LossyRelay::reordered() const { return worker_->reordered; }
+
+bool EnterPrivateNetwork() {
+  if (unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return false;
+  ifreq device{.ifr_ifrn = {"lo"}};
+  device.ifr_flags = IFF_UP;
+  rtentry route{.rt_dst = {AF_INET}, .rt_genmask = {AF_INET}, .rt_flags = RTF_UP};
+  route.rt_dev = device.ifr_name;
+  const int control = socket(AF_INET, SOCK_DGRAM, 0);
+  bool ready = ioctl(control, SIOCSIFFLAGS, &device) == 0 && ioctl(control, SIOCADDRT, &route) == 0;
+
+  // A broadcast does not take 127.0.0.1 as its source, so the device needs a second address.
+  ifreq alias{.ifr_ifrn = {"lo:1"}};
+  *reinterpret_cast<sockaddr_in*>(&alias.ifr_addr) = {AF_INET, 0, {htonl(0xC0000201)}};
+  ready = ready && ioctl(control, SIOCSIFADDR, &alias) == 0;
+  close(control);
+  return ready;
+}
 
 }  // namespace tw::test

@@ -26,6 +26,10 @@ std::string LoopbackAddress(uint16_t port);
 // True once a game server on that port answers a query.
 bool WaitForServer(uint16_t port, int seconds = 60);
 
+// Moves this process to a network of its own, where broadcasts go to the loopback device. False
+// where none can be made.
+bool EnterPrivateNetwork();
+
 class UdpSocket {
  public:
   struct Datagram {

@@ -1,11 +1,5 @@
 // The setup program in a real window, driven by key presses, with a real game to start.
 #include <gtest/gtest.h>
-#include <net/if.h>
-#include <net/route.h>
-#include <netinet/in.h>
-#include <sched.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -17,6 +11,7 @@
 #include "support/files.h"
 #include "support/paths.h"
 #include "support/process.h"
+#include "support/udp.h"
 
 namespace tw::test {
 namespace {
@@ -274,22 +269,6 @@ TEST_F(SetupProgram, EachGamesSettingsSurviveTheSetup) {
     EXPECT_EQ(ReadText(InPlay(game.main)), main) << game.game;
     EXPECT_EQ(ReadText(InPlay(game.extra)), extra) << game.game;
   }
-}
-
-// Moves this process to a network of its own, where broadcasts go to the loopback device.
-bool EnterPrivateNetwork() {
-  if (unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return false;
-  ifreq device{.ifr_ifrn = {"lo"}};
-  device.ifr_flags = IFF_UP;
-  rtentry route{.rt_dst = {AF_INET}, .rt_genmask = {AF_INET}, .rt_flags = RTF_UP};
-  route.rt_dev = device.ifr_name;
-  const int control = socket(AF_INET, SOCK_DGRAM, 0);
-  bool ready = ioctl(control, SIOCSIFFLAGS, &device) == 0 && ioctl(control, SIOCADDRT, &route) == 0;
-  ifreq alias{.ifr_ifrn = {"lo:1"}};
-  *reinterpret_cast<sockaddr_in*>(&alias.ifr_addr) = {AF_INET, 0, {htonl(0xC0000201)}};
-  ready = ready && ioctl(control, SIOCSIFADDR, &alias) == 0;
-  close(control);
-  return ready;
 }
 
 TEST_F(SetupProgram, TheJoinPageFindsALocalServerAndItsGame) {
