@@ -1,8 +1,10 @@
 #include "morvant/play/p_world.h"
 
+#include "engine/system/m_argv.h"
 #include "morvant/play/specials/mover_kinds.h"
 #include "morvant/play/specials/p_spec.h"
 #include "morvant/play/specials/terrain.h"
+#include "world/p_game.h"
 #include "world/p_rules.h"
 
 namespace tw::morvant {
@@ -16,6 +18,10 @@ constexpr WorldRules kWorldRules{
     .sight = SightMethod::BlockMap,
     .slide_step_height = 24_units,
 };
+
+constexpr int32_t kTicsPerMinute = 60 * 35;
+
+int32_t level_timer = 0;
 
 }  // namespace
 
@@ -31,5 +37,18 @@ void P_Init(const PlayHost& host) {
   P_InitPicAnims();
   P_InitTerrainTypes();
 }
+
+void P_StartLevelTimer() {
+  level_timer = 0;
+  if (!game.deathmatch) return;
+  if (const std::optional<int> minutes = M_ArgInt("-timer"))
+    level_timer = *minutes * kTicsPerMinute;
+}
+
+void P_CountDownLevelTimer() {
+  if (level_timer != 0 && --level_timer == 0) play_host.leave_level();
+}
+
+int32_t P_LevelTimer() { return level_timer; }
 
 }  // namespace tw::morvant

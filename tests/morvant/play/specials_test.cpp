@@ -5,6 +5,7 @@
 #include "morvant/play/specials/mover_kinds.h"
 #include "morvant/play/specials/p_spec.h"
 #include "world/movers/p_platforms.h"
+#include "world/p_game.h"
 #include "world/p_probe.h"
 #include "world/small_world.h"
 
@@ -52,6 +53,7 @@ void Start(const MapBuilder& map) {
   P_InitRules(kHost);
   const WorldRules rules = world_rules;
   test::LoadMap(map.Build(), rules);
+  P_InitSwitchTextures();  // Every texture is a switch, which shows the same when flipped.
   // Things only fit or not; whatever a moved plane no longer fits holds it up.
   world_rules.position_check = [](Actor& actor, Fixed x, Fixed y) {
     P_BeginProbe(actor, x, y);
@@ -315,6 +317,50 @@ TEST(MorvantSpecials, WallsScrollBothWays) {
     const Fixed moved = level.lines[i].front_side->x_offset - before[i];
     EXPECT_EQ(moved, special == 48 ? 3_units : special == 99 ? -3_units : 0) << i;
   }
+}
+
+TEST(MorvantSpecials, EachUseOfAButtonTakesARecordUntilNoneIsLeft) {
+  // The floor is already at its destination, so each use starts a mover that ends at once.
+  Start(Yard({.floor = 64}));
+  Line& line = Armed(45);
+  const auto press_often = [&] {
+    for (int i = 0; i < 17; ++i) {
+      Use(line);
+      RunTics(1);
+    }
+  };
+  EXPECT_FATAL(press_often(), "P_StartButton: no button slots left!");
+}
+
+TEST(MorvantSpecials, NoLightFlickersHere) {
+  Start(Yard({.special = 17}));
+  RunTics(100);
+  EXPECT_EQ(Tagged().special, 17);
+  EXPECT_EQ(Tagged().light, 192);
+  EXPECT_FALSE(Tagged().mover);
+}
+
+TEST(MorvantLevel, ADeathmatchTimerCountsMinutesAndEndsTheLevel) {
+  const struct {
+    int deathmatch;
+    const char* minutes;
+    int32_t tics;
+  } cases[] = {{1, "5", 10500}, {0, "5", 0}, {2, "1", 2100}};
+  for (const auto& c : cases) {
+    test::SetCommandLine({"-timer", c.minutes});
+    game.deathmatch = c.deathmatch;
+    Start(Yard());
+    P_StartLevelTimer();
+    EXPECT_EQ(P_LevelTimer(), c.tics);
+  }
+  for (int tic = 1; tic < 2100; ++tic) P_CountDownLevelTimer();
+  EXPECT_EQ(heard.exits, 0);
+  P_CountDownLevelTimer();
+  EXPECT_EQ(heard.exits, 1);
+  P_CountDownLevelTimer();
+  EXPECT_EQ(heard.exits, 1);
+  game = {};
+  test::SetCommandLine({});
 }
 
 }  // namespace
