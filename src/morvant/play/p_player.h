@@ -1,22 +1,25 @@
-// What the level machinery reads and changes of a Morvant player.
+// A Morvant player, as far as the level machinery reads and changes it.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "world/p_actor.h"
+#include "morvant/data/weapons.h"
+#include "world/p_player.h"
 
 namespace tw::morvant {
+
+struct MapObject;
 
 // Saved games store the keys in this order.
 enum class Key : int32_t { Yellow, Green, Blue };
 
-struct Player {
+struct Player : PlayerBase {
   bool Holds(Key key) const { return keys[static_cast<size_t>(key)] != 0; }
 
-  Actor* body = nullptr;
+  MapObject* body = nullptr;
   std::array<int32_t, 3> keys{};
-  int32_t secret_count = 0;
+  Weapon ready_weapon = Weapon::Wand;
 };
 
 }  // namespace tw::morvant

@@ -1,6 +1,7 @@
 #include "morvant/play/p_world.h"
 
 #include "engine/system/m_argv.h"
+#include "morvant/play/p_move.h"
 #include "morvant/play/specials/mover_kinds.h"
 #include "morvant/play/specials/p_spec.h"
 #include "morvant/play/specials/terrain.h"
@@ -16,7 +17,16 @@ constexpr WorldRules kWorldRules{
     .missing_back_side = MissingBackSide::Nothing,
     .emulate_reject_padding = false,
     .sight = SightMethod::BlockMap,
-    .slide_step_height = 24_units,
+    .slide_step_height = kMaxStepHeight,
+    .position_check = [](Actor& actor, Fixed x,
+                         Fixed y) { return P_PositionCheck(AsMapObject(actor), x, y); },
+    .attempt_move = [](Actor& actor, Fixed x,
+                       Fixed y) { return P_AttemptMove(AsMapObject(actor), x, y); },
+    .crush_check =
+        [](Actor& actor) {
+          P_CrushCheck(AsMapObject(actor));
+          return true;
+        },
 };
 
 constexpr int32_t kTicsPerMinute = 60 * 35;
