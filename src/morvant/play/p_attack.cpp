@@ -20,7 +20,7 @@ void MarkHit(const Position& at) {
 // Both are true when the shot flies on.
 
 bool ShootLine(MapObject& shooter, const Intercept& intercept) {
-  if (intercept.line->special != 0) P_GunLineSpecial(shooter, shooter.player, *intercept.line);
+  if (intercept.line->special != 0) P_GunLineSpecial(shooter, *intercept.line);
   if (P_ShotPassesLine(intercept)) return true;
   if (const auto point = P_ShotWallPoint(intercept)) P_SpawnPuff(point->x, point->y, point->z);
   return false;
@@ -71,7 +71,7 @@ void P_FireHitscan(MapObject& shooter, Angle angle, Fixed range, Fixed slope, in
 
 void P_PlayerUse(MapObject& body) {
   P_UseLineAhead(body, [&](Line& line, LineSide side) {
-    if (side == LineSide::Front) P_UseLineSpecial(body, body.player, line);
+    if (side == LineSide::Front) P_UseLineSpecial(body, line);
   });
 }
 

@@ -112,7 +112,7 @@ void P_MissileWallImpact(MapObject& self) {
   MapObject* shooter = self.target;
   if (!self.flags.Has(Flag::Missile) || !shooter || !shooter->player) return;
   for (size_t i = probe.spechit.size(); i-- > 0;) {
-    P_GunLineSpecial(*shooter, shooter->player, *probe.spechit[i]);
+    P_GunLineSpecial(*shooter, *probe.spechit[i]);
   }
 }
 
@@ -149,15 +149,6 @@ bool FitsProbedHeights(MapObject& self) {
          probe.floor_z - probe.dropoff_z <= kMaxStepHeight;
 }
 
-void ClipFeet(MapObject& self) {
-  if (!self.flags2.Has(Flag2::FeetClip)) return;
-  if (P_FlatTerrain(SectorOf(self).floor_flat) != Terrain::Solid) {
-    self.flags2.Set(Flag2::FeetClipped);
-  } else {
-    self.flags2.Clear(Flag2::FeetClipped);
-  }
-}
-
 bool P_StompCheck(MapObject& other) {
   if (!other.flags.Has(Flag::Shootable) || !P_ProbeOverlaps(other)) return true;
   MapObject& mover = AsMapObject(*probe.actor);
@@ -167,6 +158,15 @@ bool P_StompCheck(MapObject& other) {
 }
 
 }  // namespace
+
+void P_ClipFeet(MapObject& self) {
+  if (!self.flags2.Has(Flag2::FeetClip)) return;
+  if (P_FlatTerrain(SectorOf(self).floor_flat) != Terrain::Solid) {
+    self.flags2.Set(Flag2::FeetClipped);
+  } else {
+    self.flags2.Clear(Flag2::FeetClipped);
+  }
+}
 
 bool P_PositionCheck(MapObject& self, Fixed x, Fixed y) {
   P_BeginProbe(self, x, y);
@@ -184,11 +184,10 @@ bool P_AttemptMove(MapObject& self, Fixed x, Fixed y) {
 
   const Position from = self;
   P_CommitMove(self, x, y);
-  ClipFeet(self);
+  P_ClipFeet(self);
   if (!self.flags.Has({Flag::PassesWalls, Flag::IgnoresLineHeights})) {
-    P_CrossTouchedLines(self, from.x, from.y, [&](Line& line, LineSide side) {
-      P_CrossLineSpecial(line, side, self, self.player);
-    });
+    P_CrossTouchedLines(self, from.x, from.y,
+                        [&](Line& line, LineSide side) { P_CrossLineSpecial(line, side, self); });
   }
   return true;
 }

@@ -15,6 +15,9 @@ bool P_PositionCheck(MapObject& self, Fixed x, Fixed y);
 // that is stopped sets off the gun specials of the lines it touched.
 bool P_AttemptMove(MapObject& self, Fixed x, Fixed y);
 
+// A thing whose feet sink into liquids shows whether it stands in one now.
+void P_ClipFeet(MapObject& self);
+
 // Whether it fits where it is, without picking anything up.
 bool P_TestThingPosition(MapObject& self);
 

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "morvant/play/body.h"
 #include "morvant/play/p_attack.h"
 #include "morvant/play/p_move.h"
 #include "morvant/play/p_player.h"
 #include "morvant/play/p_world.h"
+#include "morvant/play/specials/teleport.h"
 #include "world/m_random.h"
 #include "world/movers/p_doors.h"
 #include "world/p_probe.h"
@@ -15,30 +17,9 @@ namespace tw::morvant {
 using sample::Box;
 using sample::MapBuilder;
 
-struct Body final : MapObject {
-  void Think() override {}
-};
+ObjectCalls calls;
 
 namespace {
-
-struct Hit {
-  const MapObject* target;
-  const MapObject* inflictor;
-  const MapObject* source;
-  int32_t damage;
-  bool operator==(const Hit&) const = default;
-};
-
-// What the object code was asked to do.
-struct {
-  std::vector<Hit> hits;
-  std::vector<const MapObject*> touched;
-  std::vector<const MapObject*> deleted;
-  std::vector<Thing> spawned;
-  int puffs = 0;
-  int splatters = 0;
-  int ripper_blood = 0;
-} calls;
 
 Body& Spawn(Thing type, int x, int y, int z = 0, ActorFlags flags = {Flag::Solid, Flag::Shootable},
             ActorFlags2 flags2 = {}) {
@@ -249,6 +230,42 @@ TEST(MorvantMovement, TeleportsOntoSomeoneKillOnlyForThoseWhoMay) {
     EXPECT_EQ(P_TeleportPosition(monster, 410_units, 128_units), stomps);
     const std::vector<Hit> expected{{&standing, &monster, &monster, 10000}};
     EXPECT_EQ(calls.hits, stomps ? expected : std::vector<Hit>{});
+  }
+}
+
+TEST(MorvantMovement, TeleportLinesSendThingsToTheSpotInTheTaggedSector) {
+  // The spot faces east in room 1, whose floor is 16 high.
+  const struct {
+    bool missile, spot;
+    Fixed z, vx;
+    int32_t reaction_time;
+  } cases[] = {
+      // 22 units a tic, times the table's cosine of 0, which is 65535.
+      {true, true, 16_units + 16_units, 22 * 65535, 0},
+      {false, true, 16_units, 0, 18},
+      {false, false, 0, 3_units, 0},  // Nowhere to go.
+  };
+  for (const auto& c : cases) {
+    MapBuilder map = test::TwoRooms();
+    map.sector(1).floor = 16;
+    map.sector(1).tag = 7;
+    map.SetLine({105, 256}, {105, 0}, {.special = 97, .tag = 7});  // Facing west.
+    Start(map);
+    if (c.spot) Spawn(Thing::TeleportSpot, 400, 128, 16, {});
+    Body& shooter = Hero(40, 40);
+    Body& thing = c.missile ? Missile(Thing::WandMissile, &shooter, 95, 128) : Hero(95, 128);
+    thing.vx = 3_units;
+    thing.vz = 1_units;
+    hero.look_dir = 20;
+    calls.spawned.clear();
+    ASSERT_TRUE(P_AttemptMove(thing, 110_units, 128_units));
+    EXPECT_EQ(thing.x, c.spot ? 400_units : 110_units);
+    EXPECT_EQ(thing.z, c.z);
+    EXPECT_EQ(thing.vx, c.vx);
+    EXPECT_EQ(thing.vz, c.missile || !c.spot ? 1_units : 0);
+    EXPECT_EQ(thing.reaction_time, c.reaction_time);
+    EXPECT_EQ(calls.spawned.size(), c.spot ? 2u : 0u);
+    EXPECT_EQ(hero.look_dir, !c.missile && c.spot ? 0 : 20);
   }
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "morvant/play/body.h"
+#include "morvant/play/p_player.h"
 #include "morvant/play/p_world.h"
 #include "morvant/play/specials/mover_kinds.h"
 #include "morvant/play/specials/p_spec.h"
@@ -14,7 +16,6 @@ namespace {
 
 using sample::Box;
 using sample::MapBuilder;
-using test::Dummy;
 
 constexpr int kTag = 5;
 
@@ -92,15 +93,18 @@ Line& Armed(int special) {
 
 Player hero;
 
-void Walk(Line& line, Player* player = &hero) {
-  static Dummy body;
-  P_CrossLineSpecial(line, LineSide::Front, body, player);
+// Of the hero, or of a monster for null.
+MapObject& Someone(Player* player) {
+  static Body body;
+  body.player = player;
+  return body;
 }
 
-void Use(Line& line, Player* player = &hero) {
-  static Dummy body;
-  P_UseLineSpecial(body, player, line);
+void Walk(Line& line, Player* player = &hero) {
+  P_CrossLineSpecial(line, LineSide::Front, Someone(player));
 }
+
+void Use(Line& line, Player* player = &hero) { P_UseLineSpecial(Someone(player), line); }
 
 // "height@tic" for the first two places where the sector rests or turns, then the tic on which it
 // is free again, unless it never is.
@@ -196,7 +200,7 @@ TEST(MorvantSpecials, StairStepsDoNotCrushWhatStandsOnThem) {
   map.sector(2).ceiling = 64;
   map.sector(3).floor_flat = "F_SKY1";  // Not a step.
   Start(map);
-  Dummy& thing = test::Place(672, 64);  // 56 high, on the second step.
+  test::Dummy& thing = test::Place(672, 64);  // 56 high, on the second step.
   Walk(Armed(8));
   RunTics(40);
   EXPECT_EQ(Tagged().floor_height, 8_units);

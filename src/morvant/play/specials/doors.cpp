@@ -1,6 +1,7 @@
 #include "morvant/play/specials/doors.h"
 
 #include "morvant/play/p_host.h"
+#include "morvant/play/p_player.h"
 #include "morvant/play/specials/mover_kinds.h"
 #include "world/movers/p_doors.h"
 #include "world/movers/p_specials.h"
@@ -53,10 +54,10 @@ void Work(const HandDoor& door, Line& line, Player* player) {
 
 }  // namespace
 
-bool EV_VerticalDoor(Line& line, Player* player) {
+bool EV_VerticalDoor(Line& line, MapObject& user) {
   for (const HandDoor& door : kHandDoors) {
     if (door.special != line.special) continue;
-    Work(door, line, player);
+    Work(door, line, user.player);
     return true;
   }
   return false;

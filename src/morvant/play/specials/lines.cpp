@@ -5,6 +5,7 @@
 #include "morvant/play/specials/doors.h"
 #include "morvant/play/specials/mover_kinds.h"
 #include "morvant/play/specials/p_spec.h"
+#include "morvant/play/specials/teleport.h"
 #include "world/movers/p_basic_lines.h"
 
 namespace tw::morvant {
@@ -16,6 +17,10 @@ using namespace action;
 constexpr int16_t kLastWalkSpecial = 106;
 // A door, and the teleporters.
 constexpr int16_t kMonsterWalkSpecials[] = {4, 39, 97};
+
+bool Teleport(const Trigger& trigger) {
+  return EV_TeleportThing(trigger.line, trigger.side, AsMapObject(trigger.thing));
+}
 
 bool Exit(const Trigger&) {
   play_host.leave_level();
@@ -35,6 +40,7 @@ constexpr LineSpecial kWalkSpecials[] = {
     {   _,  100, Doors<Door::Normal, kFastDoorSpeed>},
     {   8,    _, BuildStairs<kLowStairs>},
     { 106,    _, BuildStairs<kHighStairs>},
+    {  39,   97, Teleport},
     {  52,    _, Exit},
     { 105,    _, SecretExit},
 };
@@ -56,17 +62,19 @@ bool MayCross(const Player* player, int16_t special) {
 
 }  // namespace
 
-void P_CrossLineSpecial(Line& line, LineSide side, Actor& thing, Player* player) {
-  if (MayCross(player, line.special)) basic::P_WalkOverLine(kWalkSpecials, {line, thing, side});
+void P_CrossLineSpecial(Line& line, LineSide side, MapObject& thing) {
+  if (MayCross(thing.player, line.special)) {
+    basic::P_WalkOverLine(kWalkSpecials, {line, thing, side});
+  }
 }
 
-void P_GunLineSpecial(Actor& shooter, Player* player, Line& line) {
-  basic::P_ShootLine({line, shooter}, player != nullptr, Sound::Switch);
+void P_GunLineSpecial(MapObject& shooter, Line& line) {
+  basic::P_ShootLine({line, shooter}, shooter.player != nullptr, Sound::Switch);
 }
 
-bool P_UseLineSpecial(Actor& user, Player* player, Line& line) {
-  if (!player && !basic::P_MonsterMayUse(line)) return false;
-  if (!EV_VerticalDoor(line, player)) {
+bool P_UseLineSpecial(MapObject& user, Line& line) {
+  if (!user.player && !basic::P_MonsterMayUse(line)) return false;
+  if (!EV_VerticalDoor(line, user)) {
     basic::P_PressSwitch(kSwitchSpecials, {line, user}, Sound::Switch);
   }
   return true;

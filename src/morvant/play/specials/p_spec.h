@@ -1,8 +1,7 @@
 // Morvant's line and sector specials, as the rest of the simulation sees them.
 #pragma once
 
-#include "morvant/play/p_player.h"
-#include "world/p_level.h"
+#include "morvant/play/p_mobj.h"
 
 namespace tw::morvant {
 
@@ -15,10 +14,10 @@ void P_SpawnSpecials();
 // Once per world tic.
 void P_UpdateSurfaceAnims();
 
-// `player` is null for a monster or a missile; `side` is the one that the thing came from.
-void P_CrossLineSpecial(Line& line, LineSide side, Actor& thing, Player* player);
-void P_GunLineSpecial(Actor& shooter, Player* player, Line& line);
+// `side` is the one that the thing came from.
+void P_CrossLineSpecial(Line& line, LineSide side, MapObject& thing);
+void P_GunLineSpecial(MapObject& shooter, Line& line);
 // For a line used from its front. False when the thing may not use it.
-bool P_UseLineSpecial(Actor& user, Player* player, Line& line);
+bool P_UseLineSpecial(MapObject& user, Line& line);
 
 }  // namespace tw::morvant
