@@ -45,6 +45,7 @@ void P_DeleteMobj(MapObject& self);
 void P_SpawnPuff(Fixed x, Fixed y, Fixed z);  // Of the current puff type.
 void P_BloodSplatter(Fixed x, Fixed y, Fixed z, MapObject& originator);
 void P_RipperBlood(MapObject& missile);
+void P_SplashOnFloor(MapObject& self);
 void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, int32_t damage);
 void P_SpecialThing(MapObject& item, MapObject& toucher);
 

@@ -36,4 +36,11 @@ struct Player : PlayerBase {
   Weapon ready_weapon = Weapon::Wand;
 };
 
+inline constexpr int kMaxPlayers = 4;
+
+extern std::array<Player, kMaxPlayers> players;
+
+// Defined with the player code: one tic of a player in the game.
+void P_PlayerThink(Player& player);
+
 }  // namespace tw::morvant

@@ -1,7 +1,9 @@
 #include "morvant/play/p_world.h"
 
 #include "engine/system/m_argv.h"
+#include "morvant/play/p_ambient.h"
 #include "morvant/play/p_move.h"
+#include "morvant/play/p_player.h"
 #include "morvant/play/specials/mover_kinds.h"
 #include "morvant/play/specials/p_spec.h"
 #include "morvant/play/specials/terrain.h"
@@ -46,6 +48,18 @@ void P_Init(const PlayHost& host) {
   P_InitSwitchTextures();
   P_InitPicAnims();
   P_InitTerrainTypes();
+}
+
+void P_RunPlayTick() {
+  if (game.paused) return;
+  for (int number = 0; number < kMaxPlayers; ++number) {
+    if (game.player_in_game[number]) P_PlayerThink(players[number]);
+  }
+  P_CountDownLevelTimer();
+  P_RunAllThinkers();
+  P_UpdateSurfaceAnims();
+  P_AmbientSound();
+  ++level.time;
 }
 
 void P_StartLevelTimer() {

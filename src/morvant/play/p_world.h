@@ -11,6 +11,10 @@ void P_InitRules(const PlayHost& host);
 // At start-up, once the textures and flats are known: switches, animations and terrain.
 void P_Init(const PlayHost& host);
 
+// One world tic: the players, the time limit, the thinkers, the surfaces and the ambient sounds.
+// Nothing moves while the game is paused.
+void P_RunPlayTick();
+
 // The deathmatch time limit: at level load, "-timer" minutes or none; once per world tic, the
 // count down, which leaves the level when it reaches 0.
 void P_StartLevelTimer();

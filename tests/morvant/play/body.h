@@ -24,6 +24,7 @@ struct ObjectCalls {
   std::vector<const MapObject*> touched;
   std::vector<const MapObject*> deleted;
   std::vector<Thing> spawned;
+  std::vector<int> thinking;  // Player numbers.
   int puffs = 0;
   int splatters = 0;
   int ripper_blood = 0;

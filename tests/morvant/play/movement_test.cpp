@@ -6,9 +6,11 @@
 #include "morvant/play/p_move.h"
 #include "morvant/play/p_player.h"
 #include "morvant/play/p_world.h"
+#include "morvant/play/specials/p_spec.h"
 #include "morvant/play/specials/teleport.h"
 #include "world/m_random.h"
 #include "world/movers/p_doors.h"
+#include "world/p_game.h"
 #include "world/p_probe.h"
 #include "world/small_world.h"
 
@@ -88,6 +90,10 @@ void P_DeleteMobj(MapObject& self) { calls.deleted.push_back(&self); }
 void P_SpawnPuff(Fixed, Fixed, Fixed) { ++calls.puffs; }
 void P_BloodSplatter(Fixed, Fixed, Fixed, MapObject&) { ++calls.splatters; }
 void P_RipperBlood(MapObject&) { ++calls.ripper_blood; }
+void P_SplashOnFloor(MapObject& self) { calls.spawned.push_back(self.type); }
+void P_PlayerThink(Player& player) {
+  calls.thinking.push_back(static_cast<int>(&player - &players[0]));
+}
 void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, int32_t damage) {
   calls.hits.push_back({&target, inflictor, source, damage});
 }
@@ -293,6 +299,61 @@ TEST(MorvantMovement, CrushingShrinksTheDeadAndRemovesDroppedItems) {
   EXPECT_EQ(calls.deleted, (std::vector<const MapObject*>{&item}));
   EXPECT_EQ(calls.hits, (std::vector<Hit>{{&living, nullptr, nullptr, 10}}));
   EXPECT_EQ(calls.spawned, (std::vector{Thing::Blood}));
+}
+
+TEST(MorvantSectors, WhatTheFloorDoesToAPlayerStandingOnIt) {
+  // Pushes are along the table's cosine and sine of the heading: east is 65535 and 25.
+  const struct {
+    int special, time;
+    bool above_floor;
+    Fixed vx, vy;
+    int32_t damage;  // -1 for none.
+    bool from_lava;
+  } cases[] = {
+      {22, 1, false, 51199, 19, -1, false}, {22, 1, true, 0, 0, -1, false},
+      {4, 16, false, 57343, 21, 5, true},   {4, 17, false, 57343, 21, -1, false},
+      {5, 32, false, 0, 0, 5, true},        {16, 48, false, 0, 0, 8, true},
+      {7, 48, false, 0, 0, -1, false},      {7, 64, false, 0, 0, 4, false},
+      {15, 0, false, 0, 0, -1, false},
+  };
+  for (const auto& c : cases) {
+    Start(test::TwoRooms({.special = c.special}));
+    Body& body = Hero(264, 128, c.above_floor ? 8 : 0);
+    level.time = c.time;
+    P_PlayerInSpecialSector(hero);
+    EXPECT_EQ(body.vx, c.vx) << c.special;
+    EXPECT_EQ(body.vy, c.vy) << c.special;
+    ASSERT_EQ(calls.hits.size(), c.damage < 0 ? 0u : 1u) << c.special;
+    if (c.damage < 0) continue;
+    EXPECT_EQ(calls.hits[0].damage, c.damage);
+    const MapObject* inflictor = calls.hits[0].inflictor;
+    EXPECT_EQ(inflictor ? inflictor->type : Thing::Player,
+              c.from_lava ? Thing::Flame : Thing::Player);
+    EXPECT_EQ(calls.spawned, c.from_lava ? std::vector{Thing::Player} : std::vector<Thing>{});
+  }
+}
+
+TEST(MorvantSectors, ASecretIsFoundOnceAndAFlickerIsFatal) {
+  Start(test::TwoRooms({.special = 9}));
+  Hero(264, 128);
+  P_PlayerInSpecialSector(hero);
+  EXPECT_EQ(hero.secret_count, 1);
+  EXPECT_EQ(level.sectors[2].special, 0);
+  level.sectors[2].special = 17;
+  EXPECT_FATAL(P_PlayerInSpecialSector(hero), "P_PlayerInSpecialSector: unknown special 17");
+}
+
+TEST(MorvantWorld, ATicRunsThePlayersInTheGameUnlessPaused) {
+  Start();
+  game.player_in_game = {true, false, true, true};
+  game.paused = true;
+  P_RunPlayTick();
+  EXPECT_EQ(level.time, 0);
+  game.paused = false;
+  P_RunPlayTick();
+  EXPECT_EQ(calls.thinking, (std::vector{0, 2, 3}));
+  EXPECT_EQ(level.time, 1);
+  game = {};
 }
 
 TEST(MorvantShots, TheStaffPassesThroughGhostsAndNothingElseDoes) {

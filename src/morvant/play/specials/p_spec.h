@@ -19,5 +19,7 @@ void P_CrossLineSpecial(Line& line, LineSide side, MapObject& thing);
 void P_GunLineSpecial(MapObject& shooter, Line& line);
 // For a line used from its front. False when the thing may not use it.
 bool P_UseLineSpecial(MapObject& user, Line& line);
+// What the floor under the player does to it, once per tic.
+void P_PlayerInSpecialSector(Player& player);
 
 }  // namespace tw::morvant
