@@ -275,6 +275,35 @@ TEST(MorvantMovement, TeleportLinesSendThingsToTheSpotInTheTaggedSector) {
   }
 }
 
+TEST(MorvantMovement, OneSimulatedTicOfRisingAndFalling) {
+  // In the passage: floor 0, ceiling 128.
+  const struct {
+    ActorFlags flags;
+    ActorFlags2 flags2;
+    int z;
+    Fixed vz, after_z, after_vz;
+  } cases[] = {
+      {{}, {}, 50, 0, 50_units, -2_units},
+      {{}, {}, 50, -3_units, 47_units, -4_units},
+      {{}, {Flag2::LowGravity}, 50, 0, 50_units, -0x4000},
+      {{}, {Flag2::LowGravity}, 50, -1_units, 49_units, -1_units - 0x2000},
+      {{Flag::NoGravity}, {}, 50, 0, 50_units, 0},
+      {{}, {}, 2, -3_units, 0, 0},                // Lands.
+      {{Flag::Charging}, {}, 2, -3_units, 0, 0},  // Lands; nothing left to turn.
+      // Pressed down by a ceiling, a charge turns back up.
+      {{Flag::NoGravity, Flag::Charging}, {}, 80, -1_units, 72_units, 1_units},
+      {{Flag::NoGravity}, {}, 70, 3_units, 72_units, 0},  // Stopped by the ceiling.
+  };
+  for (const auto& c : cases) {
+    Start();
+    Body& thing = Spawn(Thing::Imp, 264, 128, c.z, c.flags, c.flags2);
+    thing.vz = c.vz;
+    P_SimulateHeightMove(thing);
+    EXPECT_EQ(thing.z, c.after_z) << c.z << " " << c.vz;
+    EXPECT_EQ(thing.vz, c.after_vz) << c.z << " " << c.vz;
+  }
+}
+
 TEST(MorvantMovement, AThingFallingOntoAnotherFindsIt) {
   Start();
   Body& below = Spawn(Thing::Mummy, 100, 128);

@@ -253,6 +253,17 @@ TEST(MorvantSpecials, UsingAMovingDoorTurnsIt) {
   EXPECT_EQ(Journey(), "156@58 0@287 free@288");
 }
 
+TEST(MorvantSpecials, UsingADoorThatAPlatformOwnsChangesThePlatformsWait) {
+  Start(Yard({.floor = 16}));
+  Line& line = Armed(62);
+  Use(line);
+  line.special = 1;
+  Use(line);  // The platform's wait takes the door's "close".
+  EXPECT_EQ(static_cast<PlatformMover&>(*Tagged().mover).wait, -1);
+  Use(line);  // And then its "open again".
+  EXPECT_EQ(static_cast<PlatformMover&>(*Tagged().mover).wait, 1);
+}
+
 TEST(MorvantSpecials, WhoMayCrossWhichLines) {
   const struct {
     int special;
