@@ -1,0 +1,30 @@
+// What Morvant's simulation asks of the sound code and the game flow around it.
+#pragma once
+
+#include "morvant/data/sounds.h"
+#include "world/p_actor.h"
+
+namespace tw::morvant {
+
+struct Player;
+
+struct PlayHost {
+  // From a point, or everywhere when it is null; a volume of 127 is the loudest.
+  void (*play_sound)(const Position* origin, Sound sound, int32_t volume) = [](const Position*,
+                                                                               Sound, int32_t) {};
+  void (*stop_origin_sound)(const Position& origin) = [](const Position&) {};
+  void (*show_message)(Player& player, const char* text) = [](Player&, const char*) {};
+  void (*leave_level)() = [] {};
+  void (*leave_level_by_secret_exit)() = [] {};
+};
+
+// Set by P_InitRules.
+inline PlayHost play_host;
+
+inline constexpr int32_t kFullVolume = 127;
+
+inline void S_PlaySound(const Position* origin, Sound sound) {
+  play_host.play_sound(origin, sound, kFullVolume);
+}
+
+}  // namespace tw::morvant
