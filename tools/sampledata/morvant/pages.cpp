@@ -1,0 +1,111 @@
+// The pictures that fill the screen: the text screens, title, help, credits, the automap's
+// parchment, the intermission's maps and the end pictures.
+#include "sampledata/kit/art/lettering.h"
+#include "sampledata/kit/art/noise.h"
+#include "sampledata/kit/art/widgets.h"
+#include "sampledata/kit/figures/sprite_set.h"
+#include "sampledata/kit/words.h"
+#include "sampledata/morvant/morvant_set.h"
+
+namespace tw::sample::morvant_set {
+namespace {
+
+constexpr std::string_view kControls[] = {
+    "Move and turn\tArrow keys",
+    "Fire\tCtrl",
+    "Open, press\tSpace",
+    "Run\tShift",
+    "Look up, down\tPgUp, PgDn",
+    "Fly up, down\tHome, End",
+    "Artifacts\t[ ] and Enter",
+    "Weapons\t1 to 8",
+    "Map\tTab",
+    "Menu\tEsc",
+};
+
+constexpr std::string_view kAdvice[] = {
+    "Gather artifacts: they wait in the bar",
+    "until you need them.",
+    "",
+    "The tome of vigor wakes the power",
+    "in every weapon.",
+    "Wings let you fly for a while.",
+    "Keys open gates of their colour.",
+};
+
+constexpr std::string_view kMoreAdvice[] = {
+    "Currents carry you along.", "Lava and sludge burn.",    "Pods burst when struck.",
+    "An egg turns a foe",        "into something harmless.", "A wall that looks odd may open.",
+};
+
+constexpr std::string_view kCredits[] = {
+    "This is the sample data set.",
+    "",
+    "Its pictures, sounds, tunes and levels",
+    "are all made by a small program",
+    "when the game is built.",
+    "",
+    "To play other data, start the game",
+    "with -iwad and the name of the file.",
+};
+
+Canvas TitlePage(const Climate& climate) {
+  Canvas page = PaintLandscape(climate);
+  page.Draw(DrawFigure(figure::kDeadTree, 130, {kCoal, kCoal}), 300, 196);
+  page.Draw(DrawFigure(figure::kMage, 96, {kViolet, kGold}, {}, 140), 30, 196);
+  return page;
+}
+
+Canvas Dimmed(Canvas page, float light = 0.55f) {
+  page.Shade({0, 0, page.width(), page.height()}, light);
+  return page;
+}
+
+// Old paper, which repeats across its width.
+Canvas Parchment(int width, int height) {
+  return Canvas::Paint(width, height, [&](int x, int y) {
+    const float grain = Clouds(x / 32.f, y / 24.f, width / 32, 7);
+    return Mix(Rgb(0xD8C098), Rgb(0x8C6C44), 0.7f * grain);
+  });
+}
+
+}  // namespace
+
+void AddPages(WadWriter& wad, const Palette& palette, const Palette& faded) {
+  constexpr std::string_view kLoading[] = {"Tarnwick Morvant", "", "Loading the game..."};
+  wad.Add("LOADING", ExitScreen(kLoading));
+  constexpr std::string_view kFarewell[] = {"Tarnwick Morvant", "", "Thank you for playing.",
+                                            "The wizards will wait for you."};
+  wad.Add("ENDTEXT", ExitScreen(kFarewell));
+
+  Album album(wad, palette);
+  const Canvas scene = TitlePage(kClimates[0]);
+  Canvas title = scene;
+  title.DrawCentered(DrawText("Tarnwick Morvant", {14, 22, 4, kYellow, kRed}), 166, 171);
+  // The help pages are the three lumps after the title.
+  album.AddRaw("TITLE", title);
+  album.AddRaw("HELP1", TextPage(scene, "Controls", kControls));
+  album.AddRaw("HELP2", TextPage(scene, "Advice", kAdvice));
+  album.AddRaw("HELP3", TextPage(scene, "More Advice", kMoreAdvice));
+  album.AddRaw("CREDIT", TextPage(scene, "Tarnwick Morvant", kCredits));
+  album.Add("ADVISOR", DrawText("Press F1 for help", {7, 9, 2, kWhite, kIce}));
+
+  // The automap scrolls over it in both directions.
+  album.AddRaw("AUTOPAGE", Parchment(320, 158));
+
+  constexpr Color kLands[] = {kMoss, kSlate, kBrick};
+  for (int i = 0; i < 3; ++i) {
+    album.Add(Numbered("MAPE", i + 1), PaintChart({.land = kLands[i], .seed = 20 + i}));
+  }
+
+  // The end pictures: the first episode's is CREDIT; the third's scrolls up from FINAL1 to
+  // ZERED2, which comes first on the way up.
+  wad.Add("E2END", faded.Raw(TitlePage(kClimates[1])));
+  const Canvas panorama = PaintLandscape(kClimates[2], 2 * kPageWidth);
+  album.AddRaw("FINAL1", panorama.Cut({0, 0, kPageWidth, kPageHeight}));
+  Canvas last = Dimmed(panorama.Cut({kPageWidth, 0, kPageWidth, kPageHeight}), 0.8f);
+  last.DrawCentered(DrawText("The End", {20, 28, 5, kYellow, kRed}), kPageWidth / 2, 30);
+  album.AddRaw("ZERED2", last);
+}
+
+}  // namespace tw::sample::morvant_set
