@@ -1,8 +1,10 @@
 // Morvant's set, as the game's lump directory and renderer find it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
+#include "engine/util/m_bytes.h"
 #include "engine/wad/w_wad.h"
 #include "morvant/data/sounds.h"
 #include "morvant/data/sprites.h"
@@ -22,7 +24,11 @@ namespace {
 
 class MorvantSetTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { test::LoadWad(test::DataPath("morvant.wad")); }
+  static void SetUpTestSuite() {
+    test::LoadWad(test::DataPath("morvant.wad"));
+    R_Init(10, false);
+    R_InitSprites(kSpriteNames);
+  }
 
   static std::vector<uint8_t> Read(int lump) {
     std::vector<uint8_t> data(W_LumpLength(lump));
@@ -152,8 +158,6 @@ TEST_F(MorvantSetTest, PicturesLieOnTheScreenWhereTheyAreDrawn) {
 }
 
 TEST_F(MorvantSetTest, TheRendererFindsEveryFrameOfTheStateTable) {
-  R_Init(10, false);
-  R_InitSprites(kSpriteNames);
   for (const StateInfo& state : states) {
     EXPECT_LT(state.frame & kFrameIndexMask, std::ssize(R_SpriteFrames(Number(state.sprite))))
         << kSpriteNames[Number(state.sprite)];
@@ -176,10 +180,19 @@ TEST_F(MorvantSetTest, HoldsEverySoundAndSong) {
   for (const std::string_view song : kSongLumps) EXPECT_GE(W_FindNumForName(song), 0) << song;
 }
 
-// The retail set: five episodes, its own marker and no other game's.
+std::string NameAt(std::span<const uint8_t> record, size_t at) {
+  const std::string name(record.begin() + at, record.begin() + at + 8);
+  return name.substr(0, name.find('\0'));
+}
+
+// The retail set: five episodes, its own marker and no other game's. What a map names must exist,
+// and a player must be able to stand in every sector.
 TEST_F(MorvantSetTest, EveryMapIsWholeAndTheSetIsRetail) {
   std::set<int> known{1, 2, 3, 4, 11};
   for (const ThingInfo& thing : thing_info) known.insert(thing.editor_number);
+  for (int sequence = 0; sequence < 10; ++sequence) known.insert(1200 + sequence);
+  std::set<int> sector_specials{0, 4, 5, 7, 9, 11, 15, 16};
+  for (int special = 20; special <= 51; ++special) sector_specials.insert(special);
   constexpr std::string_view kMapLumps[] = {"THINGS", "LINEDEFS", "SIDEDEFS", "VERTEXES",
                                             "SEGS",   "SSECTORS", "NODES",    "SECTORS",
                                             "REJECT", "BLOCKMAP"};
@@ -199,6 +212,21 @@ TEST_F(MorvantSetTest, EveryMapIsWholeAndTheSetIsRetail) {
       }
       EXPECT_EQ(player_starts, 1) << name;
       EXPECT_GE(deathmatch_starts, 4) << name;
+
+      const std::vector<uint8_t> sides = Read(marker + 3);
+      for (size_t at = 0; at + 30 <= sides.size(); at += 30) {
+        for (const size_t field : {4, 12, 20}) {
+          const std::string texture = NameAt(sides, at + field);
+          EXPECT_TRUE(texture == "-" || surfaces.find_texture(texture) >= 0) << name << texture;
+        }
+      }
+      const std::vector<uint8_t> sectors = Read(marker + 8);
+      for (size_t at = 0; at + 26 <= sectors.size(); at += 26) {
+        for (const size_t field : {4, 12}) {
+          EXPECT_GE(surfaces.find_flat(NameAt(sectors, at + field)), 0) << name;
+        }
+        EXPECT_TRUE(sector_specials.contains(sectors[at + 22] | sectors[at + 23] << 8)) << name;
+      }
     }
   }
   EXPECT_GE(W_FindNumForName("EXTENDED"), 0);
@@ -221,11 +249,40 @@ TEST_F(MorvantSetTest, DemosAreWholeRecordsOfOnePlayer) {
   }
 }
 
-TEST(MorvantGeneratorTest, ASecondRunGivesTheSameFile) {
+// The least set, which the game plays in shareware mode.
+TEST(MorvantSharewareSetTest, HoldsTheFirstEpisodeAndItsDemosOnly) {
+  const std::vector<uint8_t> wad = test::ReadBytes(test::DataPath("morvant1.wad"));
+  ByteReader in(wad);
+  in.Skip(4);
+  const int count = in.I32();
+  in = ByteReader(std::span(wad).subspan(in.I32()));
+  std::map<std::string, std::pair<int, int>> lumps;  // Where each is, and its size.
+  for (int i = 0; i < count; ++i) {
+    const int offset = in.I32(), size = in.I32();
+    std::string name(8, '\0');
+    for (char& letter : name) letter = static_cast<char>(in.U8());
+    lumps.try_emplace(name.substr(0, name.find('\0')), offset, size);
+  }
+  for (int map = 1; map <= 9; ++map) EXPECT_TRUE(lumps.contains("E1M" + std::to_string(map)));
+  for (const char* absent : {"E2M1", "EXTENDED", "POSSA1", "ETTNA1", "AGRDA1"}) {
+    EXPECT_FALSE(lumps.contains(absent)) << absent;
+  }
+  EXPECT_TRUE(lumps.contains("IMPXA1"));
+  for (const char* name : {"DEMO1", "DEMO2", "DEMO3"}) {
+    ASSERT_TRUE(lumps.contains(name)) << name;
+    const auto [offset, size] = lumps[name];
+    ASSERT_GE(size, 8) << name;
+    EXPECT_EQ(wad[offset + 1], 1) << name << " is not in the first episode";
+    EXPECT_TRUE(lumps.contains("E1M" + std::to_string(wad[offset + 2]))) << name;
+  }
+}
+
+TEST(MorvantGeneratorTest, ASecondRunGivesTheSameFiles) {
   const test::TempFolder folder;
   ASSERT_EQ(test::RunToEnd({{test::ToolPath("make_morvant_data"), folder.path()}}).status, 0);
-  EXPECT_TRUE(test::ReadText(folder / "morvant.wad") ==
-              test::ReadText(test::DataPath("morvant.wad")));
+  for (const char* name : {"morvant.wad", "morvant1.wad"}) {
+    EXPECT_TRUE(test::ReadText(folder / name) == test::ReadText(test::DataPath(name))) << name;
+  }
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ int EditorNumber(Role role) {
   return kDeathmatchStart;
 }
 
-// The sector specials that the game knows; standing in any other is an error.
+// Standing in a sector with a special that the game does not know is an error, so nothing glows.
 constexpr int kPlayerStarts[] = {1, 2, 3, 4};
 constexpr LevelRules kRules{.line = LineFor,
                             .editor_number = EditorNumber,
@@ -139,6 +139,31 @@ Level MakeLevel(Slot slot) {
   return MakeGallery(options, Exhibits());
 }
 
+// Sector specials of the game's own.
+constexpr int kCurrentEast = 21;  // Pushes a player east at the second speed of the table.
+constexpr int kHotLava = 16;      // Burns 8 at a time, with a splash.
+constexpr int kFirstAmbience = 1200;
+
+// The Crater's pools lie off the demo's way: one becomes a flowing stream that carries the
+// player along, the other lava where the theme has it. Every level starts the first of the
+// ambient sequences where the first player starts.
+void ShowFeatures(MapData& map, Slot slot) {
+  const Theme theme = ThemeOf(slot.episode);
+  if (slot.plan == Plan::Crater) {
+    for (SectorRecord& sector : map.sectors) {
+      if (sector.floor_flat == theme.water) {
+        sector.floor_flat = "FLTFLWW1";
+        sector.special = kCurrentEast;
+      } else if (sector.floor_flat == "FLTLAVA1" && sector.special == kRules.slime_special) {
+        sector.special = kHotLava;
+      }
+    }
+  }
+  for (const ThingRecord& thing : std::vector(map.things)) {
+    if (thing.type == kPlayerStarts[0]) map.things.push_back({thing.x, thing.y, 0, kFirstAmbience});
+  }
+}
+
 // One player; the turn keeps its high byte only. Nobody looks, flies or uses an artifact.
 Lump EncodeDemo(int episode, int map, const std::vector<Move>& route) {
   constexpr uint8_t kEasySkill = 1, kEndMarker = 0x80;
@@ -162,32 +187,35 @@ Lump EncodeDemo(int episode, int map, const std::vector<Move>& route) {
 
 }  // namespace
 
-void AddLevels(WadWriter& wad) {
+void AddLevels(WadWriter& wad, Edition edition) {
+  const bool shareware = edition == Edition::Shareware;
   std::map<Slot, MapData> maps;
   std::map<Plan, std::vector<Move>> routes;
-  for (int episode = 1; episode <= kEpisodes; ++episode) {
+  for (int episode = 1; episode <= (shareware ? 1 : kEpisodes); ++episode) {
     for (int map = 1; map <= 9; ++map) {
       const Slot slot = SlotAt(episode, map);
       if (!maps.contains(slot)) {
         const Level level = MakeLevel(slot);
         maps[slot] = level.plan.Build();
+        ShowFeatures(maps[slot], slot);
         routes[slot.plan] = level.route;
       }
       AddMap(wad, Numbered(Numbered("E", episode) + "M", map), maps[slot]);
     }
   }
   // The fifth episode makes this the extended set.
-  wad.Add("EXTENDED");
+  if (!shareware) wad.Add("EXTENDED");
 
-  const auto add_demo = [&](std::string_view name, int episode, int tics_after) {
-    std::vector<Move> route = routes[SlotAt(episode, 1).plan];
+  // Each of the three levels once; the shareware set has them in its first episode.
+  const auto add_demo = [&](std::string_view name, int episode, int map, int tics_after) {
+    std::vector<Move> route = routes[SlotAt(episode, map).plan];
     route.resize(route.size() + tics_after);
-    wad.Add(name, EncodeDemo(episode, 1, route));
+    wad.Add(name, EncodeDemo(episode, map, route));
   };
   constexpr int kTallyTics = 9 * 35;  // A title demo stays to watch its score being counted.
-  add_demo("DEMO1", 1, kTallyTics);
-  add_demo("DEMO2", 2, kTallyTics);
-  add_demo("DEMO3", 3, kTallyTics);
+  add_demo("DEMO1", 1, 1, kTallyTics);
+  add_demo("DEMO2", shareware ? 1 : 2, shareware ? 2 : 1, kTallyTics);
+  add_demo("DEMO3", shareware ? 1 : 3, shareware ? 3 : 1, kTallyTics);
   wad.Add("BENCH", EncodeDemo(1, 9, routes[Plan::Benchmark]));
 }
 

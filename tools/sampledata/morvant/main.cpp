@@ -1,4 +1,4 @@
-// Writes morvant.wad into the folder that it is given.
+// Writes morvant.wad and morvant1.wad into the folder that it is given.
 #include "sampledata/morvant/morvant_set.h"
 
 int main(int argc, char** argv) {
@@ -8,13 +8,20 @@ int main(int argc, char** argv) {
 
   const Palette palette = MakePalette();
   const Palette faded = MakeFadedPalette();
-  WadWriter wad;
-  AddColorTables(wad, palette, faded);
-  AddPages(wad, palette, faded);
-  AddInterface(wad, palette);
-  AddSounds(wad);
-  AddLevels(wad);
-  AddSurfaces(wad, palette);
-  AddSprites(wad, palette);
-  wad.Save(std::string(argv[1]) + "/morvant.wad");
+  WadWriter common;
+  AddColorTables(common, palette, faded);
+  AddPages(common, palette, faded);
+  AddInterface(common, palette);
+  AddSounds(common);
+  WadWriter surfaces;
+  AddSurfaces(surfaces, palette);
+  AddSprites(surfaces, palette);
+
+  for (const Edition edition : {Edition::Extended, Edition::Shareware}) {
+    WadWriter wad = common;
+    AddLevels(wad, edition);
+    wad.Append(surfaces);
+    wad.Save(std::string(argv[1]) +
+             (edition == Edition::Shareware ? "/morvant1.wad" : "/morvant.wad"));
+  }
 }

@@ -27,6 +27,10 @@ void AddSprites(WadWriter& wad, const Palette& palette);
 void AddSounds(WadWriter& wad);
 void AddInterface(WadWriter& wad, const Palette& palette);
 void AddPages(WadWriter& wad, const Palette& palette, const Palette& faded);
-void AddLevels(WadWriter& wad);
+// The extended set has five episodes; the shareware one, the least that the game plays, only the
+// first.
+enum class Edition { Extended, Shareware };
+
+void AddLevels(WadWriter& wad, Edition edition);
 
 }  // namespace tw::sample::morvant_set
