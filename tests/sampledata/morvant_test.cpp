@@ -131,6 +131,16 @@ TEST_F(MorvantSetTest, PicturesLieOnTheScreenWhereTheyAreDrawn) {
        "ARTIATLP",
        179, 160},
       {"ARMCLEAR", 57, 171},
+      {"ARMCLEAR", 224, 171},
+      {"BLACKSQ", 108, 161},
+      {"INAMGLD INAMBOW INAMBST INAMRAM INAMPNX INAMLOB", 111, 172},
+      {"YKEYICON GKEYICON BKEYICON", 153, 180},
+      {"SELECTBO", 50 + 31 * 6, 189},
+      {"INVGEML1 INVGEML2", 38, 159},
+      {"INVGEMR1 INVGEMR2", 269, 159},
+      {"SPFLY0 SPFLY15", 20, 17},
+      {"SPINBK0 SPINBK15", 300, 17},
+      {"ARTIBOX", 286, 170},  // Translucent, over a full-screen view.
       {"M_MRVT", 88, 0},
       {"M_SKL00 M_SKL17", 40, 10},
       {"M_SKL00 M_SKL17", 232, 10},
@@ -148,11 +158,8 @@ TEST_F(MorvantSetTest, PicturesLieOnTheScreenWhereTheyAreDrawn) {
     }
   }
   for (const char* name :
-       {"SELECTBO", "INVGEML1", "INVGEML2", "INVGEMR1", "INVGEMR2", "NEGNUM",   "LAME",
-        "INAMGLD",  "INAMBOW",  "INAMBST",  "INAMRAM",  "INAMPNX",  "INAMLOB",  "YKEYICON",
-        "GKEYICON", "BKEYICON", "M_SLCTR1", "M_SLCTR2", "M_SLDLT",  "M_SLDMD1", "M_SLDMD2",
-        "M_SLDRT",  "M_SLDKB",  "M_FSLOT",  "PAUSED",   "IN_X",     "IN_YAH",   "FACEA0",
-        "FACEB3",   "bordt",    "bordbr"}) {
+       {"NEGNUM", "LAME", "M_SLCTR1", "M_SLCTR2", "M_SLDLT", "M_SLDMD1", "M_SLDMD2", "M_SLDRT",
+        "M_SLDKB", "M_FSLOT", "PAUSED", "IN_X", "IN_YAH", "FACEA0", "FACEB3", "bordt", "bordbr"}) {
     EXPECT_TRUE(ReadPicture(Read(name))) << name;
   }
 }

@@ -70,12 +70,16 @@ void AddStatusBar(Album& album) {
   for (const std::string_view name : {"LIFEBAR", "STATBAR", "INVBAR"}) {
     Canvas bar = Wood(252, 30);
     if (name == "INVBAR") {
-      for (int x = 16; x < 236; x += 31) bar.Inset({x, 1, 28, 28});
+      for (int slot = 0; slot < 7; ++slot) bar.Inset({16 + 31 * slot, 1, 28, 28});
     } else {
-      bar.Inset({21, 7, 30, 16});
-      bar.Inset({144, 1, 30, 28});
-      bar.Inset({182, 7, 36, 16});
-      bar.DrawCentered(DrawText(name == "STATBAR" ? "Frags" : "Life", kSmallFont), 36, 22);
+      // Wells for the number of lives or frags, ammunition, keys, the artifact and armour.
+      bar.DrawCentered(DrawText(name == "STATBAR" ? "Frags" : "Life", kSmallFont), 37, 2);
+      bar.Inset({23, 11, 28, 14});
+      bar.Inset({74, 1, 28, 28});
+      bar.Inset({117, 2, 14, 26});
+      bar.Inset({146, 1, 28, 28});
+      bar.DrawCentered(DrawText("Armor", kSmallFont), 204, 2);
+      bar.Inset({190, 11, 28, 14});
     }
     album.Add(name, bar);
   }
@@ -94,7 +98,8 @@ void AddStatusBar(Album& album) {
   }
   album.Add("GOD1", DrawFigure(kSphere, 16, {kGold, kWhite}).WithOrigin(0, 0));
   album.Add("GOD2", DrawFigure(kSphere, 16, {kGold, kWhite}).WithOrigin(0, 0));
-  album.Add("SELECTBO", Knob(kGold, 31, 30).Cut({0, 0, 31, 30}));
+  // It underlines the chosen slot of the inventory.
+  album.Add("SELECTBO", Knob(kGold, 28, 6));
   for (const int side : {0, 1}) {
     const std::string_view edge = side ? "R" : "L";
     for (const int lit : {1, 2}) {

@@ -56,16 +56,14 @@ Canvas TitlePage(const Climate& climate) {
   return page;
 }
 
-Canvas Dimmed(Canvas page, float light = 0.55f) {
-  page.Shade({0, 0, page.width(), page.height()}, light);
-  return page;
-}
-
-// Old paper, which repeats across its width.
+// Old paper, which the automap scrolls in both directions: it repeats after its width and height.
 Canvas Parchment(int width, int height) {
+  constexpr int kFeatures = 8;
   return Canvas::Paint(width, height, [&](int x, int y) {
-    const float grain = Clouds(x / 32.f, y / 24.f, width / 32, 7);
-    return Mix(Rgb(0xD8C098), Rgb(0x8C6C44), 0.7f * grain);
+    const float u = 1.f * kFeatures * x / width, v = 1.f * kFeatures * y / height;
+    const float stain = Clouds(u, v, kFeatures, 7);
+    const float fibre = Noise(4 * u, 16 * v, 4 * kFeatures, 8);
+    return Mix(Rgb(0xE0C8A0), Rgb(0x8C6C44), stain * stain + 0.15f * fibre);
   });
 }
 
@@ -98,14 +96,17 @@ void AddPages(WadWriter& wad, const Palette& palette, const Palette& faded) {
     album.Add(Numbered("MAPE", i + 1), PaintChart({.land = kLands[i], .seed = 20 + i}));
   }
 
-  // The end pictures: the first episode's is CREDIT; the third's scrolls up from FINAL1 to
-  // ZERED2, which comes first on the way up.
+  // The end pictures: the first episode's is CREDIT. The third's scrolls down from FINAL1 to the
+  // night sky above it, ZERED2, which stays.
   wad.Add("E2END", faded.Raw(TitlePage(kClimates[1])));
-  const Canvas panorama = PaintLandscape(kClimates[2], 2 * kPageWidth);
-  album.AddRaw("FINAL1", panorama.Cut({0, 0, kPageWidth, kPageHeight}));
-  Canvas last = Dimmed(panorama.Cut({kPageWidth, 0, kPageWidth, kPageHeight}), 0.8f);
-  last.DrawCentered(DrawText("The End", {20, 28, 5, kYellow, kRed}), kPageWidth / 2, 30);
-  album.AddRaw("ZERED2", last);
+  const Climate& last = kClimates[2];
+  album.AddRaw("FINAL1", PaintLandscape(last));
+  Canvas sky = Canvas::Paint(kPageWidth, kPageHeight, [&](int x, int y) {
+    const Color night = Mix(last.zenith * 0.25f, last.zenith, 1.f * y / kPageHeight);
+    return Hash(x, y, 3) > 0.996f ? Mix(night, kWhite, 0.8f) : night;
+  });
+  sky.DrawCentered(DrawText("The End", {20, 28, 5, kYellow, kRed}), kPageWidth / 2, 86);
+  album.AddRaw("ZERED2", sky);
 }
 
 }  // namespace tw::sample::morvant_set
