@@ -17,7 +17,7 @@ constexpr Lettering kBarDigits{7, 10, 2, kYellow, kOrange, true};
 constexpr Color kWood = Rgb(0x6C4C30);
 constexpr Color kPlayerColors[] = {kGreen, kYellow, kRed, kBlue};
 
-// The games finds a font's glyphs by their place after the marker: glyph k shows the character
+// The game finds a font's glyphs by their place after the marker: glyph k shows the character
 // 32 + k.
 void AddFont(WadWriter& wad, const Palette& palette, std::string_view prefix, int glyphs,
              const Lettering& font) {
@@ -44,11 +44,12 @@ void AddMenus(Album& album) {
     const Canvas gem = DrawFigure(kGem, 15, {lit ? kYellow : kGold, lit ? kWhite : kOrange});
     album.Add(Numbered("M_SLCTR", lit + 1), gem.WithOrigin(0, -2));
   }
-  const Canvas trough = Panel(kWood, 24, 16);
-  album.Add("M_SLDLT", trough.Cut({0, 0, 32, 16}));
+  // The left end reaches 8 pixels before the slider's place, up to its first step.
+  const Canvas trough = Panel(kWood, 32, 16);
+  album.Add("M_SLDLT", trough);
   album.Add("M_SLDMD1", Panel(kWood, 8, 16));
   album.Add("M_SLDMD2", Panel(kWood * 0.8f, 8, 16));
-  album.Add("M_SLDRT", trough.Cut({0, 0, 16, 16}));
+  album.Add("M_SLDRT", trough.Cut({16, 0, 16, 16}));
   album.Add("M_SLDKB", Knob(kGold, 8, 10).WithOrigin(0, 5));
   Canvas slot = Panel(kWood, 190, 18);
   slot.Inset({3, 3, 184, 12});
