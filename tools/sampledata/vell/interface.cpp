@@ -17,11 +17,6 @@ constexpr Lettering kTallyFont{9, 11, 2, kWhite, kIce, true};
 constexpr Lettering kCaption{5, 7, 1, kSilver, kGrey};
 constexpr Color kPlayerColors[] = {kGreen, kSlate, kTan, kBrick};
 
-struct Label {
-  std::string_view lump;
-  std::string_view text;
-};
-
 // clang-format off
 constexpr Label kMenuItems[] = {
     {"M_NGAME", "New Game"},   {"M_OPTION", "Options"},    {"M_LOADG", "Load Game"},
@@ -55,10 +50,6 @@ constexpr Label kSmallLabels[] = {
 };
 // clang-format on
 
-void AddLabels(Album& album, std::span<const Label> labels, const Lettering& font) {
-  for (const Label& label : labels) album.Add(label.lump, DrawText(label.text, font));
-}
-
 void AddFonts(Album& album) {
   for (char letter = '!'; letter <= '_'; ++letter) {
     album.Add(Numbered("STCFN", letter, 3), DrawText({&letter, 1}, kMessageFont));
@@ -80,10 +71,10 @@ void AddFonts(Album& album) {
 }
 
 void AddMenus(Album& album) {
-  AddLabels(album, kMenuItems, kMenuFont);
-  AddLabels(album, kMenuValues, {9, 12, 2, kWhite, kIce});
-  AddLabels(album, kHeadings, kHeadingFont);
-  AddLabels(album, kSmallLabels, kMessageFont);
+  album.AddLabels(kMenuItems, kMenuFont);
+  album.AddLabels(kMenuValues, {9, 12, 2, kWhite, kIce});
+  album.AddLabels(kHeadings, kHeadingFont);
+  album.AddLabels(kSmallLabels, kMessageFont);
   for (const int blink : {0, 1}) {
     const Canvas gem = DrawFigure(figure::kGem, 15, {blink ? kIce : kTeal, blink ? kWhite : kIce});
     album.Add(Numbered("M_SKULL", blink + 1), gem.WithOrigin(-10, -4));

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "sampledata/kit/art/lettering.h"
 #include "sampledata/kit/art/palette.h"
 
 namespace tw::sample {
@@ -17,6 +18,12 @@ Canvas TextPage(Canvas backdrop, std::string_view heading, std::span<const std::
 // The 80 by 25 cells shown when a game ends.
 Lump ExitScreen(std::span<const std::string_view> lines);
 
+// A picture of a few words, and its lump's name.
+struct Label {
+  std::string_view lump;
+  std::string_view text;
+};
+
 // Adds pictures to a file.
 class Album {
  public:
@@ -26,6 +33,10 @@ class Album {
     wad_.Add(name, palette_.Picture(canvas));
   }
   void AddRaw(std::string_view name, const Canvas& canvas) { wad_.Add(name, palette_.Raw(canvas)); }
+
+  void AddLabels(std::span<const Label> labels, const Lettering& font) {
+    for (const Label& label : labels) Add(label.lump, DrawText(label.text, font));
+  }
 
   // Hollows a panel out and cuts it in three, of which the middle one can be repeated.
   void AddTrough(std::string_view left, std::string_view middle, std::string_view right,
