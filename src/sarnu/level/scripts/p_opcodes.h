@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "sarnu/data/things.h"
+
 namespace tw::sarnu {
 
 inline constexpr int kNumOpcodes = 102;
@@ -49,5 +51,19 @@ enum class Op : int32_t {
   EndPrintBold,
 };
 // clang-format on
+
+struct ScriptThinker;
+
+enum class OpResult { Next, Yield, End };
+
+// Runs the script from its position until it waits or ends. Bad code is fatal and names the script.
+OpResult P_InterpretScript(ScriptThinker& script);
+
+// The object type of a script's thing-type index, or null beyond the table.
+const Thing* P_ScriptThingType(int32_t index);
+
+// Live ones: a monster whose health is gone does not count. Without a thing ID, all of the type;
+// with one and type 0, all that carry it.
+int32_t P_CountThings(int32_t type, int32_t tid);
 
 }  // namespace tw::sarnu
