@@ -213,6 +213,14 @@ TEST_F(Scripts, TheStoreHoldsTwenty) {
   for (int i = 0; i < kMaxStoredScripts; ++i) ASSERT_TRUE(Start(i, {}, 10));
   EXPECT_FATAL(Start(99, {}, 10), "AddToACSStore: MAX_ACS_STORE \\(20\\) exceeded\\.");
   EXPECT_FALSE(Start(3, {}, 10)) << "a duplicate is refused before the store is full";
+
+  // A store without its terminator, as a damaged file could give, is read no further.
+  for (StoredScript& entry : stored_scripts) entry = {.map = 8, .number = 1};
+  EXPECT_FATAL(Start(99, {}, 10), "MAX_ACS_STORE");
+  game.map = 8;
+  P_RunStoredScripts();
+  EXPECT_EQ(stored_scripts[0].map, StoredScript::kFree);
+  EXPECT_EQ(stored_scripts[kMaxStoredScripts].map, 8);
 }
 
 TEST_F(Scripts, SuspendTerminateAndWait) {

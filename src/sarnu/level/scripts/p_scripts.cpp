@@ -50,7 +50,9 @@ void WakeScripts(ScriptState waiting, int32_t value) {
 bool AddToACSStore(int32_t map, int32_t number, const ScriptArgs& args) {
   StoredScript* free_entry = nullptr;
   size_t index = 0;
-  for (; stored_scripts[index].map != StoredScript::kEndOfStore; ++index) {
+  // A store read from a file may lack its terminator; its last entry then counts as one.
+  for (; index < kMaxStoredScripts && stored_scripts[index].map != StoredScript::kEndOfStore;
+       ++index) {
     StoredScript& entry = stored_scripts[index];
     if (entry.map == map && entry.number == number) return false;
     if (!free_entry && entry.map == StoredScript::kFree) free_entry = &entry;
@@ -209,12 +211,13 @@ bool P_STARTACS(int32_t number, int32_t map, const ScriptArgs& args, const Cause
 }
 
 void P_RunStoredScripts() {
-  for (StoredScript* entry = stored_scripts.data(); entry->map != StoredScript::kEndOfStore;
-       ++entry) {
-    if (entry->map != game.map) continue;
-    P_STARTACS(entry->number, kThisMap, entry->args, {});
+  for (int i = 0; i < kMaxStoredScripts && stored_scripts[i].map != StoredScript::kEndOfStore;
+       ++i) {
+    StoredScript& entry = stored_scripts[i];
+    if (entry.map != game.map) continue;
+    P_STARTACS(entry.number, kThisMap, entry.args, {});
     if (last_started) last_started->delay = kStartDelay;
-    entry->map = StoredScript::kFree;
+    entry.map = StoredScript::kFree;
   }
 }
 
