@@ -583,6 +583,19 @@ TEST_F(Scripts, BadLumpsAreFatal) {
   EXPECT_FATAL(P_LoadScripts(bad_string, "MAP07"), "bad string offset");
 }
 
+TEST_F(Scripts, ReadsTheLumpEleventhAfterTheMarker) {
+  std::vector<tw::test::Lump> lumps{{"MAP03", {}}};
+  for (int i = 0; i < 10; ++i) lumps.push_back({"PART", {}});
+  lumps.push_back({"SCRIPTS", ScriptAssembler().Script(kOpenScriptBase + 2)(Op::End).Build()});
+  lumps.push_back({"MAP04", {}});
+  for (int i = 0; i < 10; ++i) lumps.push_back({"PART", {}});
+  lumps.push_back({"SCRIPTS", {'A', 'C', 'S', 0}});
+  tw::test::LoadLumps(lumps);
+  P_LoadScripts(11);
+  EXPECT_EQ(StateOf(2), ScriptState::Running);
+  EXPECT_FATAL(P_LoadScripts(23), "bad directory offset in the script lump of MAP04");
+}
+
 TEST_F(Scripts, BadCodeIsFatal) {
   using enum Op;
   struct Row {
