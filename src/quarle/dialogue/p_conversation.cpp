@@ -8,6 +8,7 @@
 #include "net/d_loop.h"
 #include "quarle/data/remarks.h"
 #include "quarle/dialogue/p_objective.h"
+#include "quarle/play/p_host.h"
 #include "shell/g_flow.h"
 #include "world/m_random.h"
 #include "world/p_angles.h"
@@ -121,9 +122,9 @@ std::string P_ReplyText(const DialogueChoice& choice, int index) {
 void P_StartConversation(Player& player) {
   if (flow.menu_active || game.netgame || !player.body) return;
   MapObject& body = *player.body;
-  MapObject* speaker = conversation_hooks.aim(body, body.angle);
-  if (!speaker) speaker = conversation_hooks.aim(body, body.angle + kTalkSpread);
-  if (!speaker) speaker = conversation_hooks.aim(body, body.angle - kTalkSpread);
+  MapObject* speaker = conversation_hooks.aim(body, body.angle, kTalkRange);
+  if (!speaker) speaker = conversation_hooks.aim(body, body.angle + kTalkSpread, kTalkRange);
+  if (!speaker) speaker = conversation_hooks.aim(body, body.angle - kTalkSpread, kTalkRange);
   if (!speaker || speaker->flags.Has(Flag::Alerted)) return;
 
   conversation.speaker = speaker;
@@ -173,14 +174,22 @@ void P_StartConversation(Player& player) {
     conversation.backdrop = record.backdrop;
     conversation_hooks.draw_picture(record.backdrop);
   }
-  conversation_hooks.play_voice(record.voice);
+  play_host.play_voice(record.voice);
+}
+
+void P_StartPlayerOneConversation() { P_StartConversation(players[0]); }
+
+MapObject* P_ConversationSpeaker() { return conversation.speaker; }
+
+int32_t P_DialogueDrop(Thing speaker, int32_t dialogue) {
+  return P_FindDialogue(Number(speaker), dialogue).drop;
 }
 
 void P_ConversationChoice(int choice) {
   if (!conversation.active || !conversation.record) return;
   const int farewell = ItemCount() - 1;
   if (choice == kFarewell || choice > farewell) choice = farewell;
-  conversation_hooks.play_voice("");
+  play_host.play_voice("");
   Player& player = *conversation.player;
   MapObject* speaker = conversation.speaker;
   const std::vector<DialogueChoice>& replies = conversation.record->choices;

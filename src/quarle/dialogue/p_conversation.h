@@ -12,10 +12,9 @@ namespace tw::quarle {
 
 // What a conversation needs from the rest of the game.
 struct ConversationHooks {
-  // The shootable thing within talking range along the angle, if any.
-  MapObject* (*aim)(MapObject& looker, Angle angle) = [](MapObject&, Angle) -> MapObject* {
-    return nullptr;
-  };
+  // The shootable thing within the range along the angle, if any.
+  MapObject* (*aim)(MapObject& looker, Angle angle,
+                    Fixed range) = [](MapObject&, Angle, Fixed) -> MapObject* { return nullptr; };
   int32_t (*count_item)(const Player& player, int32_t type) = [](const Player&, int32_t) {
     return 0;
   };
@@ -26,7 +25,6 @@ struct ConversationHooks {
   void (*set_state)(MapObject& self, State state) = [](MapObject&, State) {};
   void (*face_target)(MapObject& self) = [](MapObject&) {};
   void (*play_radio)() = [] {};
-  void (*play_voice)(std::string_view lump) = [](std::string_view) {};  // Empty stops it.
   // Breaks the lines of the text in place, for the given left margin.
   void (*wrap_text)(std::string& text, int left) = [](std::string&, int) {};
   // Gives the y below the last line drawn.
@@ -67,6 +65,12 @@ inline Conversation conversation;
 
 // Shows the dialogue of the thing in front of the player, if it is willing to talk.
 void P_StartConversation(Player& player);
+// For a slideshow that hands over to a conversation.
+void P_StartPlayerOneConversation();
+// The latest conversation's, if there has been one.
+MapObject* P_ConversationSpeaker();
+// What a speaker's dialogue drops: 0 for its usual drop, kNoItem for nothing.
+int32_t P_DialogueDrop(Thing speaker, int32_t dialogue);
 // A reply from 0 to the count of replies, or kFarewell.
 void P_ConversationChoice(int choice);
 void P_DrawConversation();

@@ -4,11 +4,14 @@
 #include <map>
 
 #include "engine/util/m_bytes.h"
+#include "net/d_loop.h"
 #include "quarle/data/remarks.h"
 #include "quarle/dialogue/p_conversation.h"
 #include "quarle/dialogue/p_dialogue.h"
 #include "quarle/dialogue/p_objective.h"
+#include "quarle/play/p_host.h"
 #include "shell/g_flow.h"
+#include "support/engine.h"
 
 namespace tw::quarle {
 
@@ -209,8 +212,9 @@ class Talk : public ::testing::Test {
     in_front = &speaker;
     player.body = &body;
     player.inventory = {};
+    player.message.clear();
     conversation_hooks = {};
-    conversation_hooks.aim = [](MapObject&, Angle) { return in_front; };
+    conversation_hooks.aim = [](MapObject&, Angle, Fixed) { return in_front; };
     conversation_hooks.count_item = [](const Player&, int32_t type) {
       return held.contains(type) ? held[type] : 0;
     };
@@ -360,6 +364,111 @@ TEST_F(Talk, ANegativeNextStartsTheNewDialogueAtOnce) {
   EXPECT_TRUE(conversation.active);
   EXPECT_EQ(conversation.text, "second");
   EXPECT_EQ(speaker.allegiance, 2);
+}
+
+TEST_F(Talk, TheScreenEndsWhenThePlayerTurnsAwayAndLaysOutTheReplies) {
+  struct Drawn {
+    int x, y;
+    std::string text;
+  };
+  static std::vector<Drawn> drawn;
+  static int text_bottom;
+  drawn.clear();
+  conversation_hooks.draw_text = [](int x, int y, std::string_view text) {
+    drawn.push_back({x, y, std::string(text)});
+    return y == 28 ? text_bottom : y + 12;
+  };
+  Hold(Thing::Coin, 5);
+  for (const int bottom : {100, 150}) {
+    text_bottom = bottom;
+    drawn.clear();
+    Open({.speaker = Number(Thing::Weaponsmith),
+          .choices = {{.give = 2, .amount = {10, 0, 0}, .reply = "Buy"}}});
+    gametic = conversation.start_tic;
+    P_DrawConversation();
+    const int y = bottom > 135 ? 159 : 135;
+    ASSERT_EQ(drawn.size(), 5U);
+    EXPECT_EQ(drawn[0].text, "Weaponsmith");
+    EXPECT_EQ(drawn[2].y, y - 6);
+    EXPECT_EQ(drawn[3].text, "1) Buy for 10");
+    EXPECT_EQ(drawn[3].y, y + 9);
+    EXPECT_EQ(drawn[4].text, conversation.farewell);
+    EXPECT_EQ(drawn[4].y, y + 28);
+    P_ConversationChoice(kFarewell);
+  }
+
+  Open({.speaker = Number(Thing::Weaponsmith), .choices = {{.give = 2}}});
+  body.angle = 0x20000000;  // Still in sight.
+  P_DrawConversation();
+  EXPECT_TRUE(conversation.active);
+  body.angle = 0x20000001;
+  P_DrawConversation();
+  EXPECT_FALSE(conversation.active);
+  EXPECT_TRUE(player.message.empty());
+}
+
+using test::LoadLumps;
+using test::Lump;
+using test::TextLump;
+
+TEST(DialogueLumps, TheMapsLumpIsReplacedAndTheGlobalOneReadOnce) {
+  LoadLumps({TextLump("first", "x"),
+             {"script00", Lump({{.speaker = 1, .text = "global"}})},
+             {"script03", Lump({{.speaker = 6, .text = "three"}, {.speaker = 6}})}});
+  P_LoadDialogueLumps(3);
+  EXPECT_EQ(dialogue_scripts.map.size(), 2U);
+  EXPECT_EQ(P_FindDialogue(6, 1).text, "three");
+  dialogue_scripts.global.clear();
+  P_LoadDialogueLumps(4);
+  EXPECT_TRUE(dialogue_scripts.map.empty());
+  EXPECT_TRUE(dialogue_scripts.global.empty());
+}
+
+TEST(DialogueLumps, ARepliesLogReplacesTheObjectiveAndMustExist) {
+  LoadLumps({TextLump("first", "x"), TextLump("log7", std::string(350, 'a')),
+             TextLump("log8", "Find the well")});
+  P_LoadLogForReply(7);
+  EXPECT_EQ(mission_objective, std::string(299, 'a'));
+  P_LoadLogForReply(8);
+  EXPECT_EQ(mission_objective, "Find the well");
+  EXPECT_FATAL(P_LoadLogForReply(9), "log9 not found");
+}
+
+TEST(Radio, AnIncomingMessageBringsItsLogVoiceAndLine) {
+  static std::string voice;
+  play_host.play_voice = [](std::string_view lump) { voice = lump; };
+  LoadLumps({TextLump("first", "x"), TextLump("log12", "Meet at the bridge")});
+  mission_objective = "Find help";
+  Player& player = players[0];
+  P_IncomingMessage(player, 12, Caller::Contact);
+  EXPECT_EQ(mission_objective, "Meet at the bridge");
+  EXPECT_EQ(voice, "voc12");
+  EXPECT_EQ(player.message, "Incoming Message from Halvard...");
+  // Without its log the objective stays, and the voice and the line still come.
+  P_IncomingMessage(player, 13, Caller::Unnamed);
+  EXPECT_EQ(mission_objective, "Meet at the bridge");
+  EXPECT_EQ(voice, "voc13");
+  EXPECT_EQ(player.message, "Incoming Message...");
+}
+
+TEST(Radio, ATagsQuestGatesItsMessage) {
+  const struct {
+    int32_t tag;
+    uint32_t quests;
+    std::optional<int32_t> number;
+  } cases[] = {
+      {1203, QuestBit(3), 12},
+      {1203, QuestBit(2), std::nullopt},
+      {1200, 0x80000000U, 12},
+      {1200, 0x7fffffffU, std::nullopt},
+      {0, 0, 0},
+      {4164, QuestBit(64 - 32), 41},
+  };
+  Player& player = players[0];
+  for (const auto& c : cases) {
+    player.quest_flags = c.quests;
+    EXPECT_EQ(P_MessageForQuest(player, c.tag), c.number) << c.tag;
+  }
 }
 
 }  // namespace
