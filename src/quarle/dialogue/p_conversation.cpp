@@ -136,11 +136,12 @@ void P_StartConversation(Player& player) {
   conversation_hooks.face_target(*speaker);
   body.angle = AngleToSpeaker();
 
-  DialogueRecord& record = P_PickDialogue(
+  DialogueRecord& picked = P_PickDialogue(
       Number(speaker->type), speaker->allegiance,
       [&player](int32_t type) { return conversation_hooks.count_item(player, type); });
-  conversation.record = &record;
-  conversation_hooks.wrap_text(record.text, 20);
+  conversation_hooks.wrap_text(picked.text, 20);
+  conversation.record = picked;
+  const DialogueRecord& record = conversation.record;
   conversation.text = P_RemarkFor(record.text);
 
   const SpeakerStates& states = StatesFor(speaker->type);
@@ -186,13 +187,13 @@ int32_t P_DialogueDrop(Thing speaker, int32_t dialogue) {
 }
 
 void P_ConversationChoice(int choice) {
-  if (!conversation.active || !conversation.record) return;
+  if (!conversation.active) return;
   const int farewell = ItemCount() - 1;
   if (choice == kFarewell || choice > farewell) choice = farewell;
   play_host.play_voice("");
   Player& player = *conversation.player;
   MapObject* speaker = conversation.speaker;
-  const std::vector<DialogueChoice>& replies = conversation.record->choices;
+  const std::vector<DialogueChoice>& replies = conversation.record.choices;
 
   if (choice == farewell) {
     if (speaker) {
@@ -255,13 +256,15 @@ void P_DrawConversation() {
   }
   speaker->reaction_time = 2;
 
-  if (!conversation.backdrop.empty()) conversation_hooks.draw_picture(conversation.backdrop);
-  if (gametic < conversation.start_tic) return;
+  // The backdrop alone comes first, for a moment.
+  if (!conversation.backdrop.empty()) {
+    conversation_hooks.draw_picture(conversation.backdrop);
+    if (gametic < conversation.start_tic) return;
+  }
   if (conversation.active && conversation.start_tic + 3 < gametic) {
     conversation_hooks.set_menu_pause(true);
   }
-  if (!conversation.record) return;
-  const DialogueRecord& record = *conversation.record;
+  const DialogueRecord& record = conversation.record;
 
   conversation_hooks.draw_text(12, 18, conversation.name);
   int bottom = 28;

@@ -50,7 +50,8 @@ struct Conversation {
   bool active = false;  // The menu is the conversation's.
   Ref<MapObject> speaker;
   Player* player = nullptr;
-  DialogueRecord* record = nullptr;
+  // A copy, which outlives a level load that happens while the screen is up.
+  DialogueRecord record;
   Angle speaker_angle = 0;
   std::string_view text;
   std::string name;

@@ -360,6 +360,11 @@ TEST_F(Talk, ANegativeNextStartsTheNewDialogueAtOnce) {
   dialogue_scripts.global = Read({{.speaker = 1}});
   P_StartConversation(player);
   ASSERT_EQ(conversation.text, "first");
+  // The screen keeps its own copy while the map's script is replaced.
+  dialogue_scripts.map.clear();
+  dialogue_scripts.map =
+      Read({{.speaker = Number(Thing::Weaponsmith), .text = "first"},
+            {.speaker = Number(Thing::Weaponsmith), .text = "second", .choices = {{.give = -1}}}});
   P_ConversationChoice(0);
   EXPECT_TRUE(conversation.active);
   EXPECT_EQ(conversation.text, "second");
@@ -384,7 +389,7 @@ TEST_F(Talk, TheScreenEndsWhenThePlayerTurnsAwayAndLaysOutTheReplies) {
     drawn.clear();
     Open({.speaker = Number(Thing::Weaponsmith),
           .choices = {{.give = 2, .amount = {10, 0, 0}, .reply = "Buy"}}});
-    gametic = conversation.start_tic;
+    gametic = conversation.start_tic - 1;  // Without a backdrop there is no wait.
     P_DrawConversation();
     const int y = bottom > 135 ? 159 : 135;
     ASSERT_EQ(drawn.size(), 5U);
@@ -397,7 +402,19 @@ TEST_F(Talk, TheScreenEndsWhenThePlayerTurnsAwayAndLaysOutTheReplies) {
     P_ConversationChoice(kFarewell);
   }
 
-  Open({.speaker = Number(Thing::Weaponsmith), .choices = {{.give = 2}}});
+  static std::vector<std::string> pictures;
+  conversation_hooks.picture_exists = [](std::string_view lump) { return lump == "SHOP"; };
+  conversation_hooks.draw_picture = [](std::string_view lump) { pictures.emplace_back(lump); };
+  drawn.clear();
+  Open({.speaker = Number(Thing::Weaponsmith), .backdrop = "SHOP", .choices = {{.give = 2}}});
+  gametic = conversation.start_tic - 1;
+  P_DrawConversation();
+  EXPECT_TRUE(drawn.empty());
+  EXPECT_EQ(pictures, (std::vector<std::string>{"SHOP", "SHOP"}));
+  gametic = conversation.start_tic;
+  P_DrawConversation();
+  EXPECT_EQ(drawn.size(), 5U);
+
   body.angle = 0x20000000;  // Still in sight.
   P_DrawConversation();
   EXPECT_TRUE(conversation.active);
