@@ -54,7 +54,7 @@ DialogueRecord ReadRecord(ByteReader& in) {
 
 std::vector<DialogueRecord> LoadLump(int lump) {
   const Bytes data = W_CacheLumpNum(lump, ZT_STATIC);
-  std::vector<DialogueRecord> records = P_ReadDialogueRecords(data);
+  std::vector<DialogueRecord> records = P_UnpackDialogueRecords(data);
   W_ReleaseLumpNum(lump);
   return records;
 }
@@ -63,7 +63,7 @@ DialogueRecord no_dialogue;
 
 }  // namespace
 
-std::vector<DialogueRecord> P_ReadDialogueRecords(Bytes lump) {
+std::vector<DialogueRecord> P_UnpackDialogueRecords(Bytes lump) {
   std::vector<DialogueRecord> records;
   const size_t count = lump.size() / kDialogueRecordSize;
   records.reserve(count);

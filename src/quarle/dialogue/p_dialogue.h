@@ -49,7 +49,7 @@ struct DialogueRecord {
 };
 
 // Every field ends at its width; a remainder shorter than a record is ignored.
-std::vector<DialogueRecord> P_ReadDialogueRecords(Bytes lump);
+std::vector<DialogueRecord> P_UnpackDialogueRecords(Bytes lump);
 
 struct DialogueScripts {
   std::vector<DialogueRecord> map;     // Replaced at every level load.

@@ -70,7 +70,7 @@ std::vector<uint8_t> Lump(const std::vector<RecordSpec>& records, size_t extra =
 
 std::vector<DialogueRecord> Read(const std::vector<RecordSpec>& records) {
   const std::vector<uint8_t> lump = Lump(records);
-  return P_ReadDialogueRecords(lump);
+  return P_UnpackDialogueRecords(lump);
 }
 
 TEST(DialogueLump, FieldsEndAtTheirWidthAndOddTypesGiveNothing) {
@@ -90,7 +90,7 @@ TEST(DialogueLump, FieldsEndAtTheirWidthAndOddTypesGiveNothing) {
   const std::vector<uint8_t> lump = Lump({record, {.speaker = 8, .drop = 343}}, 1515);
   ASSERT_EQ(lump.size(), 3 * kDialogueRecordSize - 1);
 
-  const std::vector<DialogueRecord> read = P_ReadDialogueRecords(lump);
+  const std::vector<DialogueRecord> read = P_UnpackDialogueRecords(lump);
   ASSERT_EQ(read.size(), 2U);
   const DialogueRecord& first = read[0];
   EXPECT_EQ(first.speaker, 7);
