@@ -26,7 +26,7 @@ struct PlayHost {
   void (*start_conversation)(Player& player) = [](Player&) {};
   // The latest conversation's, if there has been one.
   MapObject* (*speaker)() = []() -> MapObject* { return nullptr; };
-  // The type that a speaker's dialogue says it drops, unchecked; 0 for its usual one.
+  // The type that a speaker's dialogue says it drops; 0 for its usual one, -1 for none.
   int32_t (*dialogue_drop)(Thing speaker, int32_t dialogue) = [](Thing, int32_t) { return 0; };
 
   void (*reset_objective)() = [] {};

@@ -1,0 +1,40 @@
+// The mission objective: one text shared by the game, replaced from log lumps and kept in saves.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/util/m_bytes.h"
+#include "quarle/play/p_player.h"
+
+namespace tw::quarle {
+
+inline constexpr size_t kObjectiveSize = 300;  // With the terminator, in the save folder's file.
+
+// At most kObjectiveSize - 1 characters.
+inline std::string mission_objective;
+
+// Up to the first zero byte or the limit, whichever comes first.
+void P_SetObjective(Bytes text);
+
+// What a player who is born again is told.
+void P_ResetObjective();
+
+// The name has been through DEH_LookupString. A missing lump leaves the text as it is.
+void P_LoadObjective(std::string_view lump);
+
+// A conversation's log: the lump must exist.
+void P_LoadLogForReply(int32_t log);
+
+// Who speaks over the communicator: somebody unnamed, or the contact who leads the player.
+enum class Caller { Unnamed, Contact };
+
+// A message over the communicator: the log and the voice of the number, and a line for the player.
+void P_IncomingMessage(Player& player, int32_t number, Caller caller);
+
+// A line whose tag holds a message number (the hundreds) and a quest (the rest): the number, when
+// the player has done the quest or the tag is 0. Quest 0 stands for the last bit, 32.
+std::optional<int32_t> P_MessageForQuest(const Player& player, int32_t tag);
+
+}  // namespace tw::quarle
