@@ -43,18 +43,6 @@ Theme ThemeOf(int episode) {
   return theme;
 }
 
-LineSpec LineFor(Trigger trigger, int tag) {
-  constexpr std::pair<Trigger, int> kSpecials[] = {
-      {Trigger::Door, 1},        {Trigger::KeyDoor, 26},  {Trigger::DoorSwitch, 103},
-      {Trigger::Lift, 62},       {Trigger::Teleport, 97}, {Trigger::Exit, 11},
-      {Trigger::SecretExit, 51},
-  };
-  for (const auto& [purpose, special] : kSpecials) {
-    if (purpose == trigger) return {special, tag};
-  }
-  return {};
-}
-
 int EditorNumber(Role role) {
   constexpr int kDeathmatchStart = 11;
   // Sentries stand on blocks, so the monsters that shoot from them must walk.
@@ -88,7 +76,7 @@ int EditorNumber(Role role) {
 
 // Standing in a sector with a special that the game does not know is an error, so nothing glows.
 constexpr int kPlayerStarts[] = {1, 2, 3, 4};
-constexpr LevelRules kRules{.line = LineFor,
+constexpr LevelRules kRules{.line = TaggedLineFor,
                             .editor_number = EditorNumber,
                             .player_starts = kPlayerStarts,
                             .secret_special = 9,

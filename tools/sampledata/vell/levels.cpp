@@ -52,18 +52,6 @@ Theme ThemeOf(int number) {
   return theme;
 }
 
-LineSpec LineFor(Trigger trigger, int tag) {
-  constexpr std::pair<Trigger, int> kSpecials[] = {
-      {Trigger::Door, 1},        {Trigger::KeyDoor, 26},  {Trigger::DoorSwitch, 103},
-      {Trigger::Lift, 62},       {Trigger::Teleport, 97}, {Trigger::Exit, 11},
-      {Trigger::SecretExit, 51},
-  };
-  for (const auto& [purpose, special] : kSpecials) {
-    if (purpose == trigger) return {special, tag};
-  }
-  return {};
-}
-
 int EditorNumber(Role role) {
   constexpr int kDeathmatchStart = 11;
   constexpr std::pair<Role, Thing> kCast[] = {
@@ -95,7 +83,7 @@ int EditorNumber(Role role) {
 }
 
 constexpr int kPlayerStarts[] = {1, 2, 3, 4};
-constexpr LevelRules kRules{.line = LineFor,
+constexpr LevelRules kRules{.line = TaggedLineFor,
                             .editor_number = EditorNumber,
                             .player_starts = kPlayerStarts,
                             .secret_special = 9,

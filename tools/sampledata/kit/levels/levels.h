@@ -53,6 +53,9 @@ enum class Role {
   DeathmatchStart,
 };
 
+// The line specials of the games whose lines carry a tag; both Vell and Morvant number them so.
+LineSpec TaggedLineFor(Trigger trigger, int tag);
+
 struct LevelRules {
   LineSpec (*line)(Trigger trigger, int tag);
   int (*editor_number)(Role role);
