@@ -6,6 +6,7 @@
 #include "morvant/play/p_world.h"
 #include "morvant/play/specials/mover_kinds.h"
 #include "morvant/play/specials/p_spec.h"
+#include "support/journey.h"
 #include "world/movers/p_platforms.h"
 #include "world/p_game.h"
 #include "world/p_probe.h"
@@ -106,27 +107,8 @@ void Walk(Line& line, Player* player = &hero) {
 
 void Use(Line& line, Player* player = &hero) { P_UseLineSpecial(Someone(player), line); }
 
-// "height@tic" for the first two places where the sector rests or turns, then the tic on which it
-// is free again, unless it never is.
 std::string Journey(Sector& sector = Tagged()) {
-  std::string stops;
-  int stop_count = 0;
-  Fixed moving = 0;
-  const Fixed* plane = nullptr;
-  int tic = 0;
-  for (; sector.mover && tic < 11000; ++tic) {
-    const Fixed floor = sector.floor_height;
-    const Fixed ceiling = sector.ceiling_height;
-    RunTics(1);
-    const Fixed step = sector.floor_height - floor + sector.ceiling_height - ceiling;
-    if (moving && !step && stop_count++ < 2) {
-      stops += std::to_string(*plane >> kFracBits) + "@" + std::to_string(tic) + " ";
-    }
-    if (step) plane = sector.floor_height != floor ? &sector.floor_height : &sector.ceiling_height;
-    moving = step;
-  }
-  if (moving) stops += std::to_string(*plane >> kFracBits) + "@" + std::to_string(tic) + " ";
-  return stops + (sector.mover ? "endless" : "free@" + std::to_string(tic));
+  return test::Journey(sector, [] { RunTics(1); });
 }
 
 TEST(MorvantSpecials, EachMoverGoesWhereAndWhenItsKindSays) {
