@@ -1,9 +1,14 @@
 #include "vell/ui/m_menu.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/config/m_controls.h"
 #include "engine/system/i_timer.h"
+#include "engine/system/m_argv.h"
 #include "shell/g_flow.h"
 #include "shell/menu/m_slots.h"
+#include "sound/i_oplmusic.h"
 #include "vell/data/d_text.h"
 #include "vell/game/g_game.h"
 #include "vell/game/s_sound.h"
@@ -66,6 +71,21 @@ constexpr Shortcut kShortcuts[] = {
 
 MenuInput menu_input(/*wheel_scrolls=*/true);
 
+// With "-opldev" the FM player's state stands over the menus, for whoever tunes its instruments.
+bool show_opl_state = false;
+
+void DrawOplState() {
+  constexpr size_t kTextLimit = 1023;  // What the player's report may fill.
+  constexpr int kLineHeight = 8;
+  const std::string report = I_OPL_DebugText().substr(0, kTextLimit);
+  int y = 0;
+  for (size_t start = 0; start < report.size(); y += kLineHeight) {
+    const size_t end = std::min(report.find('\n', start), report.size());
+    M_DrawText(0, y, std::string_view(report).substr(start, end - start));
+    start = end + 1;
+  }
+}
+
 bool TakeShortcut(KeyCode key) {
   if (key == key_menu_decscreen || key == key_menu_incscreen) {
     if (flow.automap_active || HU_ChatOn()) return false;
@@ -105,6 +125,7 @@ bool TakePress(MenuPress press) {
 void M_Init() {
   M_AdaptPages();
   M_InitMenus(kMenuRules);
+  show_opl_state = M_HasArg("-opldev");
 }
 
 bool M_MenuResponder(const InputEvent& event) {
@@ -122,6 +143,9 @@ bool M_MenuResponder(const InputEvent& event) {
   return press && TakePress(*press);
 }
 
-void M_DrawMenu() { M_DrawMenuOrPrompt(); }
+void M_DrawMenu() {
+  if (show_opl_state && !M_PromptShown()) DrawOplState();
+  M_DrawMenuOrPrompt();
+}
 
 }  // namespace tw::vell
