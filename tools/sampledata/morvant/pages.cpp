@@ -38,17 +38,6 @@ constexpr std::string_view kMoreAdvice[] = {
     "An egg turns a foe",        "into something harmless.", "A wall that looks odd may open.",
 };
 
-constexpr std::string_view kCredits[] = {
-    "This is the sample data set.",
-    "",
-    "Its pictures, sounds, tunes and levels",
-    "are all made by a small program",
-    "when the game is built.",
-    "",
-    "To play other data, start the game",
-    "with -iwad and the name of the file.",
-};
-
 Canvas TitlePage(const Climate& climate) {
   Canvas page = PaintLandscape(climate);
   page.Draw(DrawFigure(figure::kDeadTree, 130, {kCoal, kCoal}), 300, 196);
@@ -85,7 +74,7 @@ void AddPages(WadWriter& wad, const Palette& palette, const Palette& faded) {
   album.AddRaw("HELP1", TextPage(scene, "Controls", kControls));
   album.AddRaw("HELP2", TextPage(scene, "Advice", kAdvice));
   album.AddRaw("HELP3", TextPage(scene, "More Advice", kMoreAdvice));
-  album.AddRaw("CREDIT", TextPage(scene, "Tarnwick Morvant", kCredits));
+  album.AddRaw("CREDIT", TextPage(scene, "Tarnwick Morvant", kSampleCredits));
   album.Add("ADVISOR", DrawText("Press F1 for help", {7, 9, 2, kWhite, kIce}));
 
   // The automap scrolls over it in both directions.

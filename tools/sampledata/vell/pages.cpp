@@ -22,17 +22,6 @@ constexpr std::string_view kAdvice[] = {
     "A wall that looks odd may open.",
 };
 
-constexpr std::string_view kCredits[] = {
-    "This is the sample data set.",
-    "",
-    "Its pictures, sounds, tunes and levels",
-    "are all made by a small program",
-    "when the game is built.",
-    "",
-    "To play other data, start the game",
-    "with -iwad and the name of the file.",
-};
-
 Canvas TitlePage(const Climate& climate) {
   Canvas page = PaintLandscape(climate);
   page.Draw(DrawFigure(figure::kDeadTree, 130, {kCoal, kCoal}), 306, 196);
@@ -90,7 +79,7 @@ void AddPages(WadWriter& wad, const Palette& palette, Edition edition) {
       DrawText(sequel ? "Tarnwick Vell 2" : "Tarnwick Vell", {14, 22, 4, kYellow, kRed}), 166, 171);
   album.Add("TITLEPIC", title);
   album.Add("M_VELL", Logo(edition));
-  album.Add("CREDIT", TextPage(scene, "Tarnwick Vell", kCredits));
+  album.Add("CREDIT", TextPage(scene, "Tarnwick Vell", kSampleCredits));
   const Canvas controls = TextPage(scene, "Controls", kControls);
   album.Add("HELP", controls);
   album.Add("HELP1", controls);

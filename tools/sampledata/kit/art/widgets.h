@@ -15,6 +15,18 @@ Canvas Knob(Color color, int width, int height);   // The same, but smooth.
 // A heading and centred lines on a darkened backdrop. A tab divides a line into two columns.
 Canvas TextPage(Canvas backdrop, std::string_view heading, std::span<const std::string_view> lines);
 
+// The credits page of every sample set says where its data comes from.
+inline constexpr std::string_view kSampleCredits[] = {
+    "This is the sample data set.",
+    "",
+    "Its pictures, sounds, tunes and levels",
+    "are all made by a small program",
+    "when the game is built.",
+    "",
+    "To play other data, start the game",
+    "with -iwad and the name of the file.",
+};
+
 // The 80 by 25 cells shown when a game ends.
 Lump ExitScreen(std::span<const std::string_view> lines);
 
