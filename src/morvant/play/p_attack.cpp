@@ -12,8 +12,8 @@ namespace {
 
 // Puffs stand a little in front of walls and things, and so do sparks.
 void MarkHit(const Position& at) {
-  if (puff_type != Thing::ClawPuff) return P_SpawnPuff(at.x, at.y, at.z);
-  MapObject& spark = P_SpawnMobj(at.x, at.y, at.z, Thing::ClawSpark);
+  if (puff_type != Thing::ClawPuff) return P_SpawnBulletPuff(at.x, at.y, at.z);
+  MapObject& spark = P_CreateMobj(at.x, at.y, at.z, Thing::ClawSpark);
   S_PlaySound(&spark, Sound::ClawHit);
 }
 
@@ -22,7 +22,7 @@ void MarkHit(const Position& at) {
 bool ShootLine(MapObject& shooter, const Intercept& intercept) {
   if (intercept.line->special != 0) P_GunLineSpecial(shooter, *intercept.line);
   if (P_ShotPassesLine(intercept)) return true;
-  if (const auto point = P_ShotWallPoint(intercept)) P_SpawnPuff(point->x, point->y, point->z);
+  if (const auto point = P_ShotWallPoint(intercept)) P_SpawnBulletPuff(point->x, point->y, point->z);
   return false;
 }
 
@@ -39,9 +39,9 @@ bool ShootThing(MapObject& shooter, const Intercept& intercept, int32_t damage) 
   MarkHit(point);
   if (damage == 0) return false;
   if (!thing.flags.Has(Flag::Bloodless) && P_GameRandom() < 192) {
-    P_BloodSplatter(point.x, point.y, point.z, thing);
+    P_SpawnBloodSplatter(point.x, point.y, point.z, thing);
   }
-  P_DamageMobj(thing, &shooter, &shooter, damage);
+  P_ApplyDamage(thing, &shooter, &shooter, damage);
   return false;
 }
 
@@ -78,7 +78,7 @@ void P_PlayerUse(MapObject& body) {
 void P_BlastDamage(MapObject& spot, MapObject* source, int32_t damage) {
   if (spot.type == Thing::Pod && spot.target) source = spot.target;
   P_SpreadBlast(spot, damage, IgnoresBlasts, [&](Actor& thing, int32_t left) {
-    P_DamageMobj(AsMapObject(thing), &spot, source, left);
+    P_ApplyDamage(AsMapObject(thing), &spot, source, left);
   });
 }
 

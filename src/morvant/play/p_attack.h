@@ -6,9 +6,6 @@
 
 namespace tw::morvant {
 
-// What instant hits leave where they strike; the weapon code sets it before each shot.
-extern Thing puff_type;
-
 // Pods are never aimed at.
 Aim P_AutoAimSlope(const MapObject& shooter, Angle angle, Fixed range);
 

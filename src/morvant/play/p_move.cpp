@@ -33,10 +33,10 @@ void Shove(MapObject& other, const MapObject& mover) {
 // The contacts are true when the mover may go on.
 
 bool RipThrough(MapObject& missile, MapObject& other) {
-  if (!other.flags.Has(Flag::Bloodless)) P_RipperBlood(missile);
+  if (!other.flags.Has(Flag::Bloodless)) P_SpawnRipperBlood(missile);
   S_PlaySound(&missile, Sound::RipperSlop);
   const int32_t damage = ((P_GameRandom() & 3) + 2) * missile.damage;
-  P_DamageMobj(other, &missile, missile.target, damage);
+  P_ApplyDamage(other, &missile, missile.target, damage);
   Shove(other, missile);
   probe.spechit.Clear();
   return true;
@@ -58,9 +58,9 @@ bool MissileContact(MapObject& missile, MapObject& other) {
   const int32_t damage = RollImpactDamage(missile);
   if (damage == 0) return false;
   if (!other.flags.Has(Flag::Bloodless) && P_GameRandom() < 192) {
-    P_BloodSplatter(missile.x, missile.y, missile.z, other);
+    P_SpawnBloodSplatter(missile.x, missile.y, missile.z, other);
   }
-  P_DamageMobj(other, &missile, shooter, damage);
+  P_ApplyDamage(other, &missile, shooter, damage);
   return false;
 }
 
@@ -74,10 +74,10 @@ bool P_ThingContactCheck(MapObject& other) {
     if (!other.flags.Has(Flag::Pickup) && WhollyBelowOrAbove(other, mover)) return true;
   }
   if (mover.flags.Has(Flag::Charging)) {
-    P_DamageMobj(other, &mover, &mover, RollImpactDamage(mover));
+    P_ApplyDamage(other, &mover, &mover, RollImpactDamage(mover));
     mover.flags.Clear(Flag::Charging);
     P_Halt(mover);
-    P_SetMobjState(mover, mover.info().see_state);
+    P_ChangeMobjState(mover, mover.info().see_state);
     return false;
   }
   if (mover.flags.Has(Flag::Missile)) return MissileContact(mover, other);
@@ -153,7 +153,7 @@ bool P_StompCheck(MapObject& other) {
   if (!other.flags.Has(Flag::Shootable) || !P_ProbeOverlaps(other)) return true;
   MapObject& mover = AsMapObject(*probe.actor);
   if (!mover.flags2.Has(Flag2::StompsOnTeleport)) return false;
-  P_DamageMobj(other, &mover, &mover, kCertainDeath);
+  P_ApplyDamage(other, &mover, &mover, kCertainDeath);
   return true;
 }
 
@@ -273,8 +273,8 @@ void P_CrushCheck(MapObject& thing) {
   } else if (thing.flags.Has(Flag::Shootable)) {
     crush.no_fit = true;
     if (crush.damage == 0 || level.time % 4 != 0) return;
-    P_DamageMobj(thing, nullptr, nullptr, kCrushDamage);
-    MapObject& blood = P_SpawnMobj(thing.x, thing.y, thing.z + thing.height / 2, Thing::Blood);
+    P_ApplyDamage(thing, nullptr, nullptr, kCrushDamage);
+    MapObject& blood = P_CreateMobj(thing.x, thing.y, thing.z + thing.height / 2, Thing::Blood);
     blood.vx = P_RandomSpread() << 12;
     blood.vy = P_RandomSpread() << 12;
   }

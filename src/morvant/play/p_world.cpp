@@ -53,7 +53,7 @@ void P_Init(const PlayHost& host) {
 void P_RunPlayTick() {
   if (game.paused) return;
   for (int number = 0; number < kMaxPlayers; ++number) {
-    if (game.player_in_game[number]) P_PlayerThink(players[number]);
+    if (game.player_in_game[number]) P_UpdatePlayer(players[number]);
   }
   P_CountDownLevelTimer();
   P_RunAllThinkers();

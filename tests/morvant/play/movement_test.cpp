@@ -72,7 +72,7 @@ Body& Hero(int x, int y, int z = 0) {
 
 }  // namespace
 
-MapObject& P_SpawnMobj(Fixed x, Fixed y, Fixed z, Thing type) {
+MapObject& P_CreateMobj(Fixed x, Fixed y, Fixed z, Thing type) {
   calls.spawned.push_back(type);
   Body& thing = P_NewThinker<Body>();
   thing.type = type;
@@ -82,19 +82,23 @@ MapObject& P_SpawnMobj(Fixed x, Fixed y, Fixed z, Thing type) {
   P_LinkThing(thing);
   return thing;
 }
-bool P_SetMobjState(MapObject& self, State state) {
+bool P_ChangeMobjState(MapObject& self, State state) {
   self.state = state;
   return true;
 }
 void P_DeleteMobj(MapObject& self) { calls.deleted.push_back(&self); }
-void P_SpawnPuff(Fixed, Fixed, Fixed) { ++calls.puffs; }
-void P_BloodSplatter(Fixed, Fixed, Fixed, MapObject&) { ++calls.splatters; }
-void P_RipperBlood(MapObject&) { ++calls.ripper_blood; }
-void P_SplashOnFloor(MapObject& self) { calls.spawned.push_back(self.type); }
-void P_PlayerThink(Player& player) {
+void P_SpawnBulletPuff(Fixed, Fixed, Fixed) { ++calls.puffs; }
+void P_SpawnBloodSplatter(Fixed, Fixed, Fixed, MapObject&) { ++calls.splatters; }
+void P_SpawnRipperBlood(MapObject&) { ++calls.ripper_blood; }
+Terrain P_SplashOnFloor(MapObject& self) {
+  calls.spawned.push_back(self.type);
+  return Terrain::Solid;
+}
+void MapObject::Think() {}
+void P_UpdatePlayer(Player& player) {
   calls.thinking.push_back(static_cast<int>(&player - &players[0]));
 }
-void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, int32_t damage) {
+void P_ApplyDamage(MapObject& target, MapObject* inflictor, MapObject* source, int32_t damage) {
   calls.hits.push_back({&target, inflictor, source, damage});
 }
 void P_SpecialThing(MapObject& item, MapObject&) { calls.touched.push_back(&item); }

@@ -44,7 +44,7 @@ MapObject& Lava() {
 
 void Burn(MapObject& body, int32_t damage) {
   if (level.time % 16 != 0) return;
-  P_DamageMobj(body, &Lava(), nullptr, damage);
+  P_ApplyDamage(body, &Lava(), nullptr, damage);
   P_SplashOnFloor(body);
 }
 
@@ -70,7 +70,7 @@ void P_PlayerInSpecialSector(Player& player) {
     case kHotLava:
       return Burn(body, 8);
     case kDamagingFloor:
-      if (level.time % 32 == 0) P_DamageMobj(body, nullptr, nullptr, 4);
+      if (level.time % 32 == 0) P_ApplyDamage(body, nullptr, nullptr, 4);
       return;
     case kSecret:
       ++player.secret_count;

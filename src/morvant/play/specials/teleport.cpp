@@ -14,7 +14,7 @@ constexpr Fixed kFogDistance = 20_units;
 constexpr int32_t kArrivalFreeze = 18;
 
 void Fog(Fixed x, Fixed y, Fixed z) {
-  MapObject& fog = P_SpawnMobj(x, y, z, Thing::TeleportFog);
+  MapObject& fog = P_CreateMobj(x, y, z, Thing::TeleportFog);
   S_PlaySound(&fog, Sound::Teleport);
 }
 

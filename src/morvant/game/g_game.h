@@ -1,0 +1,59 @@
+// The course of a Morvant game: new games, levels, exits, new lives, saved games and demos.
+// Whatever changes what is being played is requested here and carried out between tics.
+#pragma once
+
+#include <string>
+
+#include "morvant/play/p_player.h"
+#include "shell/g_flow.h"
+
+namespace tw::morvant {
+
+enum class GameAction : int32_t {
+  Nothing,
+  LoadLevel,
+  NewGame,
+  LoadGame,
+  SaveGame,
+  PlayDemo,
+  Completed,
+  Victory,
+  WorldDone,
+  Screenshot,
+};
+
+inline GameAction game_action = GameAction::Nothing;
+
+void G_StartNewGame(Skill skill, int episode, int map);
+void G_StartRequestedGame();
+void G_EnterLevel();
+void G_RespawnPlayer(Player& player);
+void G_SpawnAtDeathmatchSpot(Player& player);
+bool G_CheckSpot(Player& player, const MapThing& spot);
+void G_PlayerLevelEnd(Player& player);
+void G_LeaveLevel();
+void G_LeaveLevelSecret();
+void G_LevelCompleted();
+void G_IntermissionDone();
+
+// Requests, carried out at the start of the next tic.
+void G_RequestNewGame(Skill skill, int episode, int map);
+void G_RequestLoadGame(const std::string& file_name);
+void G_RequestSaveGame(int slot, const char* description);
+void G_RequestScreenshot();
+
+// The slot's file in the save directory.
+std::string SV_SaveFileName(int slot);
+
+// Demos.
+void G_PrepareDemoRecording(Skill skill, int episode, int map, const std::string& name);
+void G_RequestDemoPlayback(const std::string& lump_name);
+void G_StartDemoPlayback();
+void G_StartTimeDemo(const std::string& lump_name);
+// Ends playback or recording; a recording is written out.
+bool G_FinishDemo();
+
+// Level names, episode return maps and finale texts cover episodes 1-5; others get empty ones.
+const char* G_LevelName(int episode, int map);
+
+}  // namespace tw::morvant
