@@ -53,7 +53,4 @@ void G_StartTimeDemo(const std::string& lump_name);
 // Ends playback or recording; a recording is written out.
 bool G_FinishDemo();
 
-// Level names, episode return maps and finale texts cover episodes 1-5; others get empty ones.
-const char* G_LevelName(int episode, int map);
-
 }  // namespace tw::morvant
