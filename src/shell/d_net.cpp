@@ -98,13 +98,14 @@ void D_PrintNetSummary(const NetGameSettings& settings) {
   if (game.time_limit > 0 && game.deathmatch) PrintTimeLimit(game.time_limit);
 }
 
-void D_DropDepartedPlayers(const TicSet& set, const char* text, void (*announce)(const char*)) {
+void D_DropDepartedPlayers(const TicSet& set, const char* text, void (*announce)(const char*),
+                           bool (*finish_recording)()) {
   if (game.demo_playback) return;
   for (int i = 0; i < kMaxPlayerSlots; ++i) {
     if (!game.player_in_game[i] || set.in_game[i]) continue;
     game.player_in_game[i] = false;
     announce(DepartureMessage(text, i));
-    if (game.demo_recording) G_FinishDemo();
+    if (game.demo_recording) finish_recording();
   }
 }
 

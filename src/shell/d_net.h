@@ -2,6 +2,7 @@
 #pragma once
 
 #include "net/d_loop.h"
+#include "shell/g_demo.h"
 
 namespace tw {
 
@@ -24,9 +25,10 @@ void D_AdoptSettings(const NetGameSettings& settings, int max_players);
 // The player's number, and a deathmatch's time limit.
 void D_PrintNetSummary(const NetGameSettings& settings);
 
-// Takes out the players that are missing from the tic, and ends a recording if there are any. The
-// eighth character of `text` is the digit 1; `announce` gets it with the player's own digit, in a
-// buffer that lasts until the next player leaves.
-void D_DropDepartedPlayers(const TicSet& set, const char* text, void (*announce)(const char*));
+// Takes out the players that are missing from the tic, and ends a recording through
+// `finish_recording` if there are any. The eighth character of `text` is the digit 1; `announce`
+// gets it with the player's own digit, in a buffer that lasts until the next player leaves.
+void D_DropDepartedPlayers(const TicSet& set, const char* text, void (*announce)(const char*),
+                           bool (*finish_recording)() = G_FinishDemo);
 
 }  // namespace tw

@@ -18,6 +18,8 @@ constexpr int kRunTurn = 1280;
 constexpr int kSlowTurn = 320;
 constexpr int kSlowTurnTics = 5;
 constexpr int kDoubleClickTics = 20;
+constexpr int kSlowLookTics = 5;
+constexpr int kFlySpeed = 5;
 
 struct DoubleClick {
   bool down = false;
@@ -63,6 +65,7 @@ struct {
   Controls controls;
   int weapon_step = 0;
   int turn_held_tics = 0;
+  int look_held_tics = 0;
   DoubleClick forward_click;
   DoubleClick strafe_click;
   int16_t turn_carry = 0;
@@ -256,6 +259,22 @@ void G_AddSpecialCommand(TicCommand& command) {
   if (const auto slot = std::exchange(input.controls.save_request, std::nullopt)) {
     command.buttons = SaveButtons(*slot);
   }
+}
+
+LookAndFly G_ReadLookAndFly() {
+  const bool up = G_KeyHeld(key_lookup);
+  const bool down = G_KeyHeld(key_lookdown);
+  input.look_held_tics = up || down ? input.look_held_tics + tic_dup : 0;
+  const int speed = input.look_held_tics > kSlowLookTics ? 2 : 1;
+
+  LookAndFly codes;
+  if (up) codes.look = speed;
+  if (down) codes.look = -speed;
+  if (G_KeyHeld(key_lookcenter)) codes.look = kCentreCode;
+  if (G_KeyHeld(key_flyup)) codes.fly = kFlySpeed;
+  if (G_KeyHeld(key_flydown)) codes.fly = -kFlySpeed;
+  if (G_KeyHeld(key_flycenter)) codes.look = codes.fly = kCentreCode;
+  return codes;
 }
 
 void G_RoundTurn(TicCommand& command) {

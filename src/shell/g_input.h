@@ -81,6 +81,23 @@ void G_RequestSaveCommand(int slot);
 // Replaces the buttons when a pause or a save was asked for.
 void G_AddSpecialCommand(TicCommand& command);
 
+// The look and fly codes, -8..7, where -8 means "back to the middle".
+struct LookAndFly {
+  int look = 0;
+  int fly = 0;
+};
+
+inline constexpr int kCentreCode = -8;
+
+// From the look keys, which speed up after being held for 5 tics, and the fly keys.
+LookAndFly G_ReadLookAndFly();
+
+// Fly in the high 4 bits and look in the low 4, each modulo 16. A dead player sends no look.
+constexpr uint8_t G_EncodeLookFly(LookAndFly codes, bool alive) {
+  const int look = alive ? codes.look & 0x0f : 0;
+  return static_cast<uint8_t>((codes.fly & 0x0f) << 4 | look);
+}
+
 // Rounds the turn to the 8 bits that most demo formats keep, and carries the rest over.
 void G_RoundTurn(TicCommand& command);
 

@@ -45,6 +45,18 @@ void G_RequestScreenshot();
 // The slot's file in the save directory.
 std::string SV_SaveFileName(int slot);
 
+// What the next save-game action writes: set by G_RequestSaveGame, or by the save command of a
+// tic, which names only the slot and falls back on a description of its own.
+struct SaveRequest {
+  int slot = 0;
+  std::string description;
+};
+inline SaveRequest save_request;
+
+// The load-game and save-game actions.
+void G_ReadSaveGame();
+void G_WriteSaveGame();
+
 // Demos.
 void G_PrepareDemoRecording(Skill skill, int episode, int map, const std::string& name);
 void G_RequestDemoPlayback(const std::string& lump_name);
@@ -52,5 +64,8 @@ void G_StartDemoPlayback();
 void G_StartTimeDemo(const std::string& lump_name);
 // Ends playback or recording; a recording is written out.
 bool G_FinishDemo();
+// A tic's command from the demo that plays, and into the one that records.
+void G_ReadDemoCommand(TicCommand& command);
+void G_WriteDemoCommand(TicCommand& command);
 
 }  // namespace tw::morvant
