@@ -96,13 +96,6 @@ void ChooseConfigDirectory() {
   M_SetConfigDirectory(command_line.cdrom ? DEH_LookupString("c:\\morvant.cd") : "");
 }
 
-void LoadSettings() {
-  DEH_PrintReplaced("M_LoadDefaults: Load system defaults.\n");
-  D_BindGameSettings();
-  D_LoadSettings();
-  D_ClampSettings();
-}
-
 std::string FindBaseData() {
   const std::optional<LocatedIwad> iwad = D_LocateIwad(kMorvantMissions);
   if (!iwad) {
@@ -262,6 +255,12 @@ void D_ClampSettings() {
   music_volume = std::clamp(music_volume, 0, kMaxVolume);
 }
 
+void D_LoadGameSettings() {
+  D_BindGameSettings();
+  D_LoadSettings();
+  D_ClampSettings();
+}
+
 void D_ShowExitScreen() {
   if (!show_envell || flow.test_controls || !flow.main_loop_started) return;
   I_DisplayExitScreen(W_CacheLumpByName(DEH_LookupString("ENDTEXT"), ZT_STATIC));
@@ -287,7 +286,8 @@ void D_PrepareGame() {
   DEH_PrintReplaced("V_Init: allocate screens.\n");
   V_Init();
   ChooseConfigDirectory();
-  LoadSettings();
+  DEH_PrintReplaced("M_LoadDefaults: Load system defaults.\n");
+  D_LoadGameSettings();
   DEH_PrintReplaced("Z_Init: Init zone memory allocation daemon.\n");
   Z_Init();
 

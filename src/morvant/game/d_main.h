@@ -26,6 +26,10 @@ void D_PrepareGame();
 void D_BindGameSettings();
 void D_ClampSettings();
 
+// Binds the game's settings and the devices', loads both files, clamps, and arranges for the
+// files to be written at a normal quit.
+void D_LoadGameSettings();
+
 // An exit handler, not run on errors.
 void D_ShowExitScreen();
 

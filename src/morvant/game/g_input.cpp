@@ -33,8 +33,8 @@ constexpr WeaponSlot kWeaponOrder[] = {
     Row(Weapon::Beak),
 };
 
-// A release of the artifact key asks for a use, which the next command sends.
-bool artifact_requested = false;
+// A press of the artifact key sends one use; its release allows the next.
+bool artifact_requested = true;
 
 bool IsSelectable(int number) {
   const Weapon weapon{number};
@@ -114,8 +114,6 @@ void G_CloseInventoryBar() {
   inventory_cursor.bar_open = false;
   ConsolePlayer().ready_artifact = SelectedArtifact();
 }
-
-void G_ClearArtifactRequest() { artifact_requested = false; }
 
 bool G_GameResponder(const InputEvent& event) {
   const bool in_level = flow.state == GameState::Level;

@@ -21,7 +21,4 @@ void G_MakeTicCommand(TicCommand& command, int32_t tic);
 // The bar closes and the artifact under its cursor becomes the ready one.
 void G_CloseInventoryBar();
 
-// Forgets a use of the artifact key that is still to be sent.
-void G_ClearArtifactRequest();
-
 }  // namespace tw::morvant
