@@ -106,5 +106,13 @@ TEST_F(Ticker, TheTitleSequenceShowsEachPageForItsTime) {
   EXPECT_EQ(game_action, GameAction::Nothing);
 }
 
+TEST_F(Ticker, AShortTitlePageIsFatal) {
+  test::LoadLumps({test::TextLump("MUS_TITL", "song"), {"TITLE", std::vector<uint8_t>(63999)}});
+  D_StartTitleSequence();
+  TicSet set;
+  D_RunOneTic(set);
+  EXPECT_FATAL(D_DrawTitlePage(), "TITLE has 63999 bytes where 64000 are needed");
+}
+
 }  // namespace
 }  // namespace tw::morvant
