@@ -1,4 +1,5 @@
 // The settings as Morvant reads them, and the text-mode start-up screen.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -98,6 +99,29 @@ TEST_F(StartupScreen, KeepsItsTextInsideTheScreen) {
   EXPECT_EQ(CellAt(0, 24), '.');
   EXPECT_EQ(CellAt(1, 24), 'N');
   EXPECT_EQ(CellAt(79, 24), 'm');
+}
+
+TEST_F(StartupScreen, TheBarGrowsWithTheStepsAndEscapeEndsTheProgram) {
+  test::LoadLumps({{"LOADING", LoadingScreen(4000)}});
+  D_StartupScreenInit("Morvant");
+  ASSERT_TRUE(D_StartupScreenActive());
+  D_StartupProgressTotal(10);
+  for (int step = 0; step < 5; ++step) D_StartupProgressStep();
+  const auto block = [](int column) { return static_cast<uint8_t>(CellAt(column, 14)) == 219; };
+  EXPECT_FALSE(block(13));
+  EXPECT_TRUE(block(14));
+  EXPECT_TRUE(block(14 + 26));  // 5 x 50 / 10 + 2
+  EXPECT_FALSE(block(14 + 27));
+
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_ESCAPE;
+  EXPECT_EXIT(
+      {
+        SDL_PushEvent(&event);
+        D_StartupProgressStep();
+      },
+      testing::ExitedWithCode(1), "");
 }
 
 TEST_F(StartupScreen, StaysClosedForDebuggingAndTheControlsTest) {
