@@ -1,6 +1,7 @@
 #include "morvant/game/g_input.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/config/m_controls.h"
 #include "engine/config/m_settings.h"
@@ -82,10 +83,11 @@ uint8_t ChooseArtifact() {
   return artifact;
 }
 
-// The keys that browse the inventory bar. The first press only opens it.
-bool BrowseInventory(KeyCode key) {
+// The keys that browse the inventory bar, and whether they used the event; nothing for other
+// keys. The first press only opens the bar, and is not used.
+std::optional<bool> BrowseInventory(KeyCode key) {
   const bool left = key == key_invleft;
-  if (!left && key != key_invright) return false;
+  if (!left && key != key_invright) return std::nullopt;
   inventory_cursor.bar_tics = kInventoryBarTics;
   if (!inventory_cursor.bar_open) {
     inventory_cursor.bar_open = true;
@@ -126,7 +128,9 @@ bool G_GameResponder(const InputEvent& event) {
     return true;
   }
   if (in_level && ScreenTakes(event)) return true;
-  if (event.type == EventType::KeyDown && BrowseInventory(event.key())) return true;
+  if (event.type == EventType::KeyDown) {
+    if (const std::optional<bool> used = BrowseInventory(event.key())) return *used;
+  }
 
   const int gain = MouseGainFor(mouse_sensitivity);
   return G_RecordInput(event, {gain, gain}, /*may_pause=*/!flow.menu_active);

@@ -34,7 +34,10 @@ class Controls : public testing::Test {
     Release(key_useartifact);
   }
 
-  static void Press(KeyCode key) { G_GameResponder({.type = EventType::KeyDown, .data1 = key}); }
+  // Whether the game used the key.
+  static bool Press(KeyCode key) {
+    return G_GameResponder({.type = EventType::KeyDown, .data1 = key});
+  }
   static void Release(KeyCode key) { G_GameResponder({.type = EventType::KeyUp, .data1 = key}); }
 
   static TicCommand Tic() {
@@ -137,10 +140,12 @@ TEST_F(Controls, InventoryKeysOpenTheBarFirstAndThenMoveWithinIt) {
   player.slot_count = 9;
   for (int slot = 0; slot < 9; ++slot) player.inventory[slot] = {Artifact{slot % 10 + 1}, 1};
 
-  Press(key_invright);
+  EXPECT_FALSE(Press(key_invright));
   EXPECT_TRUE(inventory_cursor.bar_open);
   EXPECT_EQ(inventory_cursor.bar_tics, 175);
   EXPECT_EQ(inventory_cursor.bar_slot, 0);
+  EXPECT_TRUE(Press(key_invright));
+  EXPECT_EQ(inventory_cursor.bar_slot, 1);
   for (int press = 0; press < 12; ++press) Press(key_invright);
   EXPECT_EQ(inventory_cursor.bar_slot, 8);  // The last slot in use.
   EXPECT_EQ(inventory_cursor.cursor, 6);    // The bar shows seven.
