@@ -17,9 +17,9 @@ class Morvant : public testing::Test {
     folder_.Write("twmorvant.cfg", "fullscreen 0\nscreen_width 640\nscreen_height 480\n");
   }
 
-  Launch Game(std::vector<std::string> options) const {
+  Launch Game(std::vector<std::string> options, const std::string& iwad = "morvant.wad") const {
     options.insert(options.begin(),
-                   {ProgramPath("twmorvant"), "-iwad", DataPath("morvant.wad"), "-nosound"});
+                   {ProgramPath("twmorvant"), "-iwad", DataPath(iwad), "-nosound"});
     return display_.On({.command = options, .folder = folder_.path()});
   }
 
@@ -51,6 +51,12 @@ TEST_F(Morvant, ShowsTheStartupOnTheConsoleWhenDebugging) {
        {"daemon.Loading graphics\n", "Init game engine.\n", "Checking network game status.\n"}) {
     EXPECT_NE(game.Output().find(line), std::string::npos) << line;
   }
+}
+
+// The data without a second episode is the shareware set.
+TEST_F(Morvant, NamesTheEditionOfItsData) {
+  Process game(Game({}, "morvant1.wad"));
+  EXPECT_TRUE(display_.FocusWindow("^Morvant \\(shareware\\) - ")) << game.Output();
 }
 
 TEST_F(Morvant, NeedsItsOwnData) {
