@@ -1,0 +1,466 @@
+// Each weapon fired once. The play stream starts 8, 109, 220, 222, 241, 149, 107, 75, ...
+#include "morvant/play/p_actions.h"
+#include "weapons_world.h"
+#include "world/m_random.h"
+
+namespace tw::morvant::test {
+namespace {
+
+// A little to the left of the victim, which lies straight ahead to the east.
+constexpr Angle kFacing = 0x2000000;
+constexpr Angle kBoltSpread = 0x3333333;
+
+class WeaponAttacks : public WeaponTest {
+ protected:
+  Player& Armed(Weapon weapon, bool tome) {
+    Player& player = Hero(weapon);
+    player.body->angle = kFacing;
+    player.power(Power::WeaponLevel2) = tome ? 1400 : 0;
+    player.ammo = {{20, 20, 20, 20, 20, 20}};
+    return player;
+  }
+};
+
+TEST_F(WeaponAttacks, EachShotSpendsDrawsStrikesAndLaunchesByItsRule) {
+  const struct {
+    const char* name;
+    WeaponAction* action;
+    Weapon weapon;
+    bool tome, deathmatch;
+    int skip;  // Draws taken before the shot.
+    std::vector<int32_t> damage;
+    Thing puff;
+    std::vector<Launch> launched;
+    Ammo ammo;
+    int32_t used;
+    int draws;  // In all, with the skipped ones.
+  } cases[] = {
+      // 5 + (8 & 15); the spread draws 109 and 220.
+      {"staff",
+       A_StaffStrike,
+       Weapon::Staff,
+       false,
+       false,
+       0,
+       {13},
+       Thing::StaffPuff,
+       {},
+       Ammo::None,
+       0,
+       3},
+      {"powered staff",
+       A_StaffStrikePowered,
+       Weapon::Staff,
+       true,
+       false,
+       0,
+       {18 + 8},
+       Thing::PoweredStaffPuff,
+       {},
+       Ammo::None,
+       0,
+       3},
+      // Shaken by 8 and 109; ((220 & 7) + 1) x 2; spread 222 - 241; the glow 149.
+      {"gauntlets",
+       A_GauntletStrike,
+       Weapon::Gauntlets,
+       false,
+       false,
+       0,
+       {10},
+       Thing::GauntletsPuff,
+       {},
+       Ammo::None,
+       0,
+       6},
+      {"powered gauntlets",
+       A_GauntletStrike,
+       Weapon::Gauntlets,
+       true,
+       false,
+       0,
+       {10},
+       Thing::PoweredGauntletsPuff,
+       {},
+       Ammo::None,
+       0,
+       6},
+      // 7 + (8 & 7); the first shot of a volley goes straight.
+      {"wand",
+       A_WandShot,
+       Weapon::Wand,
+       false,
+       false,
+       0,
+       {7},
+       Thing::WandPuff,
+       {},
+       Ammo::WandCrystals,
+       1,
+       1},
+      // 1 + (n & 7) for each of the five, and the two missiles to either side.
+      {"powered wand",
+       A_WandShotPowered,
+       Weapon::Wand,
+       true,
+       false,
+       0,
+       {1, 6, 5, 7, 2},
+       Thing::PoweredWandPuff,
+       {{Thing::PoweredWandMissile, kFacing - 0x4000000},
+        {Thing::PoweredWandMissile, kFacing + 0x4000000}},
+       Ammo::WandCrystals,
+       1,
+       5},
+      // ((8 & 7) + 1) x 4.
+      {"claw",
+       A_ClawShot,
+       Weapon::Claw,
+       false,
+       false,
+       0,
+       {4},
+       Thing::ClawPuff,
+       {},
+       Ammo::ClawOrbs,
+       1,
+       1},
+      {"powered claw",
+       A_ClawShotPowered,
+       Weapon::Claw,
+       true,
+       false,
+       0,
+       {},
+       Thing::StaffPuff,
+       {{Thing::BlasterMissile, kFacing}},
+       Ammo::ClawOrbs,
+       5,
+       0},
+      {"powered claw in deathmatch",
+       A_ClawShotPowered,
+       Weapon::Claw,
+       true,
+       true,
+       0,
+       {},
+       Thing::StaffPuff,
+       {{Thing::BlasterMissile, kFacing}},
+       Ammo::ClawOrbs,
+       1,
+       0},
+      {"crossbow",
+       A_CrossbowVolley,
+       Weapon::Crossbow,
+       false,
+       false,
+       0,
+       {},
+       Thing::StaffPuff,
+       {{Thing::Bolt, kFacing},
+        {Thing::SmallBolt, kFacing - kBoltSpread},
+        {Thing::SmallBolt, kFacing + kBoltSpread}},
+       Ammo::Arrows,
+       1,
+       0},
+      {"powered crossbow",
+       A_CrossbowVolleyPowered,
+       Weapon::Crossbow,
+       true,
+       false,
+       0,
+       {},
+       Thing::StaffPuff,
+       {{Thing::PoweredBolt, kFacing},
+        {Thing::PoweredBolt, kFacing - kBoltSpread},
+        {Thing::PoweredBolt, kFacing + kBoltSpread},
+        {Thing::SmallBolt, kFacing - 2 * kBoltSpread},
+        {Thing::SmallBolt, kFacing + 2 * kBoltSpread}},
+       Ammo::Arrows,
+       1,
+       0},
+      // 8 is not above 128: the missile starts on its first frame.
+      {"runestaff",
+       A_RunestaffShot,
+       Weapon::Runestaff,
+       false,
+       false,
+       0,
+       {},
+       Thing::StaffPuff,
+       {{Thing::RunestaffMissile, kFacing}},
+       Ammo::Runes,
+       1,
+       1},
+      {"powered runestaff",
+       A_RunestaffShotPowered,
+       Weapon::Runestaff,
+       true,
+       false,
+       0,
+       {},
+       Thing::StaffPuff,
+       {{Thing::PoweredRunestaffMissile, kFacing}},
+       Ammo::Runes,
+       5,
+       0},
+      {"furnace rod",
+       A_FurnaceShot,
+       Weapon::Furnace,
+       false,
+       false,
+       0,
+       {},
+       Thing::StaffPuff,
+       {{Thing::FurnaceMissile, kFacing}},
+       Ammo::FlameOrbs,
+       1,
+       0},
+      // 8 is below 28: a lob, which is no launch.
+      {"mace lob",
+       A_MaceShot,
+       Weapon::Mace,
+       false,
+       false,
+       0,
+       {},
+       Thing::StaffPuff,
+       {},
+       Ammo::MaceSpheres,
+       1,
+       1},
+      // 109 is not: shaken by 220 and 222, turned by ((241 & 7) - 4) << 24.
+      {"mace",
+       A_MaceShot,
+       Weapon::Mace,
+       false,
+       false,
+       1,
+       {},
+       Thing::StaffPuff,
+       {{Thing::MaceBall, kFacing - 0x3000000}},
+       Ammo::MaceSpheres,
+       1,
+       5},
+      {"powered mace",
+       A_MaceShotPowered,
+       Weapon::Mace,
+       true,
+       false,
+       0,
+       {},
+       Thing::StaffPuff,
+       {{Thing::DeathBall, kFacing}},
+       Ammo::MaceSpheres,
+       5,
+       0},
+      // 1 + (8 & 3); the cry draws 109 and the delay 220.
+      {"beak",
+       A_BeakPeck,
+       Weapon::Beak,
+       false,
+       false,
+       0,
+       {1},
+       Thing::BeakPuff,
+       {},
+       Ammo::None,
+       0,
+       3},
+      {"powered beak",
+       A_BeakPeckPowered,
+       Weapon::Beak,
+       true,
+       false,
+       0,
+       {4},
+       Thing::BeakPuff,
+       {},
+       Ammo::None,
+       0,
+       3},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Player& player = Armed(c.weapon, c.tome);
+    game.deathmatch = c.deathmatch;
+    const MapObject& victim = Target(150, 256);
+    Skip(c.skip);
+    const auto ammo_before = player.ammo;
+    c.action(player, player.overlays[kWeaponOverlay]);
+
+    std::vector<Hit> hits;
+    for (const int32_t damage : c.damage) hits.push_back({&victim, damage, c.puff});
+    EXPECT_EQ(calls.hits, hits) << c.name;
+    EXPECT_EQ(calls.launched, c.launched) << c.name;
+    for (int ammo = 0; ammo < kNumAmmoTypes; ++ammo) {
+      const int32_t used = ammo == Number(c.ammo) ? c.used : 0;
+      EXPECT_EQ(ammo_before.Plain()[ammo] - player.ammo.Plain()[ammo], used) << c.name;
+    }
+    EXPECT_EQ(random_streams.play_index, c.draws) << c.name;
+    // What is struck is turned to; the gauntlets and the spraying guns do otherwise.
+    if (c.weapon == Weapon::Staff || c.weapon == Weapon::Beak) {
+      EXPECT_EQ(player.body->angle, 0u) << c.name;
+    }
+    TearDown();
+  }
+}
+
+TEST_F(WeaponAttacks, TheGauntletsLightUpDrainAndPullWhenTheyReachSomething) {
+  const struct {
+    bool tome, victim;
+    int32_t light;
+    std::vector<Sound> sounds;
+    std::vector<int32_t> awards;
+  } cases[] = {
+      // The glow is 149: between 64 and 160.
+      {false, true, 1, {Sound::GauntletsHit}, {}},
+      {true, true, 1, {Sound::GauntletsDrain}, {5}},
+      // 149 is above 64, so the light flickers from 0 to 1.
+      {false, false, 1, {Sound::GauntletsMiss}, {}},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Player& player = Armed(Weapon::Gauntlets, c.tome);
+    if (c.victim) Target(150, 256);
+    PlayerSprite& overlay = player.overlays[kWeaponOverlay];
+    A_GauntletStrike(player, overlay);
+    EXPECT_EQ(overlay.x, -2_units);
+    EXPECT_EQ(overlay.y, kWeaponTop + 1_units);
+    EXPECT_EQ(player.extra_light, c.light);
+    std::vector<Sound> sounds;
+    for (const PlayedSound& played : calls.sounds) sounds.push_back(played.sound);
+    EXPECT_EQ(sounds, c.sounds);
+    EXPECT_EQ(calls.health_awards, c.awards);
+    // Turned a twentieth of a right angle towards the victim, and pulled on the next tic.
+    EXPECT_EQ(player.body->angle, c.victim ? kFacing - 0x3333333 : kFacing);
+    EXPECT_EQ(player.body->flags.Has(Flag::JustAttacked), c.victim);
+    TearDown();
+  }
+}
+
+TEST_F(WeaponAttacks, TheRunestaffsMissilesAreMarkedForTheirFlightAndTheirStorm) {
+  // A missile that is drawn above 128 flickers out of step with the others.
+  Player& player = Armed(Weapon::Runestaff, false);
+  Skip(2);
+  A_RunestaffShot(player, player.overlays[kWeaponOverlay]);
+  EXPECT_EQ(calls.missiles.at(0)->state, State::RunestaffMissileOffbeat);
+  player.ammo[Ammo::Runes] = 0;
+  A_RunestaffShot(player, player.overlays[kWeaponOverlay]);
+  EXPECT_EQ(calls.launched.size(), 1u);
+
+  const struct {
+    bool netgame, bursts;
+    int32_t colour;
+  } cases[] = {{false, false, 2}, {true, false, 1}, {false, true, 2}};
+  TearDown();
+  for (const auto& c : cases) {
+    SetUp();
+    // Player 1 in a network game rains in its own colour.
+    Player& armed = Armed(Weapon::Runestaff, true);
+    Player& shooter = c.netgame ? players[1] : armed;
+    if (c.netgame) {
+      shooter.body = armed.body;
+      shooter.body->player = &shooter;
+      shooter.power(Power::WeaponLevel2) = 1400;
+      game.netgame = true;
+    }
+    shooter.ammo[Ammo::Runes] = 10;
+    shooter.body->angle = 0;
+    answers.missiles_burst = c.bursts;
+    const MapObject& victim = Target(300, 256);
+    A_RunestaffShotPowered(shooter, shooter.overlays[kWeaponOverlay]);
+    ASSERT_EQ(calls.missiles.size(), 1u);
+    const MapObject& missile = *calls.missiles[0];
+    EXPECT_EQ(missile.special2.value, c.colour);
+    EXPECT_EQ(missile.special1.object.get(), &victim);
+    EXPECT_EQ(calls.sounds, (std::vector<PlayedSound>{{&missile, Sound::RunestaffPowered}}));
+    TearDown();
+  }
+}
+
+TEST_F(WeaponAttacks, TheClawsPoweredMissileHasABlastersThinker) {
+  for (const bool bursts : {false, true}) {
+    SetUp();
+    Player& player = Armed(Weapon::Claw, true);
+    answers.missiles_burst = bursts;
+    A_ClawShotPowered(player, player.overlays[kWeaponOverlay]);
+    EXPECT_EQ(calls.missiles.at(0)->blaster, !bursts);
+    EXPECT_EQ(calls.sounds.back().sound, Sound::ClawShot);
+    TearDown();
+  }
+}
+
+// Only low gravity lowers the lob; the body's feet do not.
+TEST_F(WeaponAttacks, AMaceLobRisesFromTheHipWithTheLookAndHalfTheBodysSpeed) {
+  const struct {
+    ActorFlags2 flags2;
+    int32_t look;
+    Fixed z, vz;
+  } cases[] = {
+      {{}, 0, 28_units, 2_units},
+      {{Flag2::LowGravity}, 0, 18_units, 2_units},
+      {{Flag2::FeetClipped}, 0, 28_units, 2_units},
+      {{}, 16, 28_units + (16 << 12), 2_units + (16 << 11)},
+      {{}, -32, 28_units - (32 << 12), 2_units - (32 << 11)},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Player& player = Armed(Weapon::Mace, false);
+    MapObject& body = *player.body;
+    body.angle = 0;
+    body.flags2 = c.flags2;
+    body.vx = 2_units;
+    body.vy = -4_units;
+    player.look_dir = c.look;
+    A_MaceLob(player, player.overlays[kWeaponOverlay]);
+    ASSERT_EQ(calls.spawned, std::vector{Thing::LobbedBall});
+    const MapObject& ball = *calls.made[0];
+    EXPECT_EQ(ball.z, c.z);
+    EXPECT_EQ(ball.vz, c.vz);
+    // 10 units a tic along the table's cosine and sine of east, 65535 and 25.
+    EXPECT_EQ(ball.vx, 1_units + 655350);
+    EXPECT_EQ(ball.vy, -2_units + 250);
+    EXPECT_EQ(ball.target.get(), &body);
+    EXPECT_EQ(calls.sounds, (std::vector<PlayedSound>{{&ball, Sound::MaceLob}}));
+    EXPECT_EQ(calls.launch_checks, std::vector<const MapObject*>{&ball});
+    TearDown();
+  }
+}
+
+TEST_F(WeaponAttacks, TheMaceBallsAreTimedAndTheDeathBallIsAimedAndCarried) {
+  Player& player = Armed(Weapon::Mace, false);
+  PlayerSprite& overlay = player.overlays[kWeaponOverlay];
+  Skip(1);
+  A_MaceShot(player, overlay);
+  EXPECT_EQ(calls.missiles.at(0)->special1.value, 16);
+  EXPECT_EQ(overlay.x, -2_units);
+  EXPECT_EQ(overlay.y, kWeaponTop + 2_units);
+
+  TearDown();
+  SetUp();
+  Player& powered = Armed(Weapon::Mace, true);
+  MapObject& body = *powered.body;
+  body.angle = 0;
+  body.vx = 3_units;
+  powered.look_dir = 10;
+  const MapObject& victim = Target(300, 256);
+  A_MaceShotPowered(powered, powered.overlays[kWeaponOverlay]);
+  const MapObject& ball = *calls.missiles.at(0);
+  EXPECT_EQ(ball.vx, 3_units);  // The stand-in launches it with no speed of its own.
+  EXPECT_EQ(ball.vz, 2_units + (10 << 11));
+  EXPECT_EQ(ball.special1.object.get(), &victim);
+  EXPECT_EQ(calls.sounds, (std::vector<PlayedSound>{{&body, Sound::MaceLob}}));
+}
+
+TEST_F(WeaponAttacks, TheFurnaceRodKicksBack) {
+  Player& player = Armed(Weapon::Furnace, false);
+  player.body->angle = 0;
+  A_FurnaceShot(player, player.overlays[kWeaponOverlay]);
+  // 4 units along the table's cosine and sine of west, -65535 and -25.
+  EXPECT_EQ(player.body->vx, -262140);
+  EXPECT_EQ(player.body->vy, -100);
+}
+
+}  // namespace
+}  // namespace tw::morvant::test
