@@ -98,17 +98,17 @@ TEST_F(WeaponAttacks, EachShotSpendsDrawsStrikesAndLaunchesByItsRule) {
        Ammo::WandCrystals,
        1,
        1},
-      // 1 + (n & 7) for each of the five, and the two missiles to either side.
+      // Five shots of 1 + (n & 7), 2.8 degrees apart, and a missile to either side. Aimed
+      // straight at a small victim far off, only the middle one of the five reaches it.
       {"powered wand",
        A_WandShotPowered,
        Weapon::Wand,
        true,
        false,
        0,
-       {1, 6, 5, 7, 2},
+       {5},
        Thing::PoweredWandPuff,
-       {{Thing::PoweredWandMissile, kFacing - 0x4000000},
-        {Thing::PoweredWandMissile, kFacing + 0x4000000}},
+       {{Thing::PoweredWandMissile, -0x4000000u}, {Thing::PoweredWandMissile, 0x4000000}},
        Ammo::WandCrystals,
        1,
        5},
@@ -284,7 +284,12 @@ TEST_F(WeaponAttacks, EachShotSpendsDrawsStrikesAndLaunchesByItsRule) {
     SetUp();
     Player& player = Armed(c.weapon, c.tome);
     game.deathmatch = c.deathmatch;
-    const MapObject& victim = Target(150, 256);
+    const bool fan = c.action == A_WandShotPowered;
+    MapObject& victim = Target(fan ? 500 : 150, 256);
+    if (fan) {
+      victim.radius = 9_units;
+      player.body->angle = 0;
+    }
     Skip(c.skip);
     const auto ammo_before = player.ammo;
     c.action(player, player.overlays[kWeaponOverlay]);

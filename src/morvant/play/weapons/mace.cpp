@@ -147,18 +147,17 @@ void A_DeathBallBounce(MapObject& self) {
     Burst(self, Sound::FurnaceHit);
     return;
   }
-  MapObject* heading_for = nullptr;
-  if (MapObject* victim = self.special1.object) {
-    if (victim->flags.Has(Flag::Shootable)) {
-      heading_for = victim;
-    } else {
-      self.special1.object = nullptr;
-    }
-  } else if ((heading_for = FindVictim(self))) {
-    self.special1.object = heading_for;
+  MapObject* victim = self.special1.object;
+  if (!victim) {
+    victim = FindVictim(self);
+    self.special1.object = victim;
+  } else if (!victim->flags.Has(Flag::Shootable)) {
+    // Its victim is dead: it bounces on as it was, and looks round at the next bounce.
+    self.special1.object = nullptr;
+    victim = nullptr;
   }
-  if (heading_for) {
-    self.angle = R_AngleFromPoint(self, *heading_for);
+  if (victim) {
+    self.angle = R_AngleFromPoint(self, *victim);
     P_SendAlong(self, self.angle, self.info().speed);
   }
   P_ChangeMobjState(self, self.info().spawn_state);

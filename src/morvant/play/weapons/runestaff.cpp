@@ -33,6 +33,7 @@ void A_RunestaffShotPowered(Player& player, PlayerSprite&) {
   SpendAmmo(player, Ammo::Runes, PoweredCharges());
   MapObject* aimed = P_AimedThing(body);
   P_LaunchPlayerMissile(body, Thing::PoweredRunestaffMissile);
+  if (!last_player_missile) return;
   MapObject& missile = *last_player_missile;
   missile.special2.value = game.netgame ? player.number() : kDefaultRainColour;
   missile.special1.object = aimed;

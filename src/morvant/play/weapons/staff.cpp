@@ -6,8 +6,8 @@
 namespace tw::morvant {
 namespace {
 
-constexpr Fixed kGauntletsRange =
-    kMeleeRange + 1;  // Just over, so that its puffs keep their spark.
+// Just over the reach of a blow.
+constexpr Fixed kGauntletsRange = kMeleeRange + 1;
 constexpr Fixed kPoweredGauntletsRange = 4 * kMeleeRange;
 
 void StaffStrike(Player& player, int32_t damage, Thing puff) {
@@ -24,12 +24,11 @@ void Shake(PlayerSprite& overlay) {
 
 }  // namespace
 
-Actor* P_MeleeStrike(MapObject& body, Angle angle, Fixed range, int32_t damage, Thing puff) {
+void P_MeleeStrike(MapObject& body, Angle angle, Fixed range, int32_t damage, Thing puff) {
   const Aim aim = P_AutoAimSlope(body, angle, range);
   puff_type = puff;
   P_FireHitscan(body, angle, range, aim.slope, damage);
   if (aim.target) body.angle = R_AngleFromPoint(body, *aim.target);
-  return aim.target;
 }
 
 void A_StaffStrike(Player& player, PlayerSprite&) {

@@ -17,10 +17,10 @@ inline int32_t PoweredCharges() { return game.deathmatch ? 1 : 5; }
 // Each weapon spends its own kind of ammunition, whatever the table says it shows.
 inline void SpendAmmo(Player& player, Ammo ammo, int32_t amount) { player.ammo[ammo] -= amount; }
 
-// `range` along `angle` from the body, turning it to face what it reached. Returns that thing.
-Actor* P_MeleeStrike(MapObject& body, Angle angle, Fixed range, int32_t damage, Thing puff);
+// A blow that reaches `range` along `angle`; the body turns to face what it struck.
+void P_MeleeStrike(MapObject& body, Angle angle, Fixed range, int32_t damage, Thing puff);
 
-// Momentum `speed` along `angle`, on top of what the thing already had.
+// Sets the momentum to `speed` along `angle` plus the base momentum.
 inline void P_SendAlong(MapObject& thing, Angle angle, Fixed speed, Fixed base_vx = 0,
                         Fixed base_vy = 0) {
   const Vector2 along = Polar(angle, speed);
@@ -30,8 +30,5 @@ inline void P_SendAlong(MapObject& thing, Angle angle, Fixed speed, Fixed base_v
 
 // What a player's missile is aimed at as it leaves: the seekers keep turning towards it.
 MapObject* P_AimedThing(const MapObject& body);
-
-// Lying on the floor of water, lava or sludge.
-bool P_SinksIntoFloor(const MapObject& missile);
 
 }  // namespace tw::morvant
