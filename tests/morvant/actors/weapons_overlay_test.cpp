@@ -246,5 +246,23 @@ TEST_F(WeaponOverlay, ARepeatedShotIsAHeldOneAndLettingGoChecksTheAmmunition) {
   EXPECT_EQ(player.pending_weapon, NoChange);
 }
 
+// The first shot goes straight; the held ones spread, until the wand is empty and put away.
+TEST_F(WeaponOverlay, HoldingAttackRepeatsTheWandUntilItIsEmpty) {
+  Player& player = Hero(Wand);
+  player.ammo[Ammo::WandCrystals] = 2;
+  player.cmd.buttons = kButtonFire;
+  const MapObject& victim = Target(300, 256);
+  P_SetPlayerSprite(player, kWeaponOverlay, State::WandReady);
+  ASSERT_TRUE(TickUntil(player, State::WandLower, 40));
+  // 7 + (8 & 7), then 7 + (109 & 7) turned by 220 - 222.
+  EXPECT_EQ(calls.hits,
+            (std::vector<Hit>{{&victim, 7, Thing::WandPuff}, {&victim, 12, Thing::WandPuff}}));
+  EXPECT_EQ(random_streams.play_index, 4);
+  EXPECT_EQ(player.ammo[Ammo::WandCrystals], 0);
+  EXPECT_EQ(player.pending_weapon, Staff);
+  EXPECT_EQ(player.refire, 2);
+  EXPECT_EQ(calls.noises, 2);
+}
+
 }  // namespace
 }  // namespace tw::morvant::test
