@@ -24,6 +24,9 @@ enum class GameAction : int32_t {
 
 inline GameAction game_action = GameAction::Nothing;
 
+// The map that the latest exit left.
+inline int32_t previous_map = 0;
+
 void G_StartNewGame(Skill skill, int episode, int map);
 void G_StartRequestedGame();
 void G_EnterLevel();

@@ -1,22 +1,36 @@
-// Morvant's chat: the line being typed, and the lines that the other players send a byte a tic.
+// Chat in a network game: typed bytes travel one a tic inside the tic commands, and every program
+// rebuilds each sender's line from them. A finished line becomes the console player's message;
+// the line being typed shows at the top only as its bytes come back.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/input/d_event.h"
 
 namespace tw::morvant {
 
+// The bytes of the chat field: a player's number + 1, or everybody; cancel, end and delete. Any
+// other nonzero byte is a character of the line.
+inline constexpr uint8_t kChatToEverybody = 5;
+inline constexpr uint8_t kChatCancel = 6;
+inline constexpr uint8_t kChatEnd = 13;
+inline constexpr uint8_t kChatDelete = 127;
+
 void CT_InitChat();
-// True when the chat used the event.
 bool CT_ChatResponder(const InputEvent& event);
-// Takes the chat byte of every player's command of this tic.
+// Takes the chat byte of every player's current command.
 void CT_ChatTicker();
-// The next byte to send, or 0 when nothing is queued.
+// 0 when nothing is queued.
 uint8_t CT_PopChatChar();
 void CT_DrawChat();
 
 void CT_AddChatChar(int player, uint8_t byte);
 void CT_DeleteChatChar(int player);
+
+bool CT_ChatOn();
+// The line being received from a player, and the last one it finished, with its sender.
+std::string_view CT_ReceivedLine(int player);
+const char* CT_FinishedLine(int player);
 
 }  // namespace tw::morvant
