@@ -5,6 +5,7 @@
 
 #include "engine/patch/deh_main.h"
 #include "engine/patch/deh_str.h"
+#include "morvant/data/d_text.h"
 #include "morvant/data/states.h"
 #include "morvant/data/things.h"
 #include "morvant/data/weapons.h"
@@ -257,7 +258,7 @@ TEST(MorvantPatch, TextsAreReplacedByTheirAddress) {
 
   // Long replacements may be allowed.
   Apply("# *allow-long-strings*\nText 1252 21\nE1M1:  A LONGER NAME!", {"-mpever", "1.2"});
-  EXPECT_EQ(DEH_LookupString(std::string_view("E1M1:  FIRST MAP")), "E1M1:  A LONGER NAME!");
+  EXPECT_EQ(DEH_LookupString(std::string_view(text::kLevelNames[0])), "E1M1:  A LONGER NAME!");
 }
 
 TEST(MorvantPatch, PeersCompareTheTablesButNotTheSoundsOrTexts) {
