@@ -9,6 +9,7 @@
 #include "morvant/ui/screens.h"
 #include "morvant/ui/tx_font.h"
 #include "shell/hud/hu_font.h"
+#include "support/files.h"
 
 namespace tw::morvant {
 namespace {
@@ -44,6 +45,33 @@ TEST_F(Texts, EveryTextIsUniqueAndHasAnAddress) {
            text::kLevelNames, text::kSixthEpisodeLevelNames, text::kEpisodeNames, text::kSkillNames,
            text::kEndingStories, text::kChatPrefixes, text::kKillers, text::kEndingFlats}) {
     for (const char* text : list) EXPECT_TRUE(table.contains(text)) << text;
+  }
+}
+
+// Patch developers look the addresses up in the published table.
+TEST_F(Texts, ThePublishedAddressesAreTheGamesOwn) {
+  const std::string published = tw::test::ReadText(TW_DOCS_DIR "/morvant-texts.md");
+  std::set<std::string> rows;
+  for (size_t start = 0, end; start < published.size(); start = end + 1) {
+    end = std::min(published.find('\n', start), published.size());
+    const std::string_view line(published.data() + start, end - start);
+    if (line.starts_with("| ") && line.find(" | `") != line.npos) rows.emplace(line);
+  }
+  EXPECT_EQ(rows.size(), DEH_TextOffsets().size());
+  for (const TextOffset& row : DEH_TextOffsets()) {
+    std::string shown;
+    for (const char c : std::string_view(row.text)) {
+      if (c == '\n' &&
+          text::kEndingStories.end() != std::ranges::find(text::kEndingStories, row.text)) {
+        shown += "\\n...";
+        break;
+      }
+      shown += c == '\n' ? "\\n" : c == '|' ? "\\|" : std::string(1, c);
+    }
+    const std::string expected = "| " + std::to_string(row.offsets[0]) + " | " +
+                                 std::to_string(row.offsets[1]) + " | " +
+                                 std::to_string(row.offsets[2]) + " | `" + shown + "` |";
+    EXPECT_TRUE(rows.contains(expected)) << expected;
   }
 }
 
