@@ -138,5 +138,29 @@ TEST_F(Finale, TheThirdEpisodesPictureRisesOnceForEachFinale) {
   }
 }
 
+// A lump shorter than its picture is fatal, and the message names it.
+TEST_F(Finale, ShortPicturesAndPalettesAreFatal) {
+  const struct {
+    int episode;
+    const char* lump;
+    FinaleStage stage;
+  } cases[] = {
+      {1, "FLOOR25", FinaleStage::Text},      {1, "CREDIT", FinaleStage::EndPicture},
+      {2, "E2PAL", FinaleStage::EndPicture},  {2, "E2END", FinaleStage::EndPicture},
+      {3, "FINAL1", FinaleStage::EndPicture}, {2, "TITLE", FinaleStage::Title},
+  };
+  for (const auto& c : cases) {
+    game.episode = c.episode;
+    EXPECT_FATAL(
+        {
+          tw::test::LoadLumps({{c.lump, std::vector<uint8_t>(700, 1)}});
+          F_StartEpisodeFinale();
+          finale.stage = c.stage;
+          F_FinaleDrawer();
+        },
+        std::string(c.lump) + " has 700 bytes");
+  }
+}
+
 }  // namespace
 }  // namespace tw::morvant

@@ -194,9 +194,16 @@ TEST_F(Intermission, LargeTextSkipsWhatTheFontAndScreenCannotHold) {
   IN_StopIntermission();
 }
 
-TEST_F(Intermission, DrawingBeforeTheFirstTicIsFatal) {
+TEST_F(Intermission, DrawingBeforeTheFirstTicOrOnAShortFlatIsFatal) {
   IN_StartIntermission();
   EXPECT_FATAL(IN_DrawIntermission(), "IN_lude:  Intermission state out of range.");
+  IN_TickIntermission();
+  EXPECT_FATAL(
+      {
+        tw::test::LoadLumps({{"FLOOR16", std::vector<uint8_t>(4095, 1)}});
+        IN_DrawIntermission();
+      },
+      "FLOOR16 has 4095 bytes");
   IN_StopIntermission();
 }
 
