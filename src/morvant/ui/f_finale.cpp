@@ -14,6 +14,7 @@
 #include "morvant/play/p_player.h"
 #include "morvant/ui/tx_font.h"
 #include "morvant/ui/ui_host.h"
+#include "shell/f_flat.h"
 #include "shell/g_flow.h"
 
 namespace tw::morvant {
@@ -28,7 +29,6 @@ constexpr int kLineSpacing = 9;
 constexpr int kBlankAdvance = 5;
 // Where the original layout stopped a line; pictures past the screen are left out before that.
 constexpr int kTextRightLimit = 640;
-constexpr int kFlatSize = 64;
 
 constexpr int kScrollEpisode = 3;
 constexpr int kStillTics = 69;
@@ -49,17 +49,8 @@ void ChooseStory() {
   }
 }
 
-void TileFlat() {
-  const Bytes flat = V_CacheRaw(finale.flat, kFlatSize * kFlatSize);
-  for (int y = 0; y < kFrameHeight; ++y) {
-    for (int x = 0; x < kFrameWidth; x += kFlatSize) {
-      V_DrawBlock(x, y, kFlatSize, 1, flat.subspan(y % kFlatSize * kFlatSize, kFlatSize));
-    }
-  }
-}
-
 void DrawStory() {
-  TileFlat();
+  F_TileFlat(finale.flat);
   const std::string_view story = Story().substr(0, F_CharactersShown(finale.counter));
   int x = kTextLeft;
   int y = kTextTop;

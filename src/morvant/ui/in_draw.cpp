@@ -13,13 +13,13 @@
 #include "morvant/ui/in_lude.h"
 #include "morvant/ui/in_pictures.h"
 #include "morvant/ui/tx_font.h"
+#include "shell/f_flat.h"
 #include "world/p_level.h"
 
 namespace tw::morvant {
 namespace {
 
 constexpr int kCellWidth = 12;
-constexpr int kFlatSize = 64;
 constexpr int kBlinkBit = 16;
 constexpr int kEpisodesWithMaps = 3;
 
@@ -74,15 +74,6 @@ void DrawFace(int first_lump, int player, int x, int y, bool translucent) {
 }
 
 void PlayDoorSound() { S_PlaySound(nullptr, Sound::DoorClose); }
-
-void DrawBackground() {
-  const Bytes flat = V_CacheRaw("FLOOR16", kFlatSize * kFlatSize);
-  for (int y = 0; y < kFrameHeight; ++y) {
-    for (int x = 0; x < kFrameWidth; x += kFlatSize) {
-      V_DrawBlock(x, y, kFlatSize, 1, flat.subspan(y % kFlatSize * kFlatSize, kFlatSize));
-    }
-  }
-}
 
 void DrawFinishedBanner() {
   DrawCentredLarge(LevelTitle(previous_map), 3);
@@ -245,7 +236,7 @@ void IN_DrawIntermission() {
   in.last_drawn = in.screen;
   switch (in.screen) {
     case IntermissionScreen::Statistics:
-      DrawBackground();
+      F_TileFlat("FLOOR16");
       switch (in.kind) {
         case StatisticsKind::Single:
           return DrawSingleStatistics();

@@ -5,6 +5,7 @@
 
 #include "engine/patch/deh_str.h"
 #include "engine/video/v_video.h"
+#include "shell/f_flat.h"
 #include "shell/g_flow.h"
 #include "shell/hud/hu_font.h"
 #include "vell/data/d_text.h"
@@ -22,7 +23,6 @@ constexpr int kReadingTics = 250;
 constexpr int kUnskippableTics = 50;
 constexpr int kTextMargin = 10;
 constexpr int kLineSpacing = 11;
-constexpr int kFlatSize = 64;
 
 constexpr int kScrollEpisode = 3;
 constexpr int kCastMap = 30;
@@ -96,18 +96,9 @@ bool AnyButtonHeld() {
                      [](const Player& player) { return player.cmd.buttons != 0; });
 }
 
-void TileFrame(const char* flat_name) {
-  const Bytes flat = V_CacheRaw(flat_name, kFlatSize * kFlatSize);
-  for (int y = 0; y < kFrameHeight; ++y) {
-    for (int x = 0; x < kFrameWidth; x += kFlatSize) {
-      V_DrawBlock(x, y, kFlatSize, 1, flat.subspan(y % kFlatSize * kFlatSize));
-    }
-  }
-}
-
 void DrawStory() {
   if (!finale.story) return V_FillRect(0, 0, kFrameWidth, kFrameHeight, 0);
-  TileFrame(finale.story->flat);
+  F_TileFlat(finale.story->flat);
   const int typed = std::max((finale.clock - kTextDelay) / kTicsPerCharacter, 0);
   hud_font.Draw(kTextMargin, kTextMargin, StoryText().substr(0, typed), kLineSpacing);
 }
