@@ -71,6 +71,33 @@ TEST_F(Intermission, OnlyANewPressSkips) {
   EXPECT_EQ(intermission.screen, Screen::NextLevel);
 }
 
+// Each row that appears plays its sound once, even when a press brings them all in one frame.
+TEST_F(Intermission, RowsThatAppearTogetherSoundTogether) {
+  IN_StartIntermission();
+  const auto tic_and_draw = [](int buttons) {
+    players[0].cmd.buttons = buttons;
+    IN_TickIntermission();
+    IN_DrawIntermission();
+    return intermission.sound_step[0];
+  };
+  EXPECT_EQ(tic_and_draw(0), 0);
+  EXPECT_EQ(tic_and_draw(1), 4);
+  EXPECT_EQ(tic_and_draw(0), 4);
+  IN_StopIntermission();
+
+  // A deathmatch's winner is announced once the totals are up, unless everybody is level.
+  Join(2);
+  game.deathmatch = 1;
+  players[1].frags = {1, 0};
+  for (const int frags : {3, 1}) {
+    players[0].frags = {0, frags};
+    IN_StartIntermission();
+    for (int tic = 0; tic < 101; ++tic) tic_and_draw(0);
+    EXPECT_EQ(intermission.sound_step[2], frags == 3 ? 2 : 1) << frags;
+    IN_StopIntermission();
+  }
+}
+
 TEST_F(Intermission, StatisticsOfEachKindOfGame) {
   level.time = 2 * 60 * 35 + 34;
   IN_InitStatistics();
