@@ -27,7 +27,7 @@ constexpr int kTextLeft = 20;
 constexpr int kTextTop = 5;
 constexpr int kLineSpacing = 9;
 constexpr int kBlankAdvance = 5;
-// Where the original layout stopped a line; pictures past the screen are left out before that.
+// A line stops where a picture would pass this; pictures past the screen are left out before.
 constexpr int kTextRightLimit = 640;
 
 constexpr int kScrollEpisode = 3;
