@@ -10,12 +10,8 @@
 
 namespace tw::morvant {
 
-// The bytes of the chat field: a player's number + 1, or everybody; cancel, end and delete. Any
-// other nonzero byte is a character of the line.
+// The chat byte that addresses everybody; 1-4 address a player's number + 1.
 inline constexpr uint8_t kChatToEverybody = 5;
-inline constexpr uint8_t kChatCancel = 6;
-inline constexpr uint8_t kChatEnd = 13;
-inline constexpr uint8_t kChatDelete = 127;
 
 void CT_InitChat();
 bool CT_ChatResponder(const InputEvent& event);
