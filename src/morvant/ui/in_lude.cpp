@@ -9,6 +9,7 @@
 #include "morvant/play/p_player.h"
 #include "morvant/ui/in_pictures.h"
 #include "morvant/ui/ui_host.h"
+#include "net/d_ticcmd.h"
 #include "render/r_border.h"
 #include "world/p_level.h"
 
@@ -23,10 +24,7 @@ constexpr int kAllRowsShown = 150;
 constexpr int kEpisodesWithMaps = 3;
 constexpr int kSecretLevel = 9;
 
-constexpr int32_t kButtonFire = 1;
-constexpr int32_t kButtonUse = 2;
-
-// Slot order; faces slide in from these steps, 20 tics long.
+// Each player's faces slide in by these steps for its place in slot order, over 20 tics.
 constexpr int kFaceRowStep = 36;
 constexpr int kFaceColumnStep = 43;
 constexpr int kSlideTics = 20;
