@@ -85,8 +85,10 @@ void DrawSecondEpisodeEnd() {
       ApplyPalette(V_LoadPalette(DEH_LookupString(std::string_view("E2PAL"))));
       V_CopyRawScreen("E2END");
     }
+    // No menu may be drawn over this picture.
     game.paused = false;
-    screen_host.hide_menus();
+    flow.menu_active = false;
+    screen_host.clear_question();
     return;
   }
   if (finale.own_palette) {

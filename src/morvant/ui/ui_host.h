@@ -8,8 +8,8 @@ struct ScreenHost {
   void (*close_automap)() = [] {};
   // The status bar draws every field afresh on its next frame.
   void (*redraw_status_bar)() = [] {};
-  // Closes any menu and question, so that nothing is drawn over a picture.
-  void (*hide_menus)() = [] {};
+  // Takes down the menus' yes-or-no question without an answer.
+  void (*clear_question)() = [] {};
 };
 
 inline ScreenHost screen_host;

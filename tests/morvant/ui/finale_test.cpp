@@ -101,9 +101,11 @@ TEST_F(Finale, OnlyTheSecondEpisodesPictureTurnsIntoTheTitle) {
   flow.state = GameState::Finale;
   EXPECT_FALSE(F_FinaleResponder({EventType::KeyUp, 'a'}));
   game.paused = true;
+  flow.menu_active = true;
   F_FinaleDrawer();
   EXPECT_TRUE(finale.own_palette);
   EXPECT_FALSE(game.paused);
+  EXPECT_FALSE(flow.menu_active);
   EXPECT_TRUE(F_FinaleResponder(key));
   EXPECT_EQ(finale.stage, FinaleStage::Title);
   F_FinaleDrawer();
