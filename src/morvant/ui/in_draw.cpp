@@ -198,6 +198,7 @@ void DrawMarks(IntermissionScreen screen) {
   const IntermissionPictures& pictures = Pictures();
   for (const EpisodeMark mark :
        IN_EpisodeMarks(screen, previous_map, game.map, ConsolePlayer().did_secret, BlinkShown())) {
+    if (mark.level < 1 || mark.level > 9) continue;  // A map the flow never chose.
     const MapSpot spot = IN_LevelSpot(game.episode, mark.level);
     const Patch picture = mark.here ? pictures.you_are_here : pictures.level_done;
     if (TX_FitsScreen(spot.x, spot.y, picture)) V_DrawPatch(spot.x, spot.y, picture);
