@@ -1,6 +1,5 @@
 // The intermission's screens.
 #include <algorithm>
-#include <cstring>
 
 #include "engine/patch/deh_str.h"
 #include "engine/system/i_system.h"
