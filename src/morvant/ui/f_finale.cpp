@@ -1,6 +1,6 @@
 #include "morvant/ui/f_finale.h"
 
-#include <cstring>
+#include <algorithm>
 #include <string_view>
 
 #include "engine/patch/deh_str.h"
