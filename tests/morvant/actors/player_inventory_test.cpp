@@ -46,8 +46,9 @@ TEST_F(Inventories, CursorMovesLeftAndWraps) {
       {9, 0, 0, 8, 6},  // Wrapping shows the last seven.
       {0, 0, 0, 0, 0},  // Nothing held: the cursor stays on the first slot.
   };
-  const Artifact kinds[] = {RingOfInvincibility, VeilingLamp, HealerFlask, MenderUrn, TomeOfVigor,
-                            Torch,               TimeBomb,    ChangeEgg,   WingsOfGales};
+  const Artifact kinds[] = {RingOfInvincibility, VeilingLamp, HealerFlask, MenderUrn,
+                            TomeOfVigor,         Torch,       TimeBomb,    ChangeEgg,
+                            WingsOfGales};
   for (const auto& c : cases) {
     SetUp();
     Player& player = Hero();
@@ -193,7 +194,8 @@ TEST_F(Inventories, TheTomeReadiesThePoweredStaffAndGauntlets) {
   }
 }
 
-// The bomb lands about 24 units ahead of the feet; one dropped by a light body falls 15 units lower.
+// The bomb lands about 24 units ahead of the feet; one dropped by a light body falls 15 units
+// lower.
 TEST_F(Inventories, TheTimeBombIsLeftAheadOfTheFeet) {
   for (const bool light : {false, true}) {
     SetUp();
@@ -266,14 +268,14 @@ TEST_F(Inventories, HealingToSurvive) {
     int flasks, urns, needed;
     int want_flasks, want_urns, want_health;
   } cases[] = {
-      {Skill::Easiest, 3, 2, 60, 0, 2, 10 + 75},        // Three flasks cover 60.
-      {Skill::Easiest, 4, 2, 60, 1, 2, 10 + 75},        // Only as many as needed.
-      {Skill::Medium, 4, 2, 60, 4, 1, 10 + 100},        // Flasks are kept for the easiest skill.
-      {Skill::Easiest, 2, 2, 160, 2, 0, 10 + 200},      // Urns alone cover it.
-      {Skill::Easiest, 3, 1, 160, 0, 0, 10 + 75 + 100},  // Both are needed.
-      {Skill::Easiest, 2, 3, 330, 0, 0, 10 + 50 + 300},  // Every flask, then three urns.
+      {Skill::Easiest, 3, 2, 60, 0, 2, 10 + 75},          // Three flasks cover 60.
+      {Skill::Easiest, 4, 2, 60, 1, 2, 10 + 75},          // Only as many as needed.
+      {Skill::Medium, 4, 2, 60, 4, 1, 10 + 100},          // Flasks are kept for the easiest skill.
+      {Skill::Easiest, 2, 2, 160, 2, 0, 10 + 200},        // Urns alone cover it.
+      {Skill::Easiest, 3, 1, 160, 0, 0, 10 + 75 + 100},   // Both are needed.
+      {Skill::Easiest, 2, 3, 330, 0, 0, 10 + 50 + 300},   // Every flask, then three urns.
       {Skill::Easiest, 8, 2, 250, 0, 1, 10 + 200 + 100},  // Eight flasks leave 50: one urn.
-      {Skill::Medium, 3, 1, 160, 3, 1, 10},             // Not enough: nothing is used.
+      {Skill::Medium, 3, 1, 160, 3, 1, 10},               // Not enough: nothing is used.
       {Skill::Easiest, 1, 1, 200, 1, 1, 10},
       {Skill::Easiest, 0, 0, 1, 0, 0, 10},
   };

@@ -161,8 +161,9 @@ void PlayerTest::SetUp() {
   torch_flicker = {};
   priority_message_shown = false;
   status_bar_redraw = false;
-  P_InitRules({.play_sound = [](const Position* origin, Sound sound,
-                                int32_t) { calls.sounds.push_back({origin, sound}); }});
+  P_InitRules({.play_sound = [](const Position* origin, Sound sound, int32_t) {
+    calls.sounds.push_back({origin, sound});
+  }});
 
   sample::WadWriter wad;
   sample::AddMap(wad, "E1M1", Map(), sample::MapFormat::Classic);
