@@ -58,7 +58,6 @@ inline constexpr int32_t kMaxArtifactsOfAKind = 16;
 inline constexpr int32_t kMaxHealth = 100;
 inline constexpr int32_t kMorphedMaxHealth = 30;
 inline constexpr int32_t kMorphTics = 40 * 35;
-inline constexpr int32_t kMessageTics = 140;
 
 struct InventorySlot {
   bool operator==(const InventorySlot&) const = default;
