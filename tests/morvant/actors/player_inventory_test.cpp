@@ -81,10 +81,12 @@ TEST_F(Inventories, TheNextArtifactCommandMovesOnlyTheConsolePlayersCursor) {
 
   // With nothing held, a command from a peer or a demo leaves the cursor alone.
   game.console_player = 0;
-  player.slot_count = 0;
+  P_DropInventoryItem(player, 0);
+  P_DropInventoryItem(player, 0);
   Tic(player, {.artifact = 0xFF});
   EXPECT_EQ(inventory_cursor.bar_slot, 0);
   EXPECT_EQ(inventory_cursor.cursor, 0);
+  EXPECT_EQ(player.ready_artifact, None);
 }
 
 TEST_F(Inventories, UsingTheLastOfASlotReadiesTheOneNowUnderTheCursor) {

@@ -116,13 +116,15 @@ void P_DropInventoryItem(Player& player, int slot) {
 void P_NextInventoryItem(Player& player) {
   InventoryCursor& bar = inventory_cursor;
   if (player.slot_count == 0) {
+    // A peer or a demo may send the command with nothing held.
     bar.bar_slot = bar.cursor = 0;
-  } else {
-    if (--bar.bar_slot < kLastCursorPosition) bar.cursor = std::max(bar.cursor - 1, 0);
-    if (bar.bar_slot < 0) {
-      bar.bar_slot = player.slot_count - 1;
-      bar.cursor = std::min(bar.bar_slot, kLastCursorPosition);
-    }
+    player.ready_artifact = Artifact::None;
+    return;
+  }
+  if (--bar.bar_slot < kLastCursorPosition) bar.cursor = std::max(bar.cursor - 1, 0);
+  if (bar.bar_slot < 0) {
+    bar.bar_slot = player.slot_count - 1;
+    bar.cursor = std::min(bar.bar_slot, kLastCursorPosition);
   }
   player.ready_artifact = player.inventory[bar.bar_slot].artifact;
 }
