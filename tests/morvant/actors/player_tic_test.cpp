@@ -19,11 +19,13 @@ TEST_F(PlayerTic, LookingUpAndDownStaysWithinBoundsAndRecentres) {
     std::vector<uint8_t> commands;
     int32_t want;
   } cases[] = {
-      {0, {Look(3), Look(3)}, 30},   {-20, {Look(-2)}, -30},
-      {88, {Look(1)}, 88},                                      // 93 would be too high.
-      {85, {Look(1)}, 90},           {-108, {Look(-1)}, -108},  // -113 would be too low.
-      {20, {Look(-8)}, 12},                                     // Recentring moves 8 a tic...
-      {20, {Look(-8), 0}, 0},                                   // ...and ends once within 8.
+      {0, {Look(3), Look(3)}, 30},    // 5 a step.
+      {-20, {Look(-2)}, -30},         // Down is negative.
+      {88, {Look(1)}, 88},            // 93 would be too high...
+      {85, {Look(1)}, 90},            // ...90 is not.
+      {-108, {Look(-1)}, -108},       // -113 would be too low.
+      {20, {Look(-8)}, 12},           // Recentring moves 8 a tic...
+      {20, {Look(-8), 0}, 0},         // ...and ends once within 8.
       {40, {Look(-8), Look(2)}, 34},  // Looking on does not stop it: 32, then 42 - 8.
   };
   for (const auto& c : cases) {
@@ -161,7 +163,12 @@ TEST_F(PlayerTic, TheViewFromAFlyingSkullTurnsSkyward) {
     int32_t look_dir, time;
     int32_t want;
   } cases[] = {
-      {0, 0, 0, 6}, {0, 20, 0, 25}, {0, 58, 0, 58}, {0, 58, 1, 59}, {0, 60, 1, 60}, {10, 0, 0, 0},
+      {0, 0, 0, 6},    // 7, cut to 6.
+      {0, 20, 0, 25},  // 40 >> 3.
+      {0, 58, 0, 58},  // 0 on even tics...
+      {0, 58, 1, 59},  // ...1 on odd ones...
+      {0, 60, 1, 60},  // ...until it reaches 60.
+      {10, 0, 0, 0},   // Not while in the air.
   };
   for (const auto& c : cases) {
     SetUp();
@@ -279,7 +286,12 @@ TEST_F(PlayerTic, TheFixedColormapOfInvulnerabilityAndTheTorch) {
     int32_t invulnerability, torch;
     int32_t want;
   } cases[] = {
-      {200, 0, 32}, {128, 0, 0}, {120, 0, 32}, {120, 100, 32}, {0, 100, 1}, {0, 104, 0}, {0, 0, 0},
+      {200, 0, 32},    // The inverse map...
+      {128, 0, 0},     // ...blinks in the last 128 tics, off while bit 8 is clear...
+      {120, 0, 32},    // ...and on while it is set,
+      {120, 100, 32},  // whatever the torch does.
+      {0, 100, 1},     // The torch's map blinks the other way round.
+      {0, 104, 0},    {0, 0, 0},
   };
   for (const auto& c : cases) {
     SetUp();
