@@ -130,11 +130,9 @@ extern InventoryCursor inventory_cursor;
 // The console player's torchlight.
 extern TorchFlicker torch_flicker;
 
-// The message on show was given with priority, so ordinary ones wait until its time runs out.
-inline bool priority_message_shown = false;
-
-// Asks the status bar to draw all of itself on the next frame; the bar clears it.
-inline bool status_bar_redraw = false;
+// The message on show was given with priority, so ordinary ones wait until the player's tic
+// sees its time run out.
+inline bool message_locked = false;
 
 // The level's starts, as spawning records them.
 inline std::array<MapThing, kMaxPlayers> player_starts;

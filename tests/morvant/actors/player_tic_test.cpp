@@ -337,19 +337,19 @@ TEST_F(PlayerTic, TheConsolePlayersTorchFlickers) {
 TEST_F(PlayerTic, APriorityMessageReleasesItsLockWhenItsTimeRunsOut) {
   Player& player = Hero();
   player.message_tics = 2;
-  priority_message_shown = true;
+  message_locked = true;
   Tic(player, {});
-  EXPECT_TRUE(priority_message_shown);
+  EXPECT_TRUE(message_locked);
   EXPECT_FALSE(border_requests.top);
   Tic(player, {});
-  EXPECT_FALSE(priority_message_shown);
+  EXPECT_FALSE(message_locked);
   EXPECT_TRUE(border_requests.top);
 
   border_requests.top = false;
-  priority_message_shown = true;
+  message_locked = true;
   Tic(player, {});  // Only at exactly 0.
   EXPECT_EQ(player.message_tics, -1);
-  EXPECT_TRUE(priority_message_shown);
+  EXPECT_TRUE(message_locked);
   EXPECT_FALSE(border_requests.top);
 }
 
@@ -441,7 +441,7 @@ TEST_F(PlayerTic, ANewLifeKeepsOnlyTheScores) {
     EXPECT_TRUE(player.attack_down);
     EXPECT_EQ(inventory_cursor.bar_slot, 0);
     EXPECT_FALSE(inventory_cursor.bar_open);
-    EXPECT_TRUE(status_bar_redraw);
+    EXPECT_EQ(calls.status_bar_redraws, 1);
     TearDown();
   }
 }

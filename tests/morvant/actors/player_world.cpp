@@ -159,11 +159,14 @@ void PlayerTest::SetUp() {
   players = {};
   inventory_cursor = {};
   torch_flicker = {};
-  priority_message_shown = false;
-  status_bar_redraw = false;
-  P_InitRules({.play_sound = [](const Position* origin, Sound sound, int32_t) {
-    calls.sounds.push_back({origin, sound});
-  }});
+  message_locked = false;
+  P_InitRules({
+      .play_sound =
+          [](const Position* origin, Sound sound, int32_t) {
+            calls.sounds.push_back({origin, sound});
+          },
+      .redraw_status_bar = [] { ++calls.status_bar_redraws; },
+  });
 
   sample::WadWriter wad;
   sample::AddMap(wad, "E1M1", Map(), sample::MapFormat::Classic);

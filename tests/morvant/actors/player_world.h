@@ -45,6 +45,7 @@ struct Calls {
   std::vector<State> overlay_states;
   int sprite_ticks = 0;
   int beaks_raised = 0;
+  int status_bar_redraws = 0;
   std::optional<Weapon> weapon_restored;
 };
 extern Calls calls;

@@ -240,7 +240,7 @@ void G_PlayerReborn(Player& player) {
 
   if (player.is_console()) {
     inventory_cursor = {};
-    status_bar_redraw = true;
+    play_host.redraw_status_bar();
   }
 }
 
@@ -249,7 +249,7 @@ void P_UpdatePlayer(Player& player) {
   body.flags.Set(Flag::PassesWalls, player.cheats.Has(Cheat::NoClip));
   P_ObeyWeaponPull(player, body);
   if (--player.message_tics == 0) {
-    priority_message_shown = false;
+    message_locked = false;
     border_requests.top = true;
   }
   if (player.player_state == PlayerState::Dead) {
