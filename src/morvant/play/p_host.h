@@ -16,6 +16,8 @@ struct PlayHost {
   void (*show_message)(Player& player, const char* text) = [](Player&, const char*) {};
   void (*leave_level)() = [] {};
   void (*leave_level_by_secret_exit)() = [] {};
+  // The status bar draws every field afresh on its next frame.
+  void (*redraw_status_bar)() = [] {};
 };
 
 // Set by P_InitRules.

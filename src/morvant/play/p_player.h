@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "morvant/data/weapons.h"
 #include "morvant/play/p_mobj.h"
+#include "world/p_flight.h"
 #include "world/p_game.h"
 #include "world/p_player.h"
 
@@ -53,7 +55,13 @@ inline constexpr int32_t kEnchantedShield = 2;
 inline constexpr int kInventorySlots = 14;
 inline constexpr int32_t kMaxArtifactsOfAKind = 16;
 
+inline constexpr int32_t kMaxHealth = 100;
+inline constexpr int32_t kMorphedMaxHealth = 30;
+inline constexpr int32_t kMorphTics = 40 * 35;
+
 struct InventorySlot {
+  bool operator==(const InventorySlot&) const = default;
+
   Artifact artifact = Artifact::None;
   int32_t count = 0;
 };
@@ -118,6 +126,17 @@ struct InventoryCursor {
   int32_t bar_tics = 0;    // Until it closes by itself.
 };
 extern InventoryCursor inventory_cursor;
+
+// The console player's torchlight.
+extern TorchFlicker torch_flicker;
+
+// The message on show was given with priority, so ordinary ones wait until the player's tic
+// sees its time run out.
+inline bool message_locked = false;
+
+// The level's starts, as spawning records them.
+inline std::array<MapThing, kMaxPlayers> player_starts;
+inline std::vector<MapThing> deathmatch_starts;
 
 // One tic of a player in the game.
 void P_UpdatePlayer(Player& player);
