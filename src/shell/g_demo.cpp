@@ -22,11 +22,11 @@ namespace {
 
 constexpr uint8_t kEndMarker = 0x80;
 constexpr int kDefaultLimitKib = 128;
-constexpr int kLimitMargin = 16;
 
 struct Recording {
   std::string file_name;
   std::optional<int64_t> size_limit;
+  int64_t margin = kVanillaDemoMargin;
   ByteWriter data;  // Empty until there is a header.
   DemoFormat format;
   bool has_commands = false;
@@ -115,8 +115,8 @@ std::optional<int64_t> G_DemoSizeLimit() {
   return int64_t{std::max(M_ArgInt("-maxdemo").value_or(kDefaultLimitKib), 1)} * 1024;
 }
 
-void G_BeginRecording(std::string file_name, std::optional<int64_t> size_limit) {
-  demos.recording = {.file_name = std::move(file_name), .size_limit = size_limit};
+void G_BeginRecording(std::string file_name, std::optional<int64_t> size_limit, int64_t margin) {
+  demos.recording = {.file_name = std::move(file_name), .size_limit = size_limit, .margin = margin};
   flow.user_game = false;
   game.demo_recording = true;
 }
@@ -156,7 +156,7 @@ void G_WriteDemoCommand(TicCommand& command) {
   Recording& recording = demos.recording;
   const Archive record = Encode(command, recording.format);
   const auto start = static_cast<int64_t>(recording.data.size());
-  const bool full = recording.size_limit && start > *recording.size_limit - kLimitMargin;
+  const bool full = recording.size_limit && start > *recording.size_limit - recording.margin;
   // A peer's move of -128 would end the demo for whoever plays it, so it ends it here too.
   if (full || record.bytes()[0] == kEndMarker) return EndRecording();
   recording.data.Append(record.bytes());

@@ -29,8 +29,11 @@ void G_InitDemos(DemoRules rules);
 // The size that "-maxdemo" asks for if `vanilla_demo_limit` is set, else nothing.
 std::optional<int64_t> G_DemoSizeLimit();
 
-// Nothing is written to the file until there is a header and the recording has ended.
-void G_BeginRecording(std::string file_name, std::optional<int64_t> size_limit = std::nullopt);
+// Nothing is written to the file until there is a header and the recording has ended. A limited
+// recording ends, and is written, once fewer than `margin` bytes are left before a record.
+inline constexpr int64_t kVanillaDemoMargin = 16;
+void G_BeginRecording(std::string file_name, std::optional<int64_t> size_limit = std::nullopt,
+                      int64_t margin = kVanillaDemoMargin);
 void G_RecordHeader(Bytes header, DemoFormat format);
 
 // `records` is what follows the header; it is copied.

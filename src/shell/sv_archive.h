@@ -20,15 +20,21 @@
 
 namespace tw {
 
+// What a format keeps where the record held a raw pointer: 1 or 0 as the pointer was set, or 0
+// throughout. A format of zeros cannot tell a stopped thinker from a running one.
+enum class AddressSlots { Marked, Zero };
+
 class Archive {
  public:
   // For saving; the result is bytes().
-  Archive() = default;
+  explicit Archive(AddressSlots slots = AddressSlots::Marked) : slots_(slots) {}
   // For loading. `complaint` is the fatal message for a damaged file.
-  explicit Archive(Bytes data, const char* complaint = "Bad savegame")
-      : reader_(data), complaint_(complaint), loading_(true) {}
+  explicit Archive(Bytes data, const char* complaint = "Bad savegame",
+                   AddressSlots slots = AddressSlots::Marked)
+      : reader_(data), complaint_(complaint), loading_(true), slots_(slots) {}
 
   bool loading() const { return loading_; }
+  AddressSlots address_slots() const { return slots_; }
   Bytes bytes() const { return writer_.bytes(); }
 
   // Integers, bools, enumerations, Flags and arrays of these, cut to the width named. A byte is
@@ -63,9 +69,14 @@ class Archive {
     if (loading_) row = index == 0 ? nullptr : std::data(table) + index;
   }
 
-  // Where the format holds a raw pointer: 1 or 0 is written, never an address. Returns whether the
-  // stored word is set.
-  bool Address(bool is_set) { return Exchange(is_set, 4) != 0; }
+  // Where the format holds a raw pointer: 1 or 0 is written, never an address, or 0 in a format of
+  // zeros. Returns whether the stored word is set; a loaded slot of zeros says nothing, and reads
+  // as set.
+  bool Address(bool is_set) {
+    if (slots_ == AddressSlots::Marked) return Exchange(is_set, 4) != 0;
+    Exchange(0, 4);
+    return true;
+  }
 
   // A tag or count that steers what follows: saves the value given, returns the value stored.
   uint8_t Tag8(uint8_t value = 0) { return static_cast<uint8_t>(Exchange(value, 1)); }
@@ -109,6 +120,7 @@ class Archive {
   ByteReader reader_{{}};
   const char* complaint_ = "";
   bool loading_ = false;
+  AddressSlots slots_ = AddressSlots::Marked;
 };
 
 }  // namespace tw

@@ -55,9 +55,11 @@ constexpr SpecialClass kClasses[] = {
 };
 constexpr uint8_t kEndOfSpecials = std::size(kClasses);
 
-bool IsLeftOut(Thinker& thinker) {
-  if (const auto* ceiling = thinker.As<CeilingMover>())
-    return ceiling->halted() && !ceiling->active;
+// A format of zeros cannot mark a halted ceiling, and so leaves them all out.
+bool IsLeftOut(const Archive& ar, Thinker& thinker) {
+  if (const auto* ceiling = thinker.As<CeilingMover>()) {
+    return ceiling->halted() && (!ceiling->active || ar.address_slots() == AddressSlots::Zero);
+  }
   const auto* platform = thinker.As<PlatformMover>();
   return platform && platform->halted();
 }
@@ -65,7 +67,7 @@ bool IsLeftOut(Thinker& thinker) {
 void SaveSpecials(Archive& ar, Padding padding) {
   for (Thinker& thinker : Thinkers()) {
     for (uint8_t number = 0; number < kEndOfSpecials; ++number) {
-      if (kClasses[number].kind != thinker.thinker_kind() || IsLeftOut(thinker)) continue;
+      if (kClasses[number].kind != thinker.thinker_kind() || IsLeftOut(ar, thinker)) continue;
       ar.Tag8(number);
       if (padding == Padding::ToFourBytes) ar.Align();
       kClasses[number].sync(ar, thinker);

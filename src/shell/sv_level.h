@@ -35,7 +35,8 @@ void SV_SyncGeometry(Archive& ar);
 enum class Padding { None, ToFourBytes };
 
 // The movers and lights above, each behind its class byte, and the byte that ends them. Halted
-// platforms and flickering lights are left out, as the format has always done.
+// platforms and flickering lights are left out, as the format has always done, and in a format of
+// zeros halted ceilings too.
 void SV_SyncSpecials(Archive& ar, Padding padding);
 
 }  // namespace tw

@@ -180,6 +180,7 @@ void StartModules() {
   PrintStep("P_Init: Init Playloop state.\n");
   D_StartupStatusLine(DEH_LookupString("Init game engine."));
   P_Init(kPlayHost);
+  G_InitDemoRules();
   D_StartupProgressStep();
 
   PrintStep("I_Init: Setting up machine state.\n");

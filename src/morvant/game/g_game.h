@@ -24,8 +24,16 @@ enum class GameAction : int32_t {
 
 inline GameAction game_action = GameAction::Nothing;
 
-// The map that the latest exit left.
+// At start-up: a playback that ends moves the title sequence on, and a recording is kept however
+// the program ends.
+void G_InitDemoRules();
+
+// The tic at which the level in play was entered, and the map that the latest exit left.
+inline int32_t level_start_tic = 0;
 inline int32_t previous_map = 0;
+
+// Whether entering a level reads its pictures beforehand. Demo playback turns it off.
+inline bool precache_level = true;
 
 void G_StartNewGame(Skill skill, int episode, int map);
 void G_StartRequestedGame();
