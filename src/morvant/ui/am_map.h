@@ -1,15 +1,21 @@
-// Morvant's automap, drawn over a scrolling parchment.
+// Morvant's automap: the level's lines, anti-aliased, over a parchment that scrolls with the view,
+// with the key doors and, at the easiest skill, the keys themselves.
 #pragma once
 
 #include "engine/input/d_event.h"
 
 namespace tw::morvant {
 
-// True when the automap used the event.
+// Offered the events of level play; true when it used one.
 bool AM_HandleKey(const InputEvent& event);
 void AM_AutomapTicker();
 void AM_DrawMap();
+
 void AM_StartAutomap();
+// Also when a level ends.
 void AM_StopAutomap();
+
+// 0 none, 1 every line, 2 every line and thing.
+int AM_CheatLevel();
 
 }  // namespace tw::morvant
