@@ -443,10 +443,12 @@ void MN_Init() {
   menu_state = {};
   show_messages = 1;
   screenshot_on_help_key = flow.dev_mode || command_line.f1_screenshot;
+  const auto name = [](const char* text) { return std::string_view(text ? text : ""); };
   for (int32_t i = 0; i < 5; ++i) {
-    episode_items[i] = {Call, text::kEpisodeNames[i], MN_ChooseEpisode, i + 1, kSkill};
-    skill_items[i] = {Call, text::kSkillNames[i], MN_ChooseSkill, i};
+    episode_items[i] = {Call, name(text::kEpisodeNames[i]), MN_ChooseEpisode, i + 1, kSkill};
+    skill_items[i] = {Call, name(text::kSkillNames[i]), MN_ChooseSkill, i};
   }
+  for (TextMenu* menu : menus) menu->last_item = menu == &skill_menu ? 2 : 0;
   const bool extended = game.mode == GameMode::Retail;
   episode_menu.items = std::span(episode_items).first(extended ? 5 : 3);
   episode_menu.y = extended ? 30 : 50;

@@ -136,11 +136,12 @@ void M_TypeIntoSlot(MenuPress press) {
       rules.close();
       return;
     case kKeyEnter: {
+      // The row's routine sees that editing is under way, ends it and saves.
       text[length] = '\0';
-      save_slots.editing = false;
       TextMenuItem& item = CurrentItem();
       M_CurrentTextMenu().last_item = text_menu.row;
       if (item.routine) item.routine(item.option);
+      save_slots.editing = false;
       if (item.target != kNoMenu) M_EnterTextMenu(item.target);
       return;
     }
