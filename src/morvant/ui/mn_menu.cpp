@@ -137,8 +137,14 @@ int32_t ChangeMusicVolume(int32_t choice) {
 // Saving from the title pages would archive a level that is not there.
 int32_t OpenSaveMenu(int32_t) { return InLevelPlay() ? 1 : 0; }
 
+// A slot chosen before its page was first drawn has its text read now.
+void ReadSlotsIfNeeded() {
+  if (!save_slots.loaded) MN_ReadSlotDescriptions();
+}
+
 int32_t SaveSlot(int32_t slot) {
   if (!save_slots.editing) {
+    ReadSlotsIfNeeded();
     M_BeginSlotEdit(slot);
     return 0;
   }
@@ -155,6 +161,7 @@ int32_t SaveSlot(int32_t slot) {
 }
 
 int32_t LoadSlot(int32_t slot) {
+  ReadSlotsIfNeeded();
   if (!save_slots.used[slot]) return 0;
   G_RequestLoadGame(SV_SaveFileName(slot));
   MN_CloseMenu();
@@ -195,7 +202,7 @@ void DrawFiles() {
 
 void DrawSlots(const char* title) {
   large_font.DrawCentred(DEH_LookupString(title), 10);
-  if (!save_slots.loaded) MN_ReadSlotDescriptions();
+  ReadSlotsIfNeeded();
   M_DrawSaveSlots();
 }
 
