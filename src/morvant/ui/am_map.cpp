@@ -286,7 +286,7 @@ bool TakeCheatKey(KeyCode key) {
 
 void AM_StartAutomap() {
   if (flow.automap_active) AM_StopAutomap();
-  if (flow.state != GameState::Level) return;
+  if (flow.state != GameState::Level || !players[AM_FollowedPlayer()].body) return;
   flow.automap_active = true;
   flow.view_active = false;
   automap.player = AM_FollowedPlayer();
@@ -311,10 +311,11 @@ void AM_StopAutomap() {
 bool AM_HandleKey(const InputEvent& event) {
   const bool down = event.type == EventType::KeyDown;
   if (!flow.automap_active) {
-    if (!down || event.key() != key_map_toggle || flow.state != GameState::Level) return false;
+    if (!down || event.key() != key_map_toggle) return false;
     AM_StartAutomap();
-    return true;
+    return flow.automap_active;
   }
+  if (!Viewer().body) return false;
   const MapKey result = automap.window.HandleKey(event, *Viewer().body);
   if (!down) return false;
   if (result == MapKey::Close) {

@@ -476,7 +476,7 @@ bool MN_MenuResponder(const InputEvent& event) {
       if (game.demo_recording) G_FinishDemo();
       I_QuitProgram();
     }
-    MN_CloseMenu();
+    if (flow.menu_active) MN_CloseMenu();
     Ask(Question::Quit);
     Play(Sound::Chat);
     return true;

@@ -86,7 +86,7 @@ void ToggleFrameRate(Player& player) {
 }
 
 bool AvailableArtifact(int artifact) {
-  return !(Shareware() && (artifact == static_cast<int>(Artifact::TomeOfVigor) ||
+  return !(Shareware() && (artifact == static_cast<int>(Artifact::MenderUrn) ||
                            artifact == static_cast<int>(Artifact::BlinkDevice)));
 }
 
