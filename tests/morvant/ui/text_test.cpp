@@ -20,8 +20,8 @@ TEST_F(MorvantText, CharactersBeyondTheFontAreBlanks) {
   EXPECT_EQ(UnitPixel(12, 10), 'A');
   for (int x = 13; x < 27; ++x) EXPECT_EQ(UnitPixel(x, 10), 0) << x;
   EXPECT_EQ(UnitPixel(27, 10), 'B');  // 10 + 2 + 3 blanks of 5.
-  EXPECT_EQ(MN_TextWidthSmall(text), 2 + 3 * 5 + 2);
-  EXPECT_EQ(MN_TextWidthSmall("[\\"), 2 + 5);  // '[' is the font's last.
+  EXPECT_EQ(MN_TextSmallWidth(text), 2 + 3 * 5 + 2);
+  EXPECT_EQ(MN_TextSmallWidth("[\\"), 2 + 5);  // '[' is the font's last.
 }
 
 TEST_F(MorvantText, GlyphsThatWouldLeaveTheScreenAreLeftOut) {
