@@ -14,7 +14,6 @@
 #include "shell/d_main_loop.h"
 #include "shell/d_title_cycle.h"
 #include "shell/g_flow.h"
-#include "shell/menu/m_engine.h"
 
 namespace tw::morvant {
 namespace {
@@ -44,7 +43,7 @@ constexpr MainLoopRules kMainLoopRules{
     .draw_title_page = D_DrawTitlePage,
     .draw_message = D_DrawPlayerMessage,
     .draw_menu = MN_DrawMenu,
-    .question_up = M_PromptShown,
+    .question_up = MN_QuestionUp,
     .finale_responder = F_FinaleResponder,
     .menu_responder = MN_MenuResponder,
     .game_responder = G_GameResponder,

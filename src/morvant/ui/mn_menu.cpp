@@ -490,6 +490,8 @@ bool MN_MenuResponder(const InputEvent& event) {
   return TakeKey(event.key(), event.typed());
 }
 
+bool MN_QuestionUp() { return menu_state.question != Question::None; }
+
 void MN_OpenMenu() {
   if (flow.menu_active) return;
   if (game.paused) S_ResumeMusic();

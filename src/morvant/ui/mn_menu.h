@@ -28,6 +28,9 @@ void MN_MenuTicker();
 bool MN_MenuResponder(const InputEvent& event);
 void MN_DrawMenu();
 
+// A yes-or-no question stands in the middle of the screen, without a menu.
+bool MN_QuestionUp();
+
 void MN_OpenMenu();
 void MN_CloseMenu();
 
