@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/patch/deh_str.h"
+#include "engine/video/i_video.h"
 #include "engine/wad/d_mode.h"
 #include "morvant/game/g_game.h"
 #include "morvant/game/s_sound.h"
@@ -82,6 +83,7 @@ void ToggleSoundDebug(Player& player) {
 
 void ToggleFrameRate(Player& player) {
   status_bar.show_frame_rate = !status_bar.show_frame_rate;
+  I_SetShowTicMarks(status_bar.show_frame_rate);
   Tell(player, status_bar.show_frame_rate ? "FRAME RATE SHOWN" : "FRAME RATE HIDDEN");
 }
 

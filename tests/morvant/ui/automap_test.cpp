@@ -123,6 +123,45 @@ TEST_F(MorvantAutomap, TheParchmentScrollsWithTheFollowedPlayer) {
   EXPECT_EQ(FramePixel(618, 0), ParchmentAt(0));
 }
 
+// Off the player, the parchment moves with the window; at the map's edge the pan stops for good,
+// though the key is still held.
+TEST_F(MorvantAutomap, PanningStopsAtTheMapsEdge) {
+  AM_HandleKey({EventType::KeyDown, key_map_follow, key_map_follow});
+  EXPECT_TRUE(AM_HandleKey({EventType::KeyDown, key_map_east}));
+  const auto parchment_shown = [] {
+    AM_DrawMap();
+    return FramePixel(0, 0);
+  };
+  std::vector<int> shown;
+  for (int tic = 0; tic < 300; ++tic) {
+    AM_AutomapTicker();
+    shown.push_back(parchment_shown());
+  }
+  EXPECT_NE(shown[0], shown[8]);  // 4 pixels a tic, so a new eighth of the pattern every 2 tics.
+  EXPECT_EQ(shown[250], shown[299]);
+}
+
+TEST_F(MorvantAutomap, TheKeysShowAtTheEasiestSkillOnly) {
+  constexpr int kYellow = 144;
+  MapObject& key = P_NewThinker<MapObject>();
+  key.type = Thing::YellowKey;
+  key.x = Units(128);
+  key.y = Units(64);
+  const auto yellow_pixels = [] {
+    int count = 0;
+    for (int i = 0; i < kFrameWidth * kRows; ++i) count += frame_buffer[i] == kYellow;
+    return count;
+  };
+  for (const Skill skill : {Skill::Easy, Skill::Easiest}) {
+    game.skill = skill;
+    AM_StopAutomap();
+    AM_StartAutomap();
+    AM_DrawMap();
+    EXPECT_EQ(yellow_pixels() > 0, skill == Skill::Easiest);
+  }
+  P_ClearThinkers();
+}
+
 TEST_F(MorvantAutomap, OpensOnlyInLevelPlay) {
   AM_StopAutomap();
   flow.state = GameState::Intermission;

@@ -78,6 +78,16 @@ TEST_F(MorvantMenu, SlidersStayWithinTheirRanges) {
   EXPECT_EQ(screenblocks, 3);
 }
 
+// A setting from the file may lie far outside the slider: only its knob is held on the track.
+TEST_F(MorvantMenu, TheSensitivityKnobStaysOnItsTrack) {
+  mouse_sensitivity = 200;
+  Press(key_menu_activate);
+  Type("o");
+  Press(key_menu_forward);
+  MN_DrawMenu();
+  EXPECT_EQ(mouse_sensitivity, 200);
+}
+
 TEST_F(MorvantMenu, HelpShowsThreePagesAndEscapeEndsIt) {
   Press(key_menu_help);
   EXPECT_EQ(menu_state.help_page, 1);
