@@ -9,7 +9,7 @@
 #include "engine/video/v_video.h"
 #include "morvant/data/d_text.h"
 #include "morvant/play/p_inter.h"
-#include "morvant/ui/mn_text.h"
+#include "morvant/ui/mn_menu.h"
 #include "render/r_border.h"
 #include "shell/automap/am_draw.h"
 #include "shell/g_flow.h"

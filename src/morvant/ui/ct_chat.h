@@ -21,9 +21,6 @@ void CT_ChatTicker();
 uint8_t CT_PopChatChar();
 void CT_DrawChat();
 
-// Whether a line is being typed; the menus' shortcut keys wait while it is.
-bool CT_ChatOn();
-
 void CT_AddChatChar(int player, uint8_t byte);
 void CT_DeleteChatChar(int player);
 

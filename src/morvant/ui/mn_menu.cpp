@@ -22,8 +22,8 @@
 #include "morvant/game/s_sound.h"
 #include "morvant/play/p_inter.h"
 #include "morvant/ui/ct_chat.h"
-#include "morvant/ui/mn_text.h"
 #include "morvant/ui/sb_bar.h"
+#include "morvant/ui/tx_font.h"
 #include "platform/files.h"
 #include "render/r_border.h"
 #include "render/r_main.h"
@@ -52,6 +52,11 @@ void Tell(const char* text, bool priority = false) {
 void ClearMessage() {
   ConsolePlayer().message = nullptr;
   ConsolePlayer().message_tics = 1;
+}
+
+void DrawCentred(void (*draw)(std::string_view, int, int), int (*width)(std::string_view),
+                 std::string_view text, int y) {
+  draw(text, kScreenWidth / 2 - width(text) / 2, y);
 }
 
 bool InLevelPlay() { return flow.state == GameState::Level; }
@@ -201,7 +206,7 @@ void DrawFiles() {
 }
 
 void DrawSlots(const char* title) {
-  large_font.DrawCentred(DEH_LookupString(title), 10);
+  DrawCentred(MN_DrawTextLarge, MN_TextLargeWidth, DEH_LookupString(title), 10);
   ReadSlotsIfNeeded();
   M_DrawSaveSlots();
 }
@@ -262,8 +267,8 @@ constexpr auto kMenuSounds = [] {
 
 const TextMenuRules kRules{
     .menus = menus,
-    .large_font = &large_font,
-    .small_font = &small_font,
+    .draw_large = MN_DrawTextLarge,
+    .draw_small = MN_DrawTextSmall,
     .play = [](MenuSound sound) { Play(kMenuSounds[static_cast<size_t>(sound)]); },
     .close = MN_CloseMenu,
     .lookup = DEH_LookupString,
@@ -435,17 +440,19 @@ const char* QuestionText() {
 }
 
 void DrawQuestion() {
-  small_font.DrawCentred(DEH_LookupString(QuestionText()), 80);
+  DrawCentred(MN_DrawTextSmall, MN_TextSmallWidth, DEH_LookupString(QuestionText()), 80);
   const int32_t quick = menu_state.question == Question::QuickSave   ? menu_state.quick_save_slot
                         : menu_state.question == Question::QuickLoad ? menu_state.quick_load_slot
                                                                      : 0;
-  if (quick > 0) small_font.DrawCentred(std::string(M_SlotText(quick - 1)) + "?", 90);
+  if (quick > 0) {
+    DrawCentred(MN_DrawTextSmall, MN_TextSmallWidth, std::string(M_SlotText(quick - 1)) + "?", 90);
+  }
 }
 
 }  // namespace
 
 void MN_Init() {
-  MN_InitFonts();
+  TX_LoadFonts();
   M_InitTextMenus(kRules);
   menu_state = {};
   show_messages = 1;

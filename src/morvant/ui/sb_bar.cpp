@@ -9,7 +9,7 @@
 #include "engine/video/v_video.h"
 #include "engine/wad/w_wad.h"
 #include "morvant/game/s_sound.h"
-#include "morvant/ui/mn_text.h"
+#include "morvant/ui/mn_menu.h"
 #include "render/r_border.h"
 #include "render/r_colormaps.h"
 #include "render/r_main.h"

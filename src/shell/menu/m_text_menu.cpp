@@ -173,7 +173,7 @@ void M_DrawTextMenu() {
   for (const TextMenuItem& item : menu.items) {
     if (item.kind != RowKind::Empty && !item.text.empty()) {
       const std::string text(item.text);
-      rules.large_font->Draw(rules.lookup ? rules.lookup(text.c_str()) : text, menu.x, y);
+      rules.draw_large(rules.lookup ? rules.lookup(text.c_str()) : text, menu.x, y);
     }
     y += kTextMenuRowHeight;
   }
@@ -200,8 +200,8 @@ void M_DrawSaveSlots() {
     V_DrawPatch(menu.x, y, "M_FSLOT");
     if (!save_slots.used[slot]) continue;
     const auto& text = save_slots.text[slot];
-    rules.small_font->Draw({text.data(), strnlen(text.data(), kSlotTextSize)},
-                           menu.x + kSlotTextIndent, y + kSlotTextIndent);
+    rules.draw_small({text.data(), strnlen(text.data(), kSlotTextSize)}, menu.x + kSlotTextIndent,
+                     y + kSlotTextIndent);
   }
 }
 

@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "shell/menu/m_engine.h"
-#include "shell/menu/m_font.h"
 
 namespace tw {
 
@@ -42,8 +41,9 @@ struct TextMenu {
 
 struct TextMenuRules {
   std::span<TextMenu* const> menus;  // By number.
-  const MenuFont* large_font;
-  const MenuFont* small_font;
+  // The game's two fonts, at 320x200 coordinates.
+  void (*draw_large)(std::string_view text, int x, int y);
+  void (*draw_small)(std::string_view text, int x, int y);
   void (*play)(MenuSound sound);
   void (*close)();  // The game's own closing: unpausing, sounds, messages.
   // Passes a row's text through the patch-file strings before its first letter is compared.

@@ -139,6 +139,9 @@ TEST_F(MorvantAutomap, PanningStopsAtTheMapsEdge) {
   }
   EXPECT_NE(shown[0], shown[8]);  // 4 pixels a tic, so a new eighth of the pattern every 2 tics.
   EXPECT_EQ(shown[250], shown[299]);
+  // Following lasts from one opening to the next, as the player left it.
+  AM_HandleKey({EventType::KeyUp, key_map_east});
+  AM_HandleKey({EventType::KeyDown, key_map_follow, key_map_follow});
 }
 
 TEST_F(MorvantAutomap, TheKeysShowAtTheEasiestSkillOnly) {

@@ -2,6 +2,7 @@
 
 #include "engine/config/m_controls.h"
 #include "morvant/game/g_game.h"
+#include "morvant/ui/ct_chat.h"
 #include "morvant/ui/mn_menu.h"
 #include "screen.h"
 #include "shell/menu/m_text_menu.h"
@@ -13,6 +14,7 @@ class MorvantMenu : public MorvantScreen {
  protected:
   void SetUp() override {
     MorvantScreen::SetUp();
+    CT_InitChat();
     MN_Init();
     flow.state = GameState::Level;
   }

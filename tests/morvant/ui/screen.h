@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "engine/config/m_settings.h"
@@ -36,19 +38,22 @@ inline uint8_t UnitPixel(int x, int y) { return FramePixel(x * kFrameScale, y * 
 
 class MorvantScreen : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    test::LoadWad(test::DataPath("morvant.wad"));
-    static test::TempFolder folder;
-    MarkedPictures().Save(folder / "marked.wad", sample::WadKind::Added);
-    test::LoadWad(folder / "marked.wad");
-    R_LoadColormaps();
-    V_LoadTintTable();
-  }
-
+  // Other suites of the program load the sample set again, so the marked pictures are put back on
+  // top whenever the directory has grown since.
   void SetUp() override {
+    static const MarkedFolder marked;
+    const test::TempFolder& folder = *marked.folder;
+    static int lumps_after_marking = -1;
+    if (W_NumLumps() != lumps_after_marking) {
+      if (lumps_after_marking < 0) {
+        test::LoadWad(test::DataPath("morvant.wad"));
+        MarkedPictures().Save(folder / "marked.wad", sample::WadKind::Added);
+      }
+      test::LoadWad(folder / "marked.wad");
+      lumps_after_marking = W_NumLumps();
+      R_LoadColormaps();
+      V_LoadTintTable();
+    }
     std::fill(frame_buffer, frame_buffer + kFrameSize, 0);
     game = {};
     game.mode = GameMode::Retail;
@@ -62,6 +67,16 @@ class MorvantScreen : public testing::Test {
   }
 
  private:
+  // A death test's child leaves the folder to the process that made it.
+  struct MarkedFolder {
+    MarkedFolder() : folder(new test::TempFolder), owner(getpid()) {}
+    ~MarkedFolder() {
+      if (getpid() == owner) delete folder;
+    }
+    test::TempFolder* folder;
+    pid_t owner;
+  };
+
   static sample::Lump Block(int width, int height, int colour) {
     return sample::EncodePicture(sample::Image(width, height, colour));
   }

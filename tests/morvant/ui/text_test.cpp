@@ -1,4 +1,5 @@
-#include "morvant/ui/mn_text.h"
+#include "morvant/ui/mn_menu.h"
+#include "morvant/ui/tx_font.h"
 #include "screen.h"
 
 namespace tw::morvant {
@@ -8,7 +9,7 @@ class MorvantText : public MorvantScreen {
  protected:
   void SetUp() override {
     MorvantScreen::SetUp();
-    MN_InitFonts();
+    TX_LoadFonts();
   }
 };
 
