@@ -191,6 +191,33 @@ TEST_F(MorvantBar, AllWeaponsFillsTheBagOnceAndLeavesOutWhatSharewareLacks) {
   }
 }
 
+// The two characters after the word: a letter from "a" for the kind, and how many; "z" and "0"
+// for 16 of every kind.
+TEST_F(MorvantBar, TheArtifactCheatGivesWhatItsCharactersName) {
+  const struct {
+    const char* typed;
+    GameMode mode;
+    int kinds;      // Slots filled.
+    int artifacts;  // All held.
+  } cases[] = {
+      {"hespoz0", GameMode::Retail, 10, 160}, {"hespoz0", GameMode::Shareware, 8, 128},
+      {"hespoc3", GameMode::Retail, 1, 3},    {"hespod2", GameMode::Retail, 1, 2},
+      {"hespod2", GameMode::Shareware, 0, 0}, {"hespoj9", GameMode::Shareware, 0, 0},
+      {"hespok5", GameMode::Retail, 0, 0},    {"hespoa0", GameMode::Retail, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    cheats = {};
+    game.mode = c.mode;
+    Type(c.typed);
+    EXPECT_EQ(player().slot_count, c.kinds) << c.typed;
+    EXPECT_EQ(player().artifact_count, c.artifacts) << c.typed;
+  }
+  SetUp();
+  Type("hespoc3");
+  EXPECT_EQ(player().inventory[0].artifact, Artifact::HealerFlask);
+}
+
 // The keys typed while dead feed no sequence, so the word goes on where it stopped.
 TEST_F(MorvantBar, CheatsNeedASinglePlayerAliveBelowTheHardestSkill) {
   cheats = {};
