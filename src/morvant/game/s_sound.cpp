@@ -312,6 +312,7 @@ void S_FillSoundDebugInfo(SoundDebugInfo& info) {
                         .priority = static_cast<int16_t>(channel.priority),
                         .name = sound_table[channel.sound].name,
                         .origin = channel.origin,
+                        .actor = channel.actor.get(),
                         .distance = channel.origin ? Distance(view, *channel.origin) : 0};
   }
 }

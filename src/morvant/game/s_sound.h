@@ -60,7 +60,8 @@ struct SoundDebugInfo {
     int16_t priority = 0;
     const char* name = nullptr;
     const Position* origin = nullptr;
-    int32_t distance = 0;  // Whole units from the view point; 0 without an origin.
+    const Actor* actor = nullptr;  // The origin, when that is a thing.
+    int32_t distance = 0;          // Whole units from the view point; 0 without an origin.
   };
   int channel_count = 0;
   int music_volume = 0;

@@ -264,19 +264,22 @@ void DrawSoundDebug() {
     constexpr int kColumns[] = {1, 75, 112, 156, 200, 230, 260};
     constexpr const char* kHeadings[] = {"NAME", "MO.T", "MO.X", "MO.Y", "ID", "PRI", "DIST"};
     for (int i = 0; i < 7; ++i) MN_DrawTextSmall(kHeadings[i], kColumns[i], 30);
-    for (int i = 0; i < info.channel_count; ++i) {
+    const int channels = std::min<int>(info.channel_count, info.channels.size());
+    for (int i = 0; i < channels; ++i) {
       const SoundDebugInfo::Channel& channel = info.channels[i];
       const int y = 40 + 10 * i;
-      if (!channel.name) {
+      if (channel.sound == 0 || !channel.name) {
         MN_DrawTextSmall("------", kColumns[0], y);
         continue;
       }
       std::string name = channel.name;
       for (char& c : name) c = static_cast<char>(M_ToUpper(static_cast<unsigned char>(c)));
       MN_DrawTextSmall(name, kColumns[0], y);
-      // A sound's origin may be a sector's middle, which has no type to show.
+      // A sound from a sector's middle has no type to show.
       const Position* origin = channel.origin;
-      const int values[] = {0,
+      const int type =
+          channel.actor ? Number(static_cast<const MapObject*>(channel.actor)->type) : 0;
+      const int values[] = {type,
                             origin ? origin->x >> kFracBits : 0,
                             origin ? origin->y >> kFracBits : 0,
                             channel.sound,

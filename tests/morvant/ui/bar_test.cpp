@@ -1,5 +1,6 @@
 #include "morvant/ui/sb_bar.h"
 #include "morvant/ui/sb_cheats.h"
+#include "morvant/ui/tx_font.h"
 #include "render/r_main.h"
 #include "screen.h"
 #include "world/m_random.h"
@@ -121,6 +122,24 @@ TEST_F(MorvantBar, TheFullFrameShowsHealthInBigDigitsAndNoneBelowZero) {
           << c.health << " digit " << i;
     }
   }
+}
+
+// It blinks with bit 4 of the level time; a free channel shows dashes.
+TEST_F(MorvantBar, TheSoundDisplayBlinksAndListsTheChannels) {
+  TX_LoadFonts();
+  status_bar.sound_debug = true;
+  snd_channels = 2;
+  for (const int time : {15, 16}) {
+    std::fill(frame_buffer, frame_buffer + kFrameSize, 0);
+    level.time = time;
+    SB_DrawStatusBar();
+    const bool shown = time & 16;
+    EXPECT_EQ(UnitPixel(1, 20), shown ? '*' : 0) << time;
+    EXPECT_EQ(UnitPixel(1, 40), shown ? '-' : 0) << time;
+    EXPECT_EQ(UnitPixel(1, 50), shown ? '-' : 0) << time;
+    EXPECT_EQ(UnitPixel(1, 60), 0) << time;
+  }
+  snd_channels = 8;
 }
 
 void Type(std::string_view keys) {
