@@ -61,6 +61,19 @@ TEST_F(MorvantMenu, KeysMoveThroughTheRowsAndPages) {
   EXPECT_FALSE(game.paused);
 }
 
+TEST_F(MorvantMenu, TheSkillPageStartsTheChosenEpisode) {
+  game_action = GameAction::Nothing;
+  Press(key_menu_activate);
+  Press(key_menu_forward);
+  Press(key_menu_down);
+  Press(key_menu_forward);
+  EXPECT_EQ(menu_state.episode, 2);
+  EXPECT_EQ(At(), std::pair(2, 2));  // The skill page starts at the middle skill.
+  Press(key_menu_forward);
+  EXPECT_EQ(game_action, GameAction::NewGame);
+  EXPECT_FALSE(flow.menu_active);
+}
+
 TEST_F(MorvantMenu, SlidersStayWithinTheirRanges) {
   mouse_sensitivity = 8;
   screenblocks = 4;
@@ -155,6 +168,8 @@ TEST_F(MorvantMenu, TheFirstQuickSaveChoosesItsSlotAndTheNextAsks) {
   EXPECT_FALSE(save_slots.editing);
   EXPECT_EQ(menu_state.quick_save_slot, 3);
   EXPECT_EQ(M_SlotText(2), "KEEP");
+  EXPECT_EQ(save_request.slot, 2);
+  EXPECT_EQ(save_request.description, "KEEP");
 
   Press(key_menu_qsave);
   EXPECT_EQ(menu_state.question, Question::QuickSave);
