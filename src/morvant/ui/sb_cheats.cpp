@@ -5,6 +5,7 @@
 #include "engine/patch/deh_str.h"
 #include "engine/video/i_video.h"
 #include "engine/wad/d_mode.h"
+#include "morvant/data/d_text.h"
 #include "morvant/game/g_game.h"
 #include "morvant/game/s_sound.h"
 #include "morvant/play/p_enemy.h"
@@ -28,13 +29,13 @@ void Tell(Player& player, const char* text, bool priority = false) {
 
 void ToggleGod(Player& player) {
   player.cheats.Toggle(Cheat::God);
-  Tell(player, player.cheats.Has(Cheat::God) ? "GOD MODE ON" : "GOD MODE OFF");
+  Tell(player, player.cheats.Has(Cheat::God) ? text::kGodModeOn : text::kGodModeOff);
   SB_ForceRedraw();
 }
 
 void ToggleNoClip(Player& player) {
   player.cheats.Toggle(Cheat::NoClip);
-  Tell(player, player.cheats.Has(Cheat::NoClip) ? "NO CLIPPING ON" : "NO CLIPPING OFF");
+  Tell(player, player.cheats.Has(Cheat::NoClip) ? text::kNoClipOn : text::kNoClipOff);
 }
 
 void GiveWeapons(Player& player) {
@@ -51,16 +52,16 @@ void GiveWeapons(Player& player) {
     if (!(Shareware() && registered_only)) player.weapons_owned[which] = true;
   }
   player.ammo = player.max_ammo;
-  Tell(player, "ALL WEAPONS");
+  Tell(player, text::kAllWeapons);
 }
 
 void TogglePower(Player& player) {
   if (player.power(Power::WeaponLevel2)) {
     player.power(Power::WeaponLevel2) = 0;
-    Tell(player, "POWER OFF");
+    Tell(player, text::kPowerOff);
   } else {
     P_ApplyArtifact(player, Artifact::TomeOfVigor);
-    Tell(player, "POWER ON");
+    Tell(player, text::kPowerOn);
   }
 }
 
@@ -68,23 +69,23 @@ void FillHealth(Player& player) {
   const int32_t health = player.morph_tics ? kChickenHealth : kFullHealth;
   player.health = health;
   if (player.body) player.body->health = health;
-  Tell(player, "FULL HEALTH");
+  Tell(player, text::kFullHealth);
 }
 
 void GiveKeys(Player& player) {
   player.keys.fill(1);
-  Tell(player, "ALL KEYS");
+  Tell(player, text::kAllKeys);
 }
 
 void ToggleSoundDebug(Player& player) {
   status_bar.sound_debug = !status_bar.sound_debug;
-  Tell(player, status_bar.sound_debug ? "SOUND DEBUG ON" : "SOUND DEBUG OFF");
+  Tell(player, status_bar.sound_debug ? text::kSoundDebugOn : text::kSoundDebugOff);
 }
 
 void ToggleFrameRate(Player& player) {
   status_bar.show_frame_rate = !status_bar.show_frame_rate;
   I_SetShowTicMarks(status_bar.show_frame_rate);
-  Tell(player, status_bar.show_frame_rate ? "FRAME RATE SHOWN" : "FRAME RATE HIDDEN");
+  Tell(player, status_bar.show_frame_rate ? text::kFrameRateOn : text::kFrameRateOff);
 }
 
 bool AvailableArtifact(int artifact) {
@@ -104,14 +105,14 @@ void GiveArtifacts(Player& player) {
     for (int artifact = 1; artifact < kNumArtifacts; ++artifact) {
       if (AvailableArtifact(artifact)) Give(player, Artifact{artifact}, kEveryArtifact);
     }
-    return Tell(player, "YOU GOT IT");
+    return Tell(player, text::kYouGotIt);
   }
   const int artifact = kind - 'a' + 1;
   if (kind >= 'a' && kind <= 'j' && amount >= '1' && amount <= '9' && AvailableArtifact(artifact)) {
     Give(player, Artifact{artifact}, amount - '0');
-    return Tell(player, "YOU GOT IT");
+    return Tell(player, text::kYouGotIt);
   }
-  Tell(player, "BAD INPUT");
+  Tell(player, text::kBadInput);
 }
 
 void Warp(Player& player) {
@@ -120,20 +121,20 @@ void Warp(Player& player) {
   const int map = typed[1] - '0';
   if (!D_IsValidEpisodeMap(game.mission, game.mode, episode, map)) return;
   G_RequestNewGame(game.skill, episode, map);
-  Tell(player, "LEVEL WARP");
+  Tell(player, text::kLevelWarp);
 }
 
 void ToggleChicken(Player& player) {
   if (player.morph_tics) {
-    if (P_UnmorphPlayer(player)) Tell(player, "CHICKEN OFF");
+    if (P_UnmorphPlayer(player)) Tell(player, text::kChickenOff);
   } else if (P_MorphPlayer(player)) {
-    Tell(player, "CHICKEN ON");
+    Tell(player, text::kChickenOn);
   }
 }
 
 void KillAll(Player& player) {
   P_KillAllMonsters();
-  Tell(player, "SLAIN");
+  Tell(player, text::kAllSlain);
 }
 
 void Disarm(Player& player) {
@@ -142,16 +143,16 @@ void Disarm(Player& player) {
     player.weapons_owned[Weapon{weapon}] = false;
   }
   player.pending_weapon = Weapon::Staff;
-  Tell(player, "WEAPONS REMOVED", true);
+  Tell(player, text::kWeaponsRemoved, true);
 }
 
 void Suicide(Player& player) {
   if (player.body) P_ApplyDamage(*player.body, player.body, player.body, kFatalDamage);
-  Tell(player, "THAT CODE IS FATAL", true);
+  Tell(player, text::kFatalCode, true);
 }
 
-void PromptArtifact(Player& player) { Tell(player, "CHOOSE AN ARTIFACT ( A - J )"); }
-void PromptCount(Player& player) { Tell(player, "HOW MANY ( 1 - 9 )"); }
+void PromptArtifact(Player& player) { Tell(player, text::kChooseArtifact); }
+void PromptCount(Player& player) { Tell(player, text::kHowMany); }
 
 struct CheatEffect {
   CheatSequence Cheats::*sequence;
