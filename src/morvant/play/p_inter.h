@@ -5,6 +5,14 @@
 
 namespace tw::morvant {
 
+// Whether ordinary messages are shown, as the menu sets it; and whether a priority message holds
+// the line until its time runs out, when the player's tic releases it.
+inline bool show_messages = true;
+inline bool message_locked = false;
+
+inline constexpr int32_t kMessageTics = 140;
+inline constexpr int32_t kBonusFlash = 6;
+
 // A priority message is always shown and locks out ordinary ones while it lasts.
 void P_ShowMessage(Player& player, const char* text, bool priority = false);
 
