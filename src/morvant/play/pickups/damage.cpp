@@ -2,7 +2,6 @@
 // protects a player, and the kill.
 #include <algorithm>
 
-#include "engine/util/m_divide.h"
 #include "morvant/play/p_enemy.h"
 #include "morvant/play/p_host.h"
 #include "morvant/play/p_inter.h"
@@ -109,17 +108,10 @@ bool PoweredStaffBlow(const MapObject& inflictor, const MapObject* source) {
 
 void Thrust(MapObject& target, const MapObject& inflictor, const MapObject* source,
             int32_t damage) {
-  Angle angle = R_AngleFromPoint(inflictor, target);
-  // The product wraps for damage above 1747; demos depend on it.
-  Fixed thrust = DivideOr(damage * kThrustPerDamage, target.info().mass, 0);
-  const bool may_topple =
-      damage < 40 && damage > target.health && target.z - inflictor.z > 64_units;
-  if (may_topple && (P_GameRandom() & 1) != 0) {
-    angle += kAngle180;
-    thrust *= 4;
-  }
-  if (!PoweredStaffBlow(inflictor, source)) return P_Push(target, angle, thrust);
-  P_Push(target, angle, kStaffPush);
+  const KnockBack push =
+      P_AimKnockBack(target, inflictor, damage, target.info().mass, kThrustPerDamage);
+  if (!PoweredStaffBlow(inflictor, source)) return P_Push(target, push.angle, push.thrust);
+  P_Push(target, push.angle, kStaffPush);
   if (!target.flags.Has(Flag::NoGravity)) target.vz += kStaffLift;
 }
 
