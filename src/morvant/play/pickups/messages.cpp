@@ -9,7 +9,7 @@ void P_ShowMessage(Player& player, const char* text, bool priority) {
   if (priority) message_locked = true;
   player.message = text;
   player.message_tics = kMessageTics;
-  play_host.show_message(player, text);
+  play_host.redraw_top_border();
 }
 
 }  // namespace tw::morvant

@@ -28,9 +28,10 @@ constexpr PlayHost kHost{
         [](const Position* origin, Sound sound, int32_t) {
           record.sounds.push_back({origin, sound});
         },
-    .show_message = [](Player&, const char* text) { record.messages.emplace_back(text); },
     .palette_flash = [] { ++record.palette_flashes; },
     .key_awarded = [](int key) { record.keys_shown.push_back(key); },
+    // Every test's messages are the console player's.
+    .redraw_top_border = [] { record.messages.emplace_back(ConsolePlayer().message); },
 };
 
 MapObject& Make(Fixed x, Fixed y, Fixed z, Thing type) {
