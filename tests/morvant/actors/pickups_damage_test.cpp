@@ -217,6 +217,11 @@ TEST(MorvantDamage, ABlowPushesByDamageOverMass) {
   P_ApplyDamage(imp, &Shot(Thing::WandMissile), nullptr, 10);
   EXPECT_EQ(imp.vx, Polar(0, 10 * 1228800 / thing_info[Thing::Imp].mass).x);
 
+  // Beyond 1747 damage the product wraps: 2000 x 1228800 is -1837367296, over 50 -36747345.
+  MapObject& thrown = Spawn(Thing::Imp, 100, 100);
+  P_ApplyDamage(thrown, &Shot(Thing::WandMissile), nullptr, 2000);
+  EXPECT_EQ(thrown.vx, Polar(R_AngleFromPoint(-100_units, 0, 100_units, 100_units), -36747345).x);
+
   // Not by a missile that pushes nothing, nor by the gauntlets.
   StartLevel();
   MapObject& still = Spawn(Thing::Imp, 0, 0);
@@ -269,6 +274,15 @@ TEST(MorvantDeath, ADeadThingFallsAsACorpse) {
   EXPECT_EQ(imp.state, State::ImpDie);
   EXPECT_EQ(imp.tics, states[State::ImpDie].tics - 2);
   EXPECT_EQ(players[0].kill_count, 1) << "single play counts kills for player 0";
+
+  // A short first death state may end up with no time at all, or less.
+  const int32_t kept = states[State::ImpDie].tics;
+  states[State::ImpDie].tics = 2;
+  MapObject& quick = Spawn(Thing::Imp, -100, -100);
+  NextDrawIs(75);  // 75 & 3 = 3.
+  P_KillThing(nullptr, quick);
+  EXPECT_EQ(quick.tics, -1);
+  states[State::ImpDie].tics = kept;
 
   // Below minus half its spawn health, the extreme death.
   for (const auto& [health, state] : {std::pair{-20, State::ImpDie}, {-21, State::ImpBurn}}) {

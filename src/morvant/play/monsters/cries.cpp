@@ -1,6 +1,5 @@
 // The sounds of pain and death, and what a monster leaves behind when it falls.
 #include <algorithm>
-#include <span>
 
 #include "morvant/play/monsters/monster.h"
 
