@@ -126,6 +126,20 @@ TEST(MorvantMonsterSenses, InTheHardestSkillMonstersMoveTwiceAsOften) {
   }
 }
 
+TEST(MorvantMonsterSenses, AWalkerSteppingDownLandsWithASplash) {
+  for (const auto& [z, splashes] : {std::pair{10, 1}, {0, 0}}) {
+    StartLevel();
+    MapObject& knight = Spawn(Thing::Knight, 0, 0, z);
+    knight.target = &Hero(400, 0);
+    knight.move_dir = Direction::East;
+    knight.move_count = 5;
+    A_PursueTarget(knight);
+    EXPECT_EQ(knight.x, Units(thing_info[Thing::Knight].speed));
+    EXPECT_EQ(knight.z, 0);
+    EXPECT_EQ(record.splashes, splashes);
+  }
+}
+
 TEST(MorvantMonsterDrops, EachKindDropsItsOwnWithItsOwnOdds) {
   // A draw of 0 passes every chance; 84 only those of 84 out of 256.
   using enum Thing;
