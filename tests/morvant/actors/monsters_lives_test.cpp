@@ -140,6 +140,40 @@ TEST(MorvantMonsterSenses, AWalkerSteppingDownLandsWithASplash) {
   }
 }
 
+TEST(MorvantMonsterSenses, NowAndThenAWalkerMakesItsSound) {
+  // Below 3 it sounds; a wizard then gives its sight sound below 128. Table entries 122 and 123
+  // are 2 and 37, 83 and 84 are 0 and 175, and entry 1 is 8.
+  const struct {
+    Thing type;
+    uint8_t index;  // Of the last draw before the step.
+    Sound sound;
+    bool loud;
+  } cases[] = {
+      {Thing::Wizard, 121, Sound::WizardSight, false},
+      {Thing::Wizard, 82, Sound::WizardActive, false},
+      {Thing::Sorcerer2, 82, Sound::SorcererActive, true},
+      {Thing::Knight, 82, Sound::KnightActive, false},
+      {Thing::Knight, 0, Sound::None, false},
+  };
+  for (const auto& c : cases) {
+    StartLevel();
+    MapObject& walker = Spawn(c.type, 0, 0);
+    walker.target = &Hero(400, 0);
+    walker.move_dir = Direction::East;
+    walker.move_count = 5;
+    random_streams.play_index = c.index;
+    A_PursueTarget(walker);
+    SCOPED_TRACE(static_cast<int>(c.type));
+    if (c.sound == Sound::None) {
+      EXPECT_TRUE(record.sounds.empty());
+      continue;
+    }
+    ASSERT_EQ(record.sounds.size(), 1u);
+    EXPECT_EQ(record.sounds[0].sound, c.sound);
+    EXPECT_EQ(record.sounds[0].origin == nullptr, c.loud);
+  }
+}
+
 TEST(MorvantMonsterDrops, EachKindDropsItsOwnWithItsOwnOdds) {
   // A draw of 0 passes every chance; 84 only those of 84 out of 256.
   using enum Thing;
