@@ -17,8 +17,6 @@ struct PlayHost {
   // The console player's status bar: a pickup's palette flash, and a key newly held.
   void (*palette_flash)() = [] {};
   void (*key_awarded)(int key) = [](int) {};
-  // A message appeared or went: the view's top border is drawn again.
-  void (*redraw_top_border)() = [] {};
   void (*leave_level)() = [] {};
   void (*leave_level_by_secret_exit)() = [] {};
   // The status bar draws every field afresh on its next frame.

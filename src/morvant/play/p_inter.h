@@ -5,10 +5,9 @@
 
 namespace tw::morvant {
 
-// Whether ordinary messages are shown, as the menu sets it; and whether a priority message holds
-// the line until its time runs out, when the player's tic releases it.
+// Whether ordinary messages are shown, as the menu sets it. A priority message locks them out
+// (`message_locked`) until the player's tic sees its time run out.
 inline bool show_messages = true;
-inline bool message_locked = false;
 
 inline constexpr int32_t kMessageTics = 140;
 inline constexpr int32_t kBonusFlash = 6;

@@ -4,6 +4,7 @@
 
 #include "morvant/actors/creatures/creatures.h"
 #include "morvant/play/p_actions.h"
+#include "render/r_border.h"
 #include "support/engine.h"
 #include "world/p_game.h"
 
@@ -86,7 +87,7 @@ TEST(MorvantPickups, EachItemGivesItsOwnWithItsMessageAndSound) {
     P_SpecialThing(touch.item, touch.hero);
     SCOPED_TRACE(c.message);
     EXPECT_TRUE(c.given(touch.player()));
-    EXPECT_EQ(record.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(Told(), c.message);
     EXPECT_TRUE(record.HeardLoud(c.sound));
     EXPECT_EQ(record.deleted, std::vector<const MapObject*>{&touch.item});
     EXPECT_GE(touch.player().bonus_count, kBonusFlash);
@@ -133,7 +134,7 @@ TEST(MorvantPickups, WhatIsNotNeededStaysWhereItLies) {
     c.before(touch.player());
     P_SpecialThing(touch.item, touch.hero);
     EXPECT_FALSE(Taken(touch.item)) << static_cast<int>(c.type);
-    EXPECT_TRUE(record.messages.empty());
+    EXPECT_EQ(Told(), "");
   }
   StartLevel();
   Touch morphed(Thing::CrystalVial);
@@ -148,15 +149,17 @@ TEST(MorvantPickups, APriorityMessageHoldsTheLineUntilItExpires) {
   Touch touch(Thing::WandCrystal);
   P_ShowMessage(touch.player(), "HOLD", true);
   P_SpecialThing(touch.item, touch.hero);
-  EXPECT_EQ(record.messages, std::vector<std::string>{"HOLD"});
+  EXPECT_EQ(Told(), "HOLD");
   EXPECT_TRUE(Taken(touch.item)) << "the item is taken all the same";
 
   message_locked = false;  // As the player's tic does when it runs out.
   show_messages = false;
   P_ShowMessage(touch.player(), "QUIET");
-  EXPECT_EQ(record.messages.size(), 1u);
+  EXPECT_EQ(Told(), "HOLD");
+  border_requests.top = false;
   P_ShowMessage(touch.player(), "LOUD", true);
-  EXPECT_EQ(record.messages.back(), "LOUD");
+  EXPECT_EQ(Told(), "LOUD");
+  EXPECT_TRUE(border_requests.top);
 }
 
 TEST(MorvantPickups, AKeyIsToldOnceAndInANetworkGameStaysForTheOthers) {
@@ -169,8 +172,10 @@ TEST(MorvantPickups, AKeyIsToldOnceAndInANetworkGameStaysForTheOthers) {
   EXPECT_EQ(record.keys_shown, std::vector<int>{static_cast<int>(Key::Blue)});
   EXPECT_EQ(touch.player().bonus_count, kBonusFlash);
   EXPECT_FALSE(Taken(touch.item));
+  EXPECT_EQ(Told(), "BLUE KEY");
+  touch.player().message = nullptr;
   P_SpecialThing(touch.item, touch.hero);
-  EXPECT_EQ(record.messages, std::vector<std::string>{"BLUE KEY"});
+  EXPECT_EQ(Told(), "");
   EXPECT_EQ(record.keys_shown.size(), 1u);
 }
 
@@ -200,7 +205,7 @@ TEST(MorvantPickups, ArtifactsGoDormantAndComeBackOnlyInDeathmatch) {
     Touch touch(c.type);
     P_SpecialThing(touch.item, touch.hero);
     SCOPED_TRACE(c.message);
-    EXPECT_EQ(record.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(Told(), c.message);
     EXPECT_EQ(touch.item.state, c.state);
     EXPECT_FALSE(touch.item.flags.Has(Flag::Pickup));
     ASSERT_EQ(record.sounds.size(), 1u);
@@ -213,7 +218,7 @@ TEST(MorvantPickups, ArtifactsGoDormantAndComeBackOnlyInDeathmatch) {
   answers.inventory_has_room = false;
   P_SpecialThing(full.item, full.hero);
   EXPECT_TRUE(full.item.flags.Has(Flag::Pickup));
-  EXPECT_TRUE(record.messages.empty());
+  EXPECT_EQ(Told(), "");
 }
 
 // Follows the state table from `from`, adding up the tics, to the row whose action is `until`.
@@ -268,7 +273,7 @@ TEST(MorvantPickups, ACooperativePlayerCopiesAWeaponAndLeavesIt) {
   EXPECT_EQ(touch.player().bonus_count, kBonusFlash);
   EXPECT_TRUE(record.HeardLoud(Sound::WeaponPickup));
   EXPECT_FALSE(Taken(touch.item));
-  EXPECT_TRUE(record.messages.empty());
+  EXPECT_EQ(Told(), "");
 
   record = {};
   touch.player().ammo[Ammo::Runes] = 0;
@@ -340,7 +345,7 @@ TEST(MorvantPickups, TheBagOfHoldingDoublesTheMaximaOnce) {
   EXPECT_EQ(player.ammo[Ammo::MaceSpheres], 0);
   P_SpecialThing(Spawn(Thing::BagOfHolding, 0, 0), touch.hero);
   EXPECT_EQ(player.max_ammo[Ammo::WandCrystals], 200);
-  EXPECT_EQ(record.messages.back(), "BAG OF HOLDING");
+  EXPECT_EQ(Told(), "BAG OF HOLDING");
 }
 
 TEST(MorvantPickups, PowersLastTheirTimeAndAreToppedUpOnlyWhenNearlySpent) {

@@ -1,6 +1,6 @@
 // The line of text at the top of the view.
-#include "morvant/play/p_host.h"
 #include "morvant/play/p_inter.h"
+#include "render/r_border.h"
 
 namespace tw::morvant {
 
@@ -9,7 +9,7 @@ void P_ShowMessage(Player& player, const char* text, bool priority) {
   if (priority) message_locked = true;
   player.message = text;
   player.message_tics = kMessageTics;
-  play_host.redraw_top_border();
+  border_requests.top = true;
 }
 
 }  // namespace tw::morvant

@@ -30,8 +30,6 @@ constexpr PlayHost kHost{
         },
     .palette_flash = [] { ++record.palette_flashes; },
     .key_awarded = [](int key) { record.keys_shown.push_back(key); },
-    // Every test's messages are the console player's.
-    .redraw_top_border = [] { record.messages.emplace_back(ConsolePlayer().message); },
 };
 
 MapObject& Make(Fixed x, Fixed y, Fixed z, Thing type) {
@@ -86,6 +84,11 @@ bool Record::HeardLoud(Sound sound) const {
   return std::ranges::any_of(sounds, [&](const struct Heard& heard) {
     return heard.sound == sound && heard.origin == nullptr;
   });
+}
+
+std::string Told() {
+  const char* message = ConsolePlayer().message;
+  return message ? message : "";
 }
 
 int Record::Spawned(Thing type) const {

@@ -34,7 +34,6 @@ struct Record {
   std::vector<Launch> launched;
   std::vector<const MapObject*> deleted;
   std::vector<struct Heard> sounds;
-  std::vector<std::string> messages;
   std::vector<Angle> steer_limits;  // Threshold and largest turn of each seeker step.
   std::vector<int32_t> healing_needed;
   std::vector<int> keys_shown;
@@ -47,6 +46,9 @@ struct Record {
   int palette_flashes = 0;
 };
 extern Record record;
+
+// The console player's message, or nothing.
+std::string Told();
 
 // What the stand-ins answer.
 struct Answers {
