@@ -55,6 +55,12 @@ void P_FloatToward(Actor& self, const Position& target, Fixed speed) {
 
 void P_KnockBack(Actor& target, const Position& inflictor, int32_t damage, int32_t mass,
                  Fixed thrust_per_damage) {
+  const KnockBack push = P_AimKnockBack(target, inflictor, damage, mass, thrust_per_damage);
+  P_Push(target, push.angle, push.thrust);
+}
+
+KnockBack P_AimKnockBack(const Actor& target, const Position& inflictor, int32_t damage,
+                         int32_t mass, Fixed thrust_per_damage) {
   Angle angle = R_AngleFromPoint(inflictor, target);
   // The product wraps for a few thousand points of damage. Demos depend on it.
   Fixed thrust = DivideOr(damage * thrust_per_damage, mass, 0);
@@ -66,7 +72,7 @@ void P_KnockBack(Actor& target, const Position& inflictor, int32_t damage, int32
     angle += kAngle180;
     thrust *= 4;
   }
-  P_Push(target, angle, thrust);
+  return {angle, thrust};
 }
 
 bool P_BumpCeiling(Actor& self, bool rebounds) {

@@ -57,6 +57,14 @@ void P_FloatToward(Actor& self, const Position& target, Fixed speed);
 // The push of a hit, before the damage is taken off. A target without mass stays put.
 void P_KnockBack(Actor& target, const Position& inflictor, int32_t damage, int32_t mass,
                  Fixed thrust_per_damage = 100_units / 8);
+// Its direction and strength alone, for a game that pushes some victims its own way. Makes the
+// same draw.
+struct KnockBack {
+  Angle angle = 0;
+  Fixed thrust = 0;
+};
+KnockBack P_AimKnockBack(const Actor& target, const Position& inflictor, int32_t damage,
+                         int32_t mass, Fixed thrust_per_damage);
 
 // Puts a thing that reaches into the ceiling back under it. False when it did not.
 bool P_BumpCeiling(Actor& self, bool rebounds);

@@ -9,6 +9,10 @@ void P_ClearBossSpots();
 void P_RecordBossSpot(Fixed x, Fixed y, Angle angle);
 void P_TeleportToBossSpot(MapObject& boss);
 void P_BossTeleportIfSpots(MapObject& boss);
+bool P_HasBossSpots();
+
+// At level load: the queue of player corpses, the oldest of which goes when it is full.
+void P_ClearCorpseQueue();
 
 // Drops an item of `type` with `chance` out of 256; an amount of 0 keeps the type's own.
 void P_MaybeDropItem(MapObject& source, Thing type, int32_t amount, int32_t chance);

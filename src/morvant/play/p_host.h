@@ -14,6 +14,9 @@ struct PlayHost {
                                                                                Sound, int32_t) {};
   void (*stop_origin_sound)(const Position& origin) = [](const Position&) {};
   void (*show_message)(Player& player, const char* text) = [](Player&, const char*) {};
+  // The console player's status bar: a pickup's palette flash, and a key newly held.
+  void (*palette_flash)() = [] {};
+  void (*key_awarded)(int key) = [](int) {};
   void (*leave_level)() = [] {};
   void (*leave_level_by_secret_exit)() = [] {};
   // The status bar draws every field afresh on its next frame.
@@ -28,5 +31,6 @@ inline constexpr int32_t kFullVolume = 127;
 inline void S_PlaySound(const Position* origin, Sound sound) {
   play_host.play_sound(origin, sound, kFullVolume);
 }
+inline void S_PlaySound(const Actor& origin, Sound sound) { S_PlaySound(&origin, sound); }
 
 }  // namespace tw::morvant

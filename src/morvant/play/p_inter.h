@@ -5,6 +5,13 @@
 
 namespace tw::morvant {
 
+// Whether ordinary messages are shown, as the menu sets it. A priority message locks them out
+// (`message_locked`) until the player's tic sees its time run out.
+inline bool show_messages = true;
+
+inline constexpr int32_t kMessageTics = 140;
+inline constexpr int32_t kBonusFlash = 6;
+
 // A priority message is always shown and locks out ordinary ones while it lasts.
 void P_ShowMessage(Player& player, const char* text, bool priority = false);
 
