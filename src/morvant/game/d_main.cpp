@@ -54,6 +54,8 @@ constexpr PlayHost kPlayHost{
     .show_message = [](Player& player, const char* text) { P_ShowMessage(player, text); },
     .leave_level = G_LeaveLevel,
     .leave_level_by_secret_exit = G_LeaveLevelSecret,
+    // The bar reads the palette and the keys afresh on every frame, so those two need no word.
+    .redraw_status_bar = SB_ForceRedraw,
 };
 
 constexpr SoundWorld kSoundWorld{

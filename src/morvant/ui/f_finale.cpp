@@ -12,8 +12,8 @@
 #include "morvant/game/g_game.h"
 #include "morvant/game/s_sound.h"
 #include "morvant/play/p_player.h"
+#include "morvant/ui/mn_menu.h"
 #include "morvant/ui/tx_font.h"
-#include "morvant/ui/ui_host.h"
 #include "shell/f_flat.h"
 #include "shell/g_flow.h"
 
@@ -88,7 +88,7 @@ void DrawSecondEpisodeEnd() {
     // No menu may be drawn over this picture.
     game.paused = false;
     flow.menu_active = false;
-    screen_host.clear_question();
+    MN_DropQuestion();
     return;
   }
   if (finale.own_palette) {

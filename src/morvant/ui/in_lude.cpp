@@ -7,8 +7,9 @@
 #include "morvant/game/g_game.h"
 #include "morvant/game/s_sound.h"
 #include "morvant/play/p_player.h"
+#include "morvant/ui/am_map.h"
 #include "morvant/ui/in_pictures.h"
-#include "morvant/ui/ui_host.h"
+#include "morvant/ui/sb_bar.h"
 #include "net/d_ticcmd.h"
 #include "render/r_border.h"
 #include "world/p_level.h"
@@ -162,7 +163,7 @@ void IN_StartIntermission() {
   in.skip = false;
   in.counter = 0;
   in.deadline = 0;
-  screen_host.close_automap();
+  AM_StopAutomap();
   S_PlaySong(kIntermissionSong, true);
 }
 
@@ -197,7 +198,7 @@ void IN_TickIntermission() {
 void IN_StopIntermission() {
   intermission.active = false;
   IN_ReleasePictures();
-  screen_host.redraw_status_bar();
+  SB_ForceRedraw();
   border_requests.whole = true;
   G_IntermissionDone();
 }

@@ -497,6 +497,8 @@ bool MN_MenuResponder(const InputEvent& event) {
   return TakeKey(event.key(), event.typed());
 }
 
+void MN_DropQuestion() { menu_state.question = Question::None; }
+
 bool MN_QuestionUp() { return menu_state.question != Question::None; }
 
 void MN_OpenMenu() {

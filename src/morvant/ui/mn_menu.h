@@ -30,6 +30,8 @@ void MN_DrawMenu();
 
 // A yes-or-no question stands in the middle of the screen, without a menu.
 bool MN_QuestionUp();
+// Takes the question down without an answer.
+void MN_DropQuestion();
 
 void MN_OpenMenu();
 void MN_CloseMenu();
