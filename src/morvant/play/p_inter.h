@@ -1,13 +1,13 @@
 // Touching pickups, giving things to players, damage and death.
 #pragma once
 
+#include "engine/config/m_settings.h"
 #include "morvant/play/p_player.h"
 
 namespace tw::morvant {
 
-// Whether ordinary messages are shown, as the menu sets it. A priority message locks them out
-// (`message_locked`) until the player's tic sees its time run out.
-inline bool show_messages = true;
+// Ordinary messages are shown while the `show_messages` setting is on. A priority message locks
+// them out (`message_locked`) until the player's tic sees its time run out.
 
 inline constexpr int32_t kMessageTics = 140;
 inline constexpr int32_t kBonusFlash = 6;

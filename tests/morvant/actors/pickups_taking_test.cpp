@@ -153,7 +153,7 @@ TEST(MorvantPickups, APriorityMessageHoldsTheLineUntilItExpires) {
   EXPECT_TRUE(Taken(touch.item)) << "the item is taken all the same";
 
   message_locked = false;  // As the player's tic does when it runs out.
-  show_messages = false;
+  show_messages = 0;
   P_ShowMessage(touch.player(), "QUIET");
   EXPECT_EQ(Told(), "HOLD");
   border_requests.top = false;

@@ -112,7 +112,7 @@ void StartLevel(const sample::MapBuilder& map) {
   game.player_in_game[0] = true;
   level.time = 0;
   players = {};
-  show_messages = true;
+  show_messages = 1;
   message_locked = false;
   P_ClearBossSpots();
   P_ClearCorpseQueue();
