@@ -21,6 +21,9 @@ struct PlayHost {
   void (*leave_level_by_secret_exit)() = [] {};
   // The status bar draws every field afresh on its next frame.
   void (*redraw_status_bar)() = [] {};
+  void (*start_level_music)() = [] {};
+  // Gives the player a body at one of the level's deathmatch starts.
+  void (*spawn_at_deathmatch_spot)(Player& player) = [](Player&) {};
 };
 
 // Set by P_InitRules.
