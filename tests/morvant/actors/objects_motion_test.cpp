@@ -246,8 +246,8 @@ TEST(MorvantMotion, MissilesMeetingFloorsAndCeilings) {
   } cases[] = {
       {"bursts", Thing::WandMissile, "CEILING", 2_units, -4_units, false, false,
        State::WandMissileBurst, 0},
-      {"bounces", Thing::MaceBall, "CEILING", 2_units, -4_units, false, true, State::MaceBallBurst,
-       4_units},
+      {"bounces", Thing::WandMissile, "CEILING", 2_units, -4_units, false, true,
+       State::WandMissileBurst, 4_units},
       {"climbs", Thing::FloorFire, "CEILING", 2_units, -4_units, false, true, State::FloorFire,
        -4_units},
       {"hits the roof", Thing::WandMissile, "CEILING", 240_units, 20_units, false, false,
@@ -261,6 +261,7 @@ TEST(MorvantMotion, MissilesMeetingFloorsAndCeilings) {
     StartLevel(Room({.ceiling = 256, .ceiling_flat = c.ceiling_flat}));
     MapObject& missile = P_CreateMobj(0, 64_units, c.z, c.type);
     missile.flags.Set({Flag::Missile, Flag::NoGravity});
+    if (c.after_vz > 0) missile.flags2.Set(Flag2::BouncesOnFloor);
     missile.vx = 3_units;
     missile.vz = c.vz;
     P_MobjVerticalMove(missile);

@@ -33,6 +33,7 @@ TEST(MorvantSpawning, ThingsArePlacedByTheRulesOfTheGame) {
   ASSERT_EQ(All(Thing::Player).size(), 1u);
   EXPECT_EQ(players[0].body, All(Thing::Player)[0]);
   EXPECT_EQ(heard.console_spawns, 1);
+  EXPECT_EQ(players[0].view_z, kViewZBeforeFirstTic);
   EXPECT_EQ(All(Thing::TomeOfVigor).size(), 1u);
   EXPECT_EQ(All(Thing::MaceSpheres).size(), 1u);
   ASSERT_EQ(All(Thing::Imp).size(), 1u);  // The other is for the easy skills only.

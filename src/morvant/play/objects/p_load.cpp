@@ -53,7 +53,6 @@ void CheckEveryPlayerHasABody() {
 }  // namespace
 
 void P_LoadLevel(int32_t episode, int32_t map, Skill /*skill*/) {
-  ConsolePlayer().view_z = kViewZBeforeFirstTic;
   play_host.start_level_music();
   ForgetOldLevel();
   W_ReloadWad();
@@ -66,6 +65,7 @@ void P_LoadLevel(int32_t episode, int32_t map, Skill /*skill*/) {
   P_PlaceMace();
   if (game.deathmatch) SpawnAtDeathmatchStarts();
   CheckEveryPlayerHasABody();
+  ConsolePlayer().view_z = kViewZBeforeFirstTic;  // Only now: a new life would clear it.
   P_StartLevelTimer();
   P_SpawnSpecials();
 }
