@@ -19,6 +19,10 @@ struct Special {
 };
 
 struct MapObject : Actor {
+  // Defined with the level machinery, which holds the virtual table, so that the thinker below
+  // can be defined by whatever is linked with it.
+  ~MapObject() override;
+
   const ThingInfo& info() const { return thing_info[type]; }
 
   // Runs P_MobjTick, or P_BlasterMobjTick for a blaster missile.

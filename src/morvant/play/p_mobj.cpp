@@ -1,0 +1,7 @@
+#include "morvant/play/p_mobj.h"
+
+namespace tw::morvant {
+
+MapObject::~MapObject() = default;
+
+}  // namespace tw::morvant
