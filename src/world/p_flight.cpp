@@ -65,15 +65,21 @@ Actor* P_FindThingAtHeight(const Actor& self, Fixed z) {
   return found;
 }
 
+bool P_TurnToward(const Actor& self, const Position& target, Angle& turn) {
+  const Angle wanted = R_AngleFromPoint(self, target);
+  const bool ahead = wanted > self.angle;
+  const Angle apart = ahead ? wanted - self.angle : self.angle - wanted;
+  const bool shorter_round_the_back = apart > kAngle180;
+  turn = shorter_round_the_back ? ~apart : apart;
+  return ahead != shorter_round_the_back;
+}
+
 void P_SteerToward(Actor& missile, const Actor& target, Fixed speed, Angle threshold,
                    Angle max_turn) {
-  const Angle wanted = R_AngleFromPoint(missile, target);
-  const bool ahead = wanted > missile.angle;
-  const Angle apart = ahead ? wanted - missile.angle : missile.angle - wanted;
-  const bool shorter_round_the_back = apart > kAngle180;
-  Angle turn = shorter_round_the_back ? ~apart : apart;  // One short; demos depend on it.
+  Angle turn = 0;
+  const bool counter_clockwise = P_TurnToward(missile, target, turn);
   if (turn > threshold) turn = std::min(turn >> 1, max_turn);
-  P_SetCourse(missile, missile.angle + (ahead != shorter_round_the_back ? turn : -turn), speed);
+  P_SetCourse(missile, missile.angle + (counter_clockwise ? turn : -turn), speed);
   if (!P_HeightsOverlap(missile, missile.z, target)) {
     missile.vz = (target.z - missile.z) / P_TravelTime(missile, target, speed);
   }

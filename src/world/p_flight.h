@@ -36,6 +36,10 @@ inline bool P_HeightsOverlap(const Actor& self, Fixed z, const Actor& other) {
 // The solid thing that it would touch at height `z`, or null.
 Actor* P_FindThingAtHeight(const Actor& self, Fixed z);
 
+// The shorter way to face the target: true for counter-clockwise. `turn` gets its size, one short
+// when the turn is the long way round from the first angle; demos depend on it.
+bool P_TurnToward(const Actor& self, const Position& target, Angle& turn);
+
 // A turn of more than `threshold` is halved, and then at most `max_turn`.
 void P_SteerToward(Actor& missile, const Actor& target, Fixed speed, Angle threshold,
                    Angle max_turn);

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "world/m_random.h"
+#include "world/p_angles.h"
 #include "world/p_blockmap.h"
+#include "world/p_common_flags.h"
 #include "world/p_geometry.h"
 #include "world/p_spots.h"
+#include "world/p_view.h"
 
 namespace tw {
 
@@ -49,6 +52,22 @@ void P_PlaceNewActor(Actor& self, Fixed x, Fixed y, const Info& info, int player
   P_LinkThing(self);
   self.floor_z = SectorOf(self).floor_height;
   self.ceiling_z = SectorOf(self).ceiling_height;
+}
+
+// Joins a player to the body just made for it at a start, in that player's colours. The game then
+// readies the weapons and whatever else its new lives need.
+template <typename Player, typename Body>
+void P_EnterNewBody(Player& player, Body& body, const MapThing& start, int number) {
+  body.flags.Set(ActorFlags::FromBits(number << common_flag::kTranslationShift));
+  body.angle = AngleFromDegrees45(start.angle);
+  body.player = &player;
+  body.health = player.health;
+
+  player.body = &body;
+  player.player_state = PlayerState::Alive;
+  player.refire = 0;
+  player.message = nullptr;
+  P_ResetView(player);
 }
 
 }  // namespace tw

@@ -54,16 +54,7 @@ void P_SpawnPlayer(const MapThing& start) {
   if (player.player_state == PlayerState::Reborn) G_PlayerReborn(player);
 
   MapObject& body = P_CreateMobj(Units(start.x), Units(start.y), kOnFloor, Thing::Player);
-  body.flags.Set(ActorFlags::FromBits(number << kTranslationShift));
-  body.angle = AngleFromDegrees45(start.angle);
-  body.player = &player;
-  body.health = player.health;
-
-  player.body = &body;
-  player.player_state = PlayerState::Alive;
-  player.refire = 0;
-  player.message = nullptr;
-  P_ResetView(player);
+  P_EnterNewBody(player, body, start, number);
   P_SetupWeaponSprites(player);
   if (game.deathmatch) player.keys.fill(true);
   if (player.is_console()) play_host.console_player_spawned();

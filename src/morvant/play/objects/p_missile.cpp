@@ -122,12 +122,7 @@ MapObject* P_LaunchPlayerMissileAngle(MapObject& source, Thing type, Angle angle
 }
 
 int P_AngleToward(const MapObject& source, const MapObject& target, Angle& delta) {
-  const Angle wanted = R_AngleFromPoint(source, target);
-  const bool ahead = wanted > source.angle;
-  const Angle apart = ahead ? wanted - source.angle : source.angle - wanted;
-  const bool round_the_back = apart > kAngle180;
-  delta = round_the_back ? ~apart : apart;  // One short of the true turn; demos depend on it.
-  return ahead != round_the_back;
+  return P_TurnToward(source, target, delta);
 }
 
 bool P_SteerSeeker(MapObject& missile, Angle threshold, Angle max_turn) {

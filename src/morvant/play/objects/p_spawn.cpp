@@ -110,19 +110,10 @@ void P_SpawnPlayer(const MapThing& start) {
   if (player.player_state == PlayerState::Reborn) G_PlayerReborn(player);
 
   MapObject& body = P_CreateMobj(Units(start.x), Units(start.y), kOnFloor, Thing::Player);
-  body.flags.Set(ActorFlags::FromBits(number << kTranslationShift));
-  body.angle = AngleFromDegrees45(start.angle);
-  body.player = &player;
-  body.health = player.health;
-
-  player.body = &body;
-  player.player_state = PlayerState::Alive;
-  player.refire = 0;
-  player.message = nullptr;
+  P_EnterNewBody(player, body, start, number);
   player.morph_tics = 0;
   player.rain1 = nullptr;
   player.rain2 = nullptr;
-  P_ResetView(player);
   for (PlayerSprite& overlay : player.overlays) overlay.state = Number(State::Null);
   player.pending_weapon = player.ready_weapon;
   P_RaisePendingWeapon(player);
