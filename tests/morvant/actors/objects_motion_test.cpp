@@ -272,6 +272,41 @@ TEST(MorvantMotion, MissilesMeetingFloorsAndCeilings) {
   }
 }
 
+// East of x = 256 the ceiling is 64 units high.
+TEST(MorvantMotion, WhatAWallStopsUnderASkyVanishesButASkullDrops) {
+  const struct {
+    const char* what;
+    Thing type;
+    bool missile;
+    const char* ceiling_flat;
+    bool removed;
+    State state;
+    Fixed vz;
+  } cases[] = {
+      {"into the sky", Thing::WandMissile, true, "F_SKY1", true, State::WandMissile, 0},
+      {"against a wall", Thing::WandMissile, true, "CEILING", false, State::WandMissileBurst, 0},
+      {"a skull", Thing::Skull, true, "F_SKY1", false, State::Skull, -1_units},
+      {"no missile", Thing::Imp, false, "F_SKY1", false, State::ImpStand, 0},
+  };
+  for (const auto& c : cases) {
+    MapBuilder map;
+    map.AddSector(Box(0, 0, 256, 256), {.ceiling = 256});
+    map.AddSector(Box(256, 0, 512, 256), {.ceiling = 64, .ceiling_flat = c.ceiling_flat});
+    map.AddThing({.x = 64, .y = 64, .type = 1});
+    StartLevel(map);
+    MapObject& thing = P_CreateMobj(244_units, 128_units, 100_units, c.type);
+    thing.flags.Set(Flag::NoGravity);
+    if (c.missile) thing.flags.Set(Flag::Missile);
+    thing.vx = 10_units;
+    P_MobjHorizontalMove(thing);
+    EXPECT_EQ(thing.removed(), c.removed) << c.what;
+    EXPECT_EQ(thing.x, 244_units) << c.what;
+    EXPECT_EQ(thing.vx, c.removed ? 10_units : 0) << c.what;  // What is gone is left as it was.
+    EXPECT_EQ(thing.state, c.state) << c.what;
+    EXPECT_EQ(thing.vz, c.vz) << c.what;
+  }
+}
+
 TEST(MorvantMotion, AWhirlwindSurvivesFiftyNineCollisions) {
   StartLevel();
   MapObject& whirlwind = P_CreateMobj(0, 64_units, 0, Thing::Whirlwind);
