@@ -1,6 +1,7 @@
 // The object thinker: states, wind, friction, landing, planes and riding on other things.
 #include "morvant/play/p_actions.h"
 #include "objects_world.h"
+#include "world/p_angles.h"
 #include "world/p_blockmap.h"
 #include "world/p_flight.h"
 
@@ -217,6 +218,29 @@ TEST(MorvantMotion, HardLandingsJoltTheViewOfPlayersThatDoNotFly) {
     EXPECT_EQ(players[0].recentring, !flying);
     EXPECT_EQ(heard.count(Sound::PlayerLand), flying ? 0 : 1);
   }
+}
+
+TEST(MorvantMotion, FliersHoverOnEveryOtherPairOfTicsAndLowGravityFallsSlowly) {
+  StartLevel();
+  MapObject& body = Body();
+  body.flags.Set(Flag::NoGravity);
+  body.flags2.Set(Flag2::Flies);
+  body.z = 20_units;
+  level.time = 1;
+  P_MobjVerticalMove(body);
+  EXPECT_EQ(body.z, 20_units);
+  level.time = 2;  // 2 x 409 / 4 = 204 fine angles.
+  P_MobjVerticalMove(body);
+  EXPECT_EQ(body.z, 20_units + FineSine(204));
+
+  MapObject& feather = P_CreateMobj(64_units, 0, 40_units, Thing::Feather);
+  feather.flags.Clear(Flag::NoGravity);
+  feather.flags2.Set(Flag2::LowGravity);
+  P_MobjVerticalMove(feather);
+  EXPECT_EQ(feather.vz, -kFracUnit / 4);
+  P_MobjVerticalMove(feather);
+  EXPECT_EQ(feather.vz, -kFracUnit * 3 / 8);
+  EXPECT_EQ(feather.z, 40_units - kFracUnit / 4);
 }
 
 TEST(MorvantMotion, ACorpseThatReachesTheFloorEntersItsCrashState) {
