@@ -56,6 +56,8 @@ constexpr PlayHost kPlayHost{
     .leave_level_by_secret_exit = G_LeaveLevelSecret,
     // The bar reads the palette and the keys afresh on every frame, so those two need no word.
     .redraw_status_bar = SB_ForceRedraw,
+    .start_level_music = S_StartLevelMusic,
+    .spawn_at_deathmatch_spot = G_SpawnAtDeathmatchSpot,
 };
 
 constexpr SoundWorld kSoundWorld{
