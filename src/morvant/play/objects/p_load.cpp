@@ -1,4 +1,6 @@
 // Setting up a level: its map, its things, its players and its specials.
+#include <string>
+
 #include "engine/system/i_system.h"
 #include "engine/system/z_zone.h"
 #include "engine/util/m_string.h"
@@ -27,8 +29,8 @@ void ForgetOldLevel() {
   Z_FreeTagRange(ZT_LEVEL, ZT_LEVEL_SPECIAL);
 }
 
-// In deathmatch each player stands for a moment at its cooperative start, so that the choice of
-// a deathmatch start can see where the others are.
+// In deathmatch each player stands for a moment at its cooperative start, so that the test of a
+// deathmatch start has a body to try there.
 void SpawnAtDeathmatchStarts() {
   for (int number = 0; number < kMaxPlayers; ++number) {
     if (!game.player_in_game[number]) continue;
@@ -42,10 +44,10 @@ void SpawnAtDeathmatchStarts() {
   }
 }
 
-void CheckEveryPlayerHasABody() {
+void CheckEveryPlayerHasABody(const std::string& marker) {
   for (int number = 0; number < kMaxPlayers; ++number) {
     if (game.player_in_game[number] && !players[number].body) {
-      I_Error("P_LoadLevel: E%iM%i has no start for player %i", game.episode, game.map, number + 1);
+      I_Error("P_LoadLevel: %s has no start for player %i", marker.c_str(), number + 1);
     }
   }
 }
@@ -56,7 +58,8 @@ void P_LoadLevel(int32_t episode, int32_t map, Skill /*skill*/) {
   play_host.start_level_music();
   ForgetOldLevel();
   W_ReloadWad();
-  P_ReadMap(W_GetNumForName(M_Format("E%cM%c", '0' + episode, '0' + map)));
+  const std::string marker = M_Format("E%cM%c", '0' + episode, '0' + map);
+  P_ReadMap(W_GetNumForName(marker));
 
   P_InitAmbientSound();
   P_ClearBossSpots();
@@ -64,7 +67,7 @@ void P_LoadLevel(int32_t episode, int32_t map, Skill /*skill*/) {
   P_LoadThings();
   P_PlaceMace();
   if (game.deathmatch) SpawnAtDeathmatchStarts();
-  CheckEveryPlayerHasABody();
+  CheckEveryPlayerHasABody(marker);
   ConsolePlayer().view_z = kViewZBeforeFirstTic;  // Only now: a new life would clear it.
   P_StartLevelTimer();
   P_SpawnSpecials();
