@@ -84,8 +84,8 @@ inline void StartLevel(const sample::MapData& map, const Game& settings = Single
   WriteLevel(map);
   P_InitRules({
       .play_sound = [](const Position*, Sound sound, int32_t) { heard.sounds.push_back(sound); },
+      .redraw_status_bar = [] { ++heard.console_spawns; },
       .spawn_at_deathmatch_spot = SpawnAtDeathmatchSpot,
-      .console_player_spawned = [] { ++heard.console_spawns; },
   });
   P_InitTerrainTypes();
   for (Player& player : players) {

@@ -118,7 +118,7 @@ void P_SpawnPlayer(const MapThing& start) {
   player.pending_weapon = player.ready_weapon;
   P_RaisePendingWeapon(player);
   if (game.deathmatch) player.keys.fill(1);
-  if (player.is_console()) play_host.console_player_spawned();
+  if (player.is_console()) play_host.redraw_status_bar();
 }
 
 void P_ClearMaceSpots() { mace.count = 0; }
