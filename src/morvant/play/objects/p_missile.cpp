@@ -68,10 +68,11 @@ MapObject* LaunchForPlayer(MapObject& source, Thing type, Angle angle) {
   last_player_missile = &missile;
 
   // The blaster's missile is so fast that it starts only an eighth of a tic out.
-  const int shift = type == Thing::BlasterMissile ? 3 : 1;
-  missile.x += missile.vx >> shift;
-  missile.y += missile.vy >> shift;
-  missile.z += missile.vz >> shift;
+  // Divided, not shifted: a negative momentum rounds toward zero.
+  const int32_t part = type == Thing::BlasterMissile ? 8 : 2;
+  missile.x += missile.vx / part;
+  missile.y += missile.vy / part;
+  missile.z += missile.vz / part;
   if (!P_AttemptMove(missile, missile.x, missile.y)) {
     P_DetonateMissile(missile);
     return nullptr;

@@ -150,9 +150,9 @@ void P_BlasterMobjTick(MapObject& missile) {
   constexpr int kSteps = 8;
   constexpr Fixed kSmokeDrop = 8_units;
   if (missile.vx != 0 || missile.vy != 0 || missile.z != missile.floor_z || missile.vz != 0) {
-    const Fixed dx = missile.vx >> 3;
-    const Fixed dy = missile.vy >> 3;
-    const Fixed dz = missile.vz >> 3;
+    const Fixed dx = missile.vx / 8;  // Toward zero, as a division rounds.
+    const Fixed dy = missile.vy / 8;
+    const Fixed dz = missile.vz / 8;
     const bool across = dx != 0 || dy != 0;
     for (int step = 0; step < kSteps; ++step) {
       if (across && !P_AttemptMove(missile, missile.x + dx, missile.y + dy)) {
