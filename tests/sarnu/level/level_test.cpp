@@ -13,8 +13,14 @@ using namespace test;
 MapData TwoRoomsWithSpecials() {
   MapBuilder map = tw::test::TwoRooms();
   map.SetLine({0, 96}, {0, 160}, {.special = 80, .args = {5, 0, 1, 2, 3}});
-  map.AddThing({.x = 64, .y = 128, .angle = 90, .type = 1, .tid = 7, .height = 24,
-                .special = 74, .args = {2, 1, 0, 0, 9}});
+  map.AddThing({.x = 64,
+                .y = 128,
+                .angle = 90,
+                .type = 1,
+                .tid = 7,
+                .height = 24,
+                .special = 74,
+                .args = {2, 1, 0, 0, 9}});
   return map.Build();
 }
 
@@ -22,9 +28,9 @@ TEST(LevelLoading, ReadsTheScriptedFormatInOrder) {
   game.deathmatch = 0;
   const MapData data = TwoRoomsWithSpecials();
   LoadLevel(data);
-  EXPECT_EQ(host_calls, (std::vector<std::string>{"reset players", "loading song", "things 1",
-                                                  "specials", "view 1", "cache", "lightning",
-                                                  "silence", "song 1"}));
+  EXPECT_EQ(host_calls,
+            (std::vector<std::string>{"reset players", "loading song", "things 1", "specials",
+                                      "view 1", "cache", "lightning", "silence", "song 1"}));
   const Line& line = level.lines.at(data.FindLine({0, 96}, {0, 160}));
   EXPECT_EQ(line.special, 80);
   EXPECT_EQ(line.args, (SpecialArgs{5, 0, 1, 2, 3}));
@@ -54,8 +60,8 @@ TEST(LevelLoading, TimesOnlyDeathmatches) {
     game_timer = 1234;
     LoadLevel(TwoRoomsWithSpecials());
     EXPECT_EQ(game_timer, c.timer) << c.deathmatch;
-    const bool bodies = std::find(host_calls.begin(), host_calls.end(), "deathmatch bodies") !=
-                        host_calls.end();
+    const bool bodies =
+        std::find(host_calls.begin(), host_calls.end(), "deathmatch bodies") != host_calls.end();
     EXPECT_EQ(bodies, c.deathmatch != 0);
   }
   tw::test::SetCommandLine({});

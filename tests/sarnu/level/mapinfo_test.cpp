@@ -117,6 +117,7 @@ TEST(MapInfo, KeepsTheSongsOfTheSoundScript) {
   EXPECT_EQ(map_info[kLastMap - 1].song, kDefaultSong);
 }
 
+// Each test runs in a process of its own, so no file with a "SKY1" lump has been added before.
 TEST(MapInfo, TheShortDataSetDefaultsToTheSecondSky) {
   EXPECT_EXIT(
       {
