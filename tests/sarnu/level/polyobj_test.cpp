@@ -7,6 +7,7 @@
 #include <set>
 
 #include "level_fixture.h"
+#include "script_assembler.h"
 #include "world/p_blockmap.h"
 #include "world/p_geometry.h"
 
@@ -14,6 +15,7 @@ namespace tw::sarnu {
 namespace {
 
 using namespace test;
+using test::ScriptAssembler;
 
 constexpr Point kMiddle{128, 128};
 constexpr int kX = kMiddle.x;
@@ -120,6 +122,20 @@ TEST(Polyobjects, TurnAQuarterAndStop) {
   EXPECT_NEAR(UnitsOf(first.v1->y) - kY, x, 0.05);
   EXPECT_EQ(first.line->dx, first.v2->x - first.v1->x);
   EXPECT_TRUE(MoversOf<PolyTurner>().empty());
+}
+
+TEST(Polyobjects, WakeTheScriptsThatWaitWhenTheyStop) {
+  ScriptAssembler code;
+  code.Script(kOpenScriptBase)(Op::WaitForPolyobjDirect, {1})(Op::IncrementMapVar, {0})(Op::End);
+  MapData data = PolyRooms({{kMiddle}}).Build();
+  data.scripts = code.Build();
+  LoadLevel(data);
+  script_map_vars[0] = 0;
+  ASSERT_TRUE(EV_RotatePoly({1, 8, 64}, 1, Override::Off));
+  RunTics(63);  // The script has begun to wait.
+  EXPECT_EQ(script_map_vars[0], 0);
+  RunTics(2);
+  EXPECT_EQ(script_map_vars[0], 1);
 }
 
 TEST(Polyobjects, TurningPushesWhatIsInTheWay) {
