@@ -5,6 +5,7 @@
 #include "engine/util/m_string.h"
 #include "engine/wad/w_wad.h"
 #include "sarnu/level/sc_reader.h"
+#include "sarnu/render/r_sarnu.h"
 #include "world/p_surfaces.h"
 
 namespace tw::sarnu {
@@ -184,6 +185,12 @@ std::string_view P_MapSongName(int map) {
 void P_SetMapSongName(int map, std::string_view name) {
   if (map < kFirstMap || map > map_count) return;
   map_info[map].song = name.substr(0, kSongNameLength);
+}
+
+void R_SetLevelSkies(int map) {
+  skies = {.first = {.texture = P_MapSky1Texture(map), .scroll_speed = P_MapSky1Scroll(map)},
+           .second = {.texture = P_MapSky2Texture(map), .scroll_speed = P_MapSky2Scroll(map)},
+           .doubled = P_MapDoubleSky(map)};
 }
 
 }  // namespace tw::sarnu

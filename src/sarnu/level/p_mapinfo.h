@@ -79,4 +79,7 @@ std::string_view P_MapSongName(int map);
 // Keeps the first ten characters; only for maps 1 to map_count.
 void P_SetMapSongName(int map, std::string_view name);
 
+// Hands the map's skies to the renderer, unscrolled.
+void R_SetLevelSkies(int map);
+
 }  // namespace tw::sarnu

@@ -53,6 +53,7 @@ void P_LoadLevel(int map) {
     }
   }
   level_host.spawn_specials();
+  R_SetLevelSkies(map);
   level_host.set_view(map);
   if (precache_graphics) level_host.cache_graphics();
   level_host.start_lightning();

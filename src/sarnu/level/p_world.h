@@ -30,7 +30,7 @@ struct LevelHost {
   // In deathmatch, after the polyobjects and scripts.
   void (*give_deathmatch_bodies)() = [] {};
   void (*spawn_specials)() = [] {};
-  // The map's colour maps and skies.
+  // After the skies: the map's colour maps (P_MapFadeTable).
   void (*set_view)(int map) = [](int) {};
   void (*cache_graphics)() = [] {};
   // Last: lightning, silence, then the map's song.
@@ -52,5 +52,11 @@ void P_Init();
 
 // Replaces the old level, gives every player in the game a body and starts the map's song.
 void P_LoadLevel(int map);
+
+// For a player without a body, which the search for a free spot needs.
+void P_EnterDeathmatch(int player);
+
+// One tic, unless the game is paused.
+void P_RunPlayTick();
 
 }  // namespace tw::sarnu

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sarnu/render/r_sarnu.h"
 #include "support/engine.h"
 #include "world/p_surfaces.h"
 
@@ -53,6 +54,11 @@ TEST(MapInfo, ReadsEachKeyword) {
   EXPECT_TRUE(P_MapDoubleSky(1));
   EXPECT_TRUE(P_MapLightning(1));
   EXPECT_EQ(P_MapFadeTable(1), W_GetNumForName("FOGMAP"));
+  skies.first.offset = 99;
+  R_SetLevelSkies(1);
+  EXPECT_EQ(std::vector<int>({skies.first.texture, skies.first.scroll_speed, skies.first.offset,
+                              skies.second.texture, skies.second.scroll_speed, skies.doubled}),
+            std::vector<int>({3, 5 << 8, 0, 2, -2 << 8, 1}));
 
   // A block that names only a name has the defaults, and its own number to warp to.
   EXPECT_EQ(P_MapName(2), "Seven Portals");

@@ -264,7 +264,7 @@ TEST(Polyobjects, MirrorsMoveTheOtherWay) {
 
 TEST(PolyobjectsDeathTest, StopsAtABadPolyobject) {
   const Point c = BuildCorner(1);
-  const auto corner_segs = [c](MapData& map, Point at) {
+  const auto corner_segs = [](MapData& map, Point at) {
     std::vector<sample::SegRecord*> segs;
     for (sample::SegRecord& seg : map.segs) {
       if (map.vertices[seg.v2] == at) segs.push_back(&seg);
