@@ -1,7 +1,6 @@
 #include "sarnu/level/p_polyobj.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/system/i_system.h"
 #include "sarnu/level/scripts/p_scripts.h"
@@ -26,7 +25,8 @@ Polyobj& Get(int32_t number, const char* message) {
 
 int32_t SequenceTypeOf(int32_t type) { return type < kPolySequenceTypes ? type : 0; }
 
-// The turning speeds: a1 eighths of a 256th of a turn per tic, with 8-bit wrap of the sign.
+// In eighths of a 256th of a turn per tic. The byte's top bit ends up as the sign, so a speed
+// above 127 turns the other way.
 int32_t TurnSpeed(int32_t a1, int32_t direction) {
   const auto raw = static_cast<int32_t>(static_cast<uint32_t>(a1 * direction) * 0x1000000u);
   return raw >> 3;

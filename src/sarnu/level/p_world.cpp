@@ -21,7 +21,6 @@ const WorldRules kSarnuWorldRules{
 std::string P_MapLumpName(int map) { return M_Format("MAP%02d", map); }
 
 void P_Init() {
-  world_rules.map_format = kSarnuWorldRules.map_format;
   P_ReadMapInfo();
   level_host.start_up();
 }
