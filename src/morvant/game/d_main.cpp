@@ -46,7 +46,7 @@ constexpr int kMaxVolume = 15;
 
 constexpr PlayHost kPlayHost{
     .play_sound =
-        [](const Position* origin, Sound sound, int32_t volume) {
+        [](SoundOrigin origin, Sound sound, int32_t volume) {
           if (volume == kFullVolume) return S_PlaySound(origin, sound);
           S_PlaySoundAtVolume(origin, sound, volume);
         },

@@ -83,7 +83,7 @@ inline void StartLevel(const sample::MapData& map, const Game& settings = Single
   heard = {};
   WriteLevel(map);
   P_InitRules({
-      .play_sound = [](const Position*, Sound sound, int32_t) { heard.sounds.push_back(sound); },
+      .play_sound = [](SoundOrigin, Sound sound, int32_t) { heard.sounds.push_back(sound); },
       .redraw_status_bar = [] { ++heard.console_spawns; },
       .spawn_at_deathmatch_spot = SpawnAtDeathmatchSpot,
   });

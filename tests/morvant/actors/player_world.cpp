@@ -162,8 +162,8 @@ void PlayerTest::SetUp() {
   message_locked = false;
   P_InitRules({
       .play_sound =
-          [](const Position* origin, Sound sound, int32_t) {
-            calls.sounds.push_back({origin, sound});
+          [](SoundOrigin origin, Sound sound, int32_t) {
+            calls.sounds.push_back({origin.position, sound});
           },
       .redraw_status_bar = [] { ++calls.status_bar_redraws; },
   });

@@ -134,8 +134,8 @@ void WeaponTest::SetUp() {
   players = {};
   last_player_missile = nullptr;
   puff_type = Thing::StaffPuff;
-  P_InitRules({.play_sound = [](const Position* origin, Sound sound, int32_t) {
-    calls.sounds.push_back({origin, sound});
+  P_InitRules({.play_sound = [](SoundOrigin origin, Sound sound, int32_t) {
+    calls.sounds.push_back({origin.position, sound});
   }});
   sample::MapBuilder map;
   map.AddSector(sample::Box(0, 0, 512, 512));

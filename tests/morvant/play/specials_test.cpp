@@ -31,7 +31,7 @@ struct Heard {
 } heard;
 
 constexpr PlayHost kHost{
-    .play_sound = [](const Position*, Sound sound, int32_t) { heard.sounds.push_back(sound); },
+    .play_sound = [](SoundOrigin, Sound sound, int32_t) { heard.sounds.push_back(sound); },
     .stop_origin_sound = [](const Position&) { ++heard.stopped; },
     .show_message = [](Player&, const char* text) { heard.messages.emplace_back(text); },
     .leave_level = [] { ++heard.exits; },

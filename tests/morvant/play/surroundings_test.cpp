@@ -24,8 +24,8 @@ int tic = 0;
 
 constexpr PlayHost kHost{
     .play_sound =
-        [](const Position* origin, Sound sound, int32_t volume) {
-          EXPECT_EQ(origin, nullptr);
+        [](SoundOrigin origin, Sound sound, int32_t volume) {
+          EXPECT_EQ(origin.position, nullptr);
           played.push_back({tic, sound, volume});
         },
 };

@@ -25,8 +25,8 @@ struct Body final : MapObject {
 
 constexpr PlayHost kHost{
     .play_sound =
-        [](const Position* origin, Sound sound, int32_t) {
-          record.sounds.push_back({origin, sound});
+        [](SoundOrigin origin, Sound sound, int32_t) {
+          record.sounds.push_back({origin.position, sound});
         },
     .palette_flash = [] { ++record.palette_flashes; },
     .key_awarded = [](int key) { record.keys_shown.push_back(key); },
