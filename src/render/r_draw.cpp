@@ -217,13 +217,18 @@ void R_DrawFuzzColumn(const Column& column) {
   });
 }
 
-void R_DrawTLColumn(const Column& column) {
-  PaintInside("R_DrawTLColumn", column, Lit(column, Repeating(column.source), kBlended));
-}
+void R_DrawTLColumn(const Column& column) { R_DrawTLColumnNamed("R_DrawTLColumn", column); }
 
 void R_DrawSwappedTLColumn(const Column& column) {
-  PaintInside("R_DrawSwappedTLColumn", column,
-              Lit(column, Repeating(column.source), kBlendedSwapped));
+  R_DrawSwappedTLColumnNamed("R_DrawSwappedTLColumn", column);
+}
+
+void R_DrawTLColumnNamed(const char* name, const Column& column) {
+  PaintInside(name, column, Lit(column, Repeating(column.source), kBlended));
+}
+
+void R_DrawSwappedTLColumnNamed(const char* name, const Column& column) {
+  PaintInside(name, column, Lit(column, Repeating(column.source), kBlendedSwapped));
 }
 
 void R_DrawMappedTLColumn(const Column& column) {

@@ -58,6 +58,9 @@ void R_DrawFuzzColumn(const Column& column);
 // Translucent: blend_table[frame * 256 + source], and with the two swapped.
 void R_DrawTLColumn(const Column& column);
 void R_DrawSwappedTLColumn(const Column& column);
+// The same, reporting a column outside the view under the given name.
+void R_DrawTLColumnNamed(const char* name, const Column& column);
+void R_DrawSwappedTLColumnNamed(const char* name, const Column& column);
 
 // Recoloured and blended like R_DrawTLColumn, without and with the 128-row repeat.
 void R_DrawMappedTLColumn(const Column& column);

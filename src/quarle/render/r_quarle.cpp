@@ -4,6 +4,7 @@
 
 #include "engine/video/v_video.h"
 #include "net/d_loop.h"
+#include "quarle/data/sprites.h"
 #include "render/r_border.h"
 #include "render/r_flats.h"
 #include "render/r_sprite_defs.h"
@@ -20,8 +21,8 @@ constexpr int kTranslationShift = 28;
 constexpr Fixed kFootClip = 10_units;
 
 // The two strengths of translucency.
-constexpr ColumnDrawer kShadowDrawer = R_DrawTLColumn;
-constexpr ColumnDrawer kPartlyVisibleDrawer = R_DrawSwappedTLColumn;
+constexpr ColumnDrawer kShadowDrawer = R_DrawFuzzColumn2;
+constexpr ColumnDrawer kPartlyVisibleDrawer = R_DrawFuzzColumn;
 
 // clang-format off
 constexpr Translation kTranslations[] = {
@@ -41,16 +42,16 @@ RenderStartup startup_screen;
 std::optional<SpriteLook> LookOfThing(const Actor& thing) {
   SpriteLook look{.sink = thing.flags.Has(kFeetClipped) ? kFootClip : 0};
   const uint32_t colour = thing.flags.bits >> kTranslationShift & 7;
-  if (colour != 0) look.translation = &kTranslations[colour - 1];
+  if (colour != 0) look.translation = &R_Translation(colour);
 
   if (thing.flags.Has(kShadow)) {
-    look.drawer = look.translation                  ? R_DrawRepeatingMappedTLColumn
+    look.drawer = look.translation                  ? R_DrawRecolourFuzzColumn
                   : thing.flags.Has(kPartlyVisible) ? kPartlyVisibleDrawer
                                                     : kShadowDrawer;
   } else if (thing.flags.Has(kPartlyVisible)) {
     look.drawer = nullptr;
   } else if (look.translation) {
-    look.drawer = R_DrawMappedColumn;
+    look.drawer = R_DrawRecolourColumn;
   }
   return look;
 }
@@ -118,6 +119,16 @@ SpriteLook LookOfWeapon(const Actor& body, int invisibility) {
 }
 
 }  // namespace
+
+void R_DrawFuzzColumn(const Column& column) {
+  R_DrawSwappedTLColumnNamed("R_DrawFuzzColumn", column);
+}
+
+void R_DrawFuzzColumn2(const Column& column) { R_DrawTLColumnNamed("R_DrawFuzzColumn2", column); }
+
+const Translation& R_Translation(int number) { return kTranslations[number - 1]; }
+
+void R_SetupSprites() { R_InitSprites(kSpriteNames); }
 
 void R_Init(const RenderStartup& startup) {
   render_rules = kRenderRules;
