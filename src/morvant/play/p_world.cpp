@@ -1,12 +1,14 @@
 #include "morvant/play/p_world.h"
 
 #include "engine/system/m_argv.h"
+#include "morvant/data/sprites.h"
 #include "morvant/play/p_ambient.h"
 #include "morvant/play/p_move.h"
 #include "morvant/play/p_player.h"
 #include "morvant/play/specials/mover_kinds.h"
 #include "morvant/play/specials/p_spec.h"
 #include "morvant/play/specials/terrain.h"
+#include "render/r_sprite_defs.h"
 #include "world/p_game.h"
 #include "world/p_rules.h"
 
@@ -48,6 +50,8 @@ void P_Init(const PlayHost& host) {
   P_InitSwitchTextures();
   P_InitPicAnims();
   P_InitTerrainTypes();
+  // Only the shareware data may lack a sprite; each picture is its own lump, whatever was added.
+  R_InitSprites(kSpriteNames, {.require_all = game.mode != GameMode::Shareware});
 }
 
 void P_RunPlayTick() {

@@ -109,7 +109,7 @@ void AddStatusBar(Album& album) {
     }
   }
   album.Add("BLACKSQ", Canvas(28, 28, kBlack));
-  album.Add("ARMCLEAR", Well(28, 14));
+  album.Add("ARMCLEAR", Well(32, 14));  // Wide enough to wipe three digits.
   // The digits, and the frames of the icons below, are found by their place after the first.
   for (int digit = 0; digit < 10; ++digit) {
     album.Add(Numbered("IN", digit), DrawText(Numbered("", digit), kBarDigits).Cut({0, 0, 9, 11}));
