@@ -1,6 +1,7 @@
 #include "shell/s_ranked.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/wad/w_wad.h"
 #include "render/r_view.h"
@@ -38,7 +39,7 @@ RankedChannel* RankedChannels::FindWeaker(int priority) {
 }
 
 void RankedChannels::Start(RankedChannel& channel, SoundOrigin origin, SoundEffectInfo& sound,
-                           Loudness loudness, int priority) {
+                           int volume, int priority, Loudness loudness) {
   // The channel may hold the last reference to the origin.
   const Ref<Actor> actor = const_cast<Actor*>(origin.actor);
   Stop(channel);
@@ -51,12 +52,18 @@ void RankedChannels::Start(RankedChannel& channel, SoundOrigin origin, SoundEffe
              .actor = actor,
              .sound = &sound,
              .handle = handle,
+             .volume = volume,
              .priority = priority};
 }
 
 void RankedChannels::Stop(RankedChannel& channel) {
   if (!channel.in_use()) return;
   I_SfxStop(channel.handle);
+  Free(channel);
+}
+
+void RankedChannels::Free(RankedChannel& channel) {
+  if (!channel.in_use()) return;
   if (channel.sound->usefulness > 0) --channel.sound->usefulness;
   channel = {};
 }
@@ -69,12 +76,6 @@ void RankedChannels::StopOrigin(const Position* origin) {
 
 void RankedChannels::StopAll() {
   for (RankedChannel& channel : all()) Stop(channel);
-}
-
-void RankedChannels::FreeFinished() {
-  for (RankedChannel& channel : all()) {
-    if (channel.in_use() && !I_SfxIsPlaying(channel.handle)) Stop(channel);
-  }
 }
 
 int S_ViewSeparation(const Position& listener, const Position& source) {

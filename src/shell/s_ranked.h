@@ -35,13 +35,14 @@ class RankedChannels {
   RankedChannel* FindWeaker(int priority);
 
   // Replaces what the channel played. It is left free when the back end cannot start the sound.
-  void Start(RankedChannel& channel, SoundOrigin origin, SoundEffectInfo& sound, Loudness loudness,
-             int priority);
+  void Start(RankedChannel& channel, SoundOrigin origin, SoundEffectInfo& sound, int volume,
+             int priority, Loudness loudness);
 
   void Stop(RankedChannel& channel);
+  // For a sound that has ended by itself.
+  void Free(RankedChannel& channel);
   void StopOrigin(const Position* origin);
   void StopAll();
-  void FreeFinished();
 
  private:
   std::array<RankedChannel, kMaxRankedChannels> channels_;

@@ -1,6 +1,7 @@
 // Sound effects: which lump each one plays, and how loud it is where the listener stands.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,20 @@
 #include "shell/s_channels.h"
 
 namespace tw::sarnu {
+
+inline constexpr int kMaxSoundChannels = 8;
+// The sound curve has a loudness for each whole unit of distance up to this one.
+inline constexpr int kFarthestHeard = 2024;
+
+// Indexed by sound number. The sound script fills in the lump names.
+extern std::array<SoundEffectInfo, kNumSounds> sound_table;
+
+// What the play code tells the sound layer about the world.
+struct SoundWorld {
+  const Actor* (*listener)() = nullptr;  // The displayed player's object, or null.
+  bool (*is_player)(const Actor& thing) = nullptr;
+};
+void S_SetSoundWorld(SoundWorld world);
 
 // Reads the sndinfo script, which binds sounds to lumps and maps to songs.
 void S_InitScript();
@@ -18,6 +33,7 @@ void S_StartUpSound(void (*print)(const char* text));
 void S_ShutdownSound();
 
 // From a thing or a sound origin, by pointer or reference, or from the listener (nullptr).
+// `volume` is 0 to 127.
 void S_PlaySoundAtVolume(SoundOrigin origin, Sound sound, int volume);
 inline void S_PlaySound(SoundOrigin origin, Sound sound) {
   S_PlaySoundAtVolume(origin, sound, kMaxVolume);
