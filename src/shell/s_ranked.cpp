@@ -17,6 +17,21 @@ struct {
 
 }  // namespace
 
+const Position& SoundListener::position() const {
+  if (const Actor* hearing = body()) return *hearing;
+  return nobody_;
+}
+
+SoundOrigin SoundListener::OrListener(SoundOrigin origin) const {
+  if (origin.position) return origin;
+  if (const Actor* hearing = body()) return hearing;
+  return nobody_;
+}
+
+bool SoundListener::IsPlayer(SoundOrigin origin) const {
+  return origin.actor && world_.is_player && world_.is_player(*origin.actor);
+}
+
 void RankedChannels::SetCount(int count) {
   StopAll();
   count_ = std::clamp(count, 0, kMaxRankedChannels);

@@ -35,28 +35,15 @@ std::array<SoundEffectInfo, kNumSounds> MakeSoundTable() {
 }
 
 struct {
-  SoundWorld world;
+  SoundListener listener;
   RankedChannels channels;
   std::array<uint8_t, kCurveLength> curve{};
-  Position nobody;  // Listens while the displayed player has no object.
 } mixer;
 
 SoundEffectInfo& InfoFor(Sound sound) { return sound_table[Number(sound)]; }
 
 Sound NumberOf(const SoundEffectInfo& info) {
   return static_cast<Sound>(&info - sound_table.data());
-}
-
-const Actor* DisplayedBody() { return mixer.world.listener ? mixer.world.listener() : nullptr; }
-
-SoundOrigin OrListener(SoundOrigin origin) {
-  if (origin.position) return origin;
-  if (const Actor* body = DisplayedBody()) return body;
-  return mixer.nobody;
-}
-
-bool IsPlayer(SoundOrigin origin) {
-  return origin.actor && mixer.world.is_player && mixer.world.is_player(*origin.actor);
 }
 
 // Whole units; a distance that wrapped past the largest counts as none.
@@ -73,7 +60,7 @@ int LoudnessAt(int distance, int volume) {
 }
 
 RankedChannel* ChooseChannel(SoundOrigin origin, int priority) {
-  if (!IsPlayer(origin)) {
+  if (!mixer.listener.IsPlayer(origin)) {
     if (RankedChannel* own = mixer.channels.Find(origin.position)) {
       S_StopSoundsOf(origin);
       return own;
@@ -100,7 +87,7 @@ void SetLumpName(SoundEffectInfo& sound, std::string_view name) {
 
 std::array<SoundEffectInfo, kNumSounds> sound_table = MakeSoundTable();
 
-void S_SetSoundWorld(SoundWorld world) { mixer.world = world; }
+void S_SetSoundWorld(SoundWorld world) { mixer.listener.SetWorld(world); }
 
 void S_InitScript() {
   for (SoundEffectInfo& sound : sound_table) sound.name[0] = '\0';
@@ -144,9 +131,8 @@ void S_ShutdownSound() {
 
 void S_PlaySoundAtVolume(SoundOrigin origin, Sound sound, int volume) {
   if (sound == Sound::None || sfx_volume == 0) return;
-  const Actor* body = DisplayedBody();
-  const Position& listener = body ? static_cast<const Position&>(*body) : mixer.nobody;
-  origin = OrListener(origin);
+  const Position& listener = mixer.listener.position();
+  origin = mixer.listener.OrListener(origin);
   if (volume == 0) return;
 
   const int distance = Distance(listener, *origin.position);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "sarnu/data/sounds.h"
-#include "shell/s_channels.h"
+#include "shell/s_ranked.h"
 
 namespace tw::sarnu {
 
@@ -17,11 +17,7 @@ inline constexpr int kFarthestHeard = 2024;
 // Indexed by sound number. The sound script fills in the lump names.
 extern std::array<SoundEffectInfo, kNumSounds> sound_table;
 
-// What the play code tells the sound layer about the world.
-struct SoundWorld {
-  const Actor* (*listener)() = nullptr;  // The displayed player's object, or null.
-  bool (*is_player)(const Actor& thing) = nullptr;
-};
+// The listener is the displayed player's object.
 void S_SetSoundWorld(SoundWorld world);
 
 // Reads the sndinfo script, which binds sounds to lumps and maps to songs.
