@@ -1,7 +1,6 @@
 #include "sarnu/audio/s_sound.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/config/m_settings.h"
 #include "engine/system/i_system.h"
@@ -77,6 +76,7 @@ void ReadCurve() {
     I_Error("S_StartUpSound: lump %s is shorter than %d bytes", kCurveLump.data(), kCurveLength);
   }
   std::copy_n(curve.begin(), mixer.curve.size(), mixer.curve.begin());
+  W_ReleaseLumpNum(lump);
 }
 
 void SetLumpName(SoundEffectInfo& sound, std::string_view name) {
