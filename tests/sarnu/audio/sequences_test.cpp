@@ -178,11 +178,18 @@ TEST_F(SarnuSequences, ARepeatedSoundStartsAgainWheneverItHasEnded) {
   EXPECT_TRUE(SN_RunningSequences().empty());
   EXPECT_EQ(Started(), "dopen@118 stone@118 stone@118 pstop@118");
 
-  // A paused game holds them.
+  // The frame's sound update runs them, unless the game is paused or the effects are silent.
   SN_BeginSequence(&door_, kDoorNormal);
   game.paused = true;
-  SN_TickSequences();
+  S_UpdatePlayingSounds(&player_);
   EXPECT_EQ(Only().offset, 0);
+  game.paused = false;
+  sfx_volume = 0;
+  S_UpdatePlayingSounds(&player_);
+  EXPECT_EQ(Only().offset, 0);
+  sfx_volume = 15;
+  S_UpdatePlayingSounds(&player_);
+  EXPECT_EQ(Only().offset, 2);
 }
 
 TEST_F(SarnuSequences, RowsThatTheScriptLeavesOutRunTheFirstScript) {
