@@ -75,7 +75,7 @@ void S_ShutdownMusic() {
 
 void S_PlayMapSong(int map, bool looping) {
   if (music.cd) {
-    const int track = music.custom_track ? music.custom_track : P_MapInfo(game.map).cd_track;
+    const int track = music.custom_track ? music.custom_track : P_MapCdTrack(game.map);
     S_PlayCdTrack(track, looping);
     return;
   }

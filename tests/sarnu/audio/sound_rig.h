@@ -18,11 +18,7 @@
 #include "world/m_random.h"
 #include "world/p_game.h"
 
-namespace tw::sarnu {
-
-void SetMapCdTrack(int map, int track);
-
-namespace rig {
+namespace tw::sarnu::rig {
 
 struct Body : Actor {
   Body() = default;
@@ -150,5 +146,4 @@ inline std::string Channels() {
 
 inline void Finish(int channel) { heard.playing.at(channel).clear(); }
 
-}  // namespace rig
-}  // namespace tw::sarnu
+}  // namespace tw::sarnu::rig

@@ -300,7 +300,7 @@ TEST(SarnuCdMusic, TracksStandForTheSongs) {
   EXPECT_EQ(S_CurrentCdTrack(), -1);
 
   cd_tracks = {.end1 = 5, .end2 = 6, .end3 = 7, .intermission = 3, .title = 2};
-  SetMapCdTrack(1, 4);
+  map_info[1].cd_track = 4;
   game.map = 1;
   S_PlayMapSong(1, true);
   S_PlayMapSong(1, true);  // Already playing.
