@@ -1,6 +1,7 @@
 #include "shell/s_ranked.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/wad/w_wad.h"
 #include "render/r_view.h"
@@ -15,6 +16,21 @@ struct {
 } song;
 
 }  // namespace
+
+const Position& SoundListener::position() const {
+  if (const Actor* hearing = body()) return *hearing;
+  return nobody_;
+}
+
+SoundOrigin SoundListener::OrListener(SoundOrigin origin) const {
+  if (origin.position) return origin;
+  if (const Actor* hearing = body()) return hearing;
+  return nobody_;
+}
+
+bool SoundListener::IsPlayer(SoundOrigin origin) const {
+  return origin.actor && world_.is_player && world_.is_player(*origin.actor);
+}
 
 void RankedChannels::SetCount(int count) {
   StopAll();
@@ -38,7 +54,7 @@ RankedChannel* RankedChannels::FindWeaker(int priority) {
 }
 
 void RankedChannels::Start(RankedChannel& channel, SoundOrigin origin, SoundEffectInfo& sound,
-                           Loudness loudness, int priority) {
+                           int volume, int priority, Loudness loudness) {
   // The channel may hold the last reference to the origin.
   const Ref<Actor> actor = const_cast<Actor*>(origin.actor);
   Stop(channel);
@@ -51,12 +67,18 @@ void RankedChannels::Start(RankedChannel& channel, SoundOrigin origin, SoundEffe
              .actor = actor,
              .sound = &sound,
              .handle = handle,
+             .volume = volume,
              .priority = priority};
 }
 
 void RankedChannels::Stop(RankedChannel& channel) {
   if (!channel.in_use()) return;
   I_SfxStop(channel.handle);
+  Free(channel);
+}
+
+void RankedChannels::Free(RankedChannel& channel) {
+  if (!channel.in_use()) return;
   if (channel.sound->usefulness > 0) --channel.sound->usefulness;
   channel = {};
 }
@@ -69,12 +91,6 @@ void RankedChannels::StopOrigin(const Position* origin) {
 
 void RankedChannels::StopAll() {
   for (RankedChannel& channel : all()) Stop(channel);
-}
-
-void RankedChannels::FreeFinished() {
-  for (RankedChannel& channel : all()) {
-    if (channel.in_use() && !I_SfxIsPlaying(channel.handle)) Stop(channel);
-  }
 }
 
 int S_ViewSeparation(const Position& listener, const Position& source) {

@@ -12,6 +12,29 @@ namespace tw {
 
 inline constexpr int kMaxRankedChannels = 8;
 
+// What the play code tells the sound layer about the world.
+struct SoundWorld {
+  const Actor* (*listener)() = nullptr;             // The body that hears, or null.
+  bool (*is_player)(const Actor& thing) = nullptr;  // Whether a player controls it.
+};
+
+// Who hears the sounds: the body that the world names or, while there is none, a point at the
+// map's origin.
+class SoundListener {
+ public:
+  void SetWorld(SoundWorld world) { world_ = world; }
+
+  const Actor* body() const { return world_.listener ? world_.listener() : nullptr; }
+  const Position& position() const;
+  // A sound from nowhere comes from the listener.
+  SoundOrigin OrListener(SoundOrigin origin) const;
+  bool IsPlayer(SoundOrigin origin) const;
+
+ private:
+  SoundWorld world_;
+  Position nobody_;
+};
+
 struct RankedChannel {
   bool in_use() const { return origin != nullptr; }
 
@@ -35,13 +58,14 @@ class RankedChannels {
   RankedChannel* FindWeaker(int priority);
 
   // Replaces what the channel played. It is left free when the back end cannot start the sound.
-  void Start(RankedChannel& channel, SoundOrigin origin, SoundEffectInfo& sound, Loudness loudness,
-             int priority);
+  void Start(RankedChannel& channel, SoundOrigin origin, SoundEffectInfo& sound, int volume,
+             int priority, Loudness loudness);
 
   void Stop(RankedChannel& channel);
+  // For a sound that has ended by itself.
+  void Free(RankedChannel& channel);
   void StopOrigin(const Position* origin);
   void StopAll();
-  void FreeFinished();
 
  private:
   std::array<RankedChannel, kMaxRankedChannels> channels_;

@@ -40,13 +40,12 @@ struct Channel {
 };
 
 struct {
-  SoundWorld world;
+  SoundListener listener;
   std::array<Channel, kMaxSoundChannels> channels;
   std::array<uint8_t, kHearingDistance> volume_curve{};
   int ambient_channel = -1;
   int search_start = 0;
   int current_song = -1;
-  Position nobody;  // Listens while the console player has no object.
 } mixer;
 
 bool IsAmbient(int sound) { return sound >= Number(kFirstAmbientSound); }
@@ -56,18 +55,6 @@ std::span<Channel> Channels() {
 }
 
 int IndexOf(const Channel& channel) { return static_cast<int>(&channel - mixer.channels.data()); }
-
-const Position& Listener() {
-  const Actor* body = mixer.world.listener ? mixer.world.listener() : nullptr;
-  if (body) return *body;
-  return mixer.nobody;
-}
-
-SoundOrigin OrListener(SoundOrigin origin) {
-  if (origin.position) return origin;
-  const Actor* body = mixer.world.listener ? mixer.world.listener() : nullptr;
-  return body ? SoundOrigin(body) : SoundOrigin(mixer.nobody);
-}
 
 SoundEffectInfo& InfoFor(int sound) {
   if (sound < 0 || sound >= kNumSounds) I_Error("Bad sfx #: %d", sound);
@@ -139,8 +126,7 @@ Channel* TakeWeaker(int priority) {
 }
 
 Channel* ChooseChannel(SoundOrigin origin, int sound, int priority) {
-  const bool player = origin.actor && mixer.world.is_player && mixer.world.is_player(*origin.actor);
-  if (!player) {
+  if (!mixer.listener.IsPlayer(origin)) {
     for (Channel& channel : Channels()) {
       if (channel.origin != origin.position) continue;
       S_StopOriginSound(origin.position);
@@ -184,7 +170,7 @@ void Start(Channel& channel, SoundOrigin origin, int sound, int volume, int sepa
 
 std::array<SoundEffectInfo, kNumSounds> sound_table = MakeSoundTable();
 
-void S_SetSoundWorld(SoundWorld world) { mixer.world = world; }
+void S_SetSoundWorld(SoundWorld world) { mixer.listener.SetWorld(world); }
 
 void S_Init() {
   I_OPL_SetDriverMode(OplDriverMode::Early);
@@ -212,11 +198,11 @@ void S_BuildVolumeCurve(bool full) {
 }
 
 void S_PlaySound(SoundOrigin origin, Sound sound) {
-  const Position& listener = Listener();
+  const Position& listener = mixer.listener.position();
   const int number = Number(sound);
   if (number == 0 || sfx_volume == 0) return;
   SoundEffectInfo& info = InfoFor(number);
-  origin = OrListener(origin);
+  origin = mixer.listener.OrListener(origin);
   const int distance = Distance(listener, *origin.position);
   if (distance >= kHearingDistance) return;
   const int priority = info.priority * (10 - distance / 160);
@@ -233,7 +219,7 @@ void S_PlaySoundAtVolume(SoundOrigin origin, Sound sound, int volume) {
   const int number = Number(sound);
   if (number == 0 || sfx_volume == 0) return;
   InfoFor(number);
-  origin = OrListener(origin);
+  origin = mixer.listener.OrListener(origin);
   if (volume == 0) return;
   Channel* channel = FindFree();
   if (!channel) return;
@@ -256,7 +242,7 @@ void S_StopOriginSound(const Position* origin) {
 
 void S_UpdateChannels() {
   I_UpdateSoundAndMusic();
-  const Position& listener = Listener();
+  const Position& listener = mixer.listener.position();
   if (sfx_volume == 0) return;
   for (Channel& channel : Channels()) {
     if (!channel.playing || sound_table[channel.sound].usefulness == -1) continue;

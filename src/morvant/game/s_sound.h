@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "morvant/data/sounds.h"
-#include "shell/s_channels.h"
+#include "shell/s_ranked.h"
 
 namespace tw::morvant {
 
@@ -17,11 +17,7 @@ inline constexpr int kHearingDistance = 1600;
 // Indexed by sound number; patch files change the rows.
 extern std::array<SoundEffectInfo, kNumSounds> sound_table;
 
-// What the play code tells the sound layer about the world.
-struct SoundWorld {
-  const Actor* (*listener)() = nullptr;  // The console player's object, or null when it has none.
-  bool (*is_player)(const Actor& thing) = nullptr;  // Whether a player controls it.
-};
+// The listener is the console player's object.
 void S_SetSoundWorld(SoundWorld world);
 
 void S_Init();

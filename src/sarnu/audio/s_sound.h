@@ -1,13 +1,24 @@
 // Sound effects: which lump each one plays, and how loud it is where the listener stands.
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
 #include "sarnu/data/sounds.h"
-#include "shell/s_channels.h"
+#include "shell/s_ranked.h"
 
 namespace tw::sarnu {
+
+inline constexpr int kMaxSoundChannels = 8;
+// The sound curve has a loudness for each whole unit of distance up to this one.
+inline constexpr int kFarthestHeard = 2024;
+
+// Indexed by sound number. The sound script fills in the lump names.
+extern std::array<SoundEffectInfo, kNumSounds> sound_table;
+
+// The listener is the displayed player's object.
+void S_SetSoundWorld(SoundWorld world);
 
 // Reads the sndinfo script, which binds sounds to lumps and maps to songs.
 void S_InitScript();
@@ -18,6 +29,7 @@ void S_StartUpSound(void (*print)(const char* text));
 void S_ShutdownSound();
 
 // From a thing or a sound origin, by pointer or reference, or from the listener (nullptr).
+// `volume` is 0 to 127.
 void S_PlaySoundAtVolume(SoundOrigin origin, Sound sound, int volume);
 inline void S_PlaySound(SoundOrigin origin, Sound sound) {
   S_PlaySoundAtVolume(origin, sound, kMaxVolume);

@@ -9,11 +9,17 @@
 #include "sarnu/data/sounds.h"
 #include "world/p_actor.h"
 
+namespace tw {
+class Archive;
+}
+
 namespace tw::sarnu {
 
 // A sector's or polyobject's sequence type, 0 to 9, is added to one of these.
 inline constexpr int32_t kPlatformSequences = 0;
 inline constexpr int32_t kDoorSequences = 10;
+inline constexpr int32_t kWindSequence = 20;
+inline constexpr int32_t kNumSequenceTypes = 21;
 
 struct SequenceNode {
   const Position* origin = nullptr;  // Null: from the listener.
@@ -22,6 +28,7 @@ struct SequenceNode {
   int32_t delay = 0;
   int32_t volume = 127;
   Sound current_sound = Sound::None;
+  Sound stop_sound = Sound::None;
 };
 
 // Compiles the SNDSEQ script.
@@ -42,7 +49,16 @@ void SN_TickSequences();
 
 // Newest first.
 std::span<const SequenceNode> SN_RunningSequences();
-// Continues a saved sequence. False when its type has no command at that offset.
+
+// Whether a sequence of that type can go on at that offset: its type has a script, and a command
+// begins there.
+bool SN_IsCommandOffset(int32_t type, int32_t offset);
+// Starts the type's sequence on the node's origin and carries on from where the node was. False,
+// with nothing started, for an offset that SN_IsCommandOffset refuses.
 bool SN_RestoreNode(const SequenceNode& node);
+
+// For a saved map: the sequences of sectors and polyobjects (given by their start spots, in
+// polyobject order). The others are left out. Loading starts the stored ones.
+void SN_SyncSequences(Archive& ar, std::span<const Position* const> polyobject_spots);
 
 }  // namespace tw::sarnu
