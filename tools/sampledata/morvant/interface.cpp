@@ -84,7 +84,7 @@ void AddStatusBar(Album& album) {
     }
     album.Add(name, bar);
   }
-  album.Add("LTFCTOP", Knob(kWood * 1.2f, 34, 10));
+  album.Add("LTFCTOP", Knob(kWood * 1.2f, 18, 10));  // The automap writes the level name at x 20.
   album.Add("RTFCTOP", Knob(kWood * 1.2f, 30, 10));
   album.Add("LTFACE", Knob(kWood * 1.2f, 34, 10));
   album.Add("RTFACE", Knob(kWood * 1.2f, 44, 10));
