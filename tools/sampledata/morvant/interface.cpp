@@ -99,8 +99,9 @@ void AddStatusBar(Album& album) {
   }
   album.Add("GOD1", DrawFigure(kSphere, 16, {kGold, kWhite}).WithOrigin(0, 0));
   album.Add("GOD2", DrawFigure(kSphere, 16, {kGold, kWhite}).WithOrigin(0, 0));
-  // It underlines the chosen slot of the inventory.
-  album.Add("SELECTBO", Knob(kGold, 28, 6));
+  // It underlines the chosen slot of the inventory. Drawn at row 189, it reaches up into the bar,
+  // so that the bar picture drawn on the next frame wipes it out when the cursor moves.
+  album.Add("SELECTBO", Knob(kGold, 28, 4).WithOrigin(0, 3));
   for (const int side : {0, 1}) {
     const std::string_view edge = side ? "R" : "L";
     for (const int lit : {1, 2}) {
