@@ -61,7 +61,10 @@ TEST(SarnuLights, FadesAndGlowsStepEveryTic) {
     SpecialArgs args;
     std::vector<int> levels;
   } cases[] = {
-      {"fade up", LightType::Fade, 100, Args(200, 10),
+      {"fade up",
+       LightType::Fade,
+       100,
+       Args(200, 10),
        {110, 120, 130, 140, 150, 160, 170, 180, 190, 200, 200}},
       {"fade down", LightType::Fade, 200, Args(150, 5), {190, 180, 170, 160, 150, 150}},
       // A fade of 0 tics takes one.
@@ -69,12 +72,16 @@ TEST(SarnuLights, FadesAndGlowsStepEveryTic) {
       // A step of 0.3 is lost to the fraction every tic.
       {"fade too slow", LightType::Fade, 100, Args(103, 10), {100, 100, 100, 100}},
       // From 150 up by 5 to 200, down by 5 to 100 and up again.
-      {"glow", LightType::Glow, 150, Args(200, 100, 10),
-       {155, 160, 165, 170, 175, 180, 185, 190, 195, 200, 195, 190, 185, 180, 175, 170, 165, 160,
-        155, 150, 145, 140, 135, 130, 125, 120, 115, 110, 105, 100, 105}},
+      {"glow", LightType::Glow, 150, Args(200, 100, 10), {155, 160, 165, 170, 175, 180, 185, 190,
+                                                          195, 200, 195, 190, 185, 180, 175, 170,
+                                                          165, 160, 155, 150, 145, 140, 135, 130,
+                                                          125, 120, 115, 110, 105, 100, 105}},
       {"glow at once", LightType::Glow, 150, Args(200, 100, 0), {200, 150, 100, 150}},
       // Upper 200 for 3 tics, lower 50 for 2.
-      {"strobe", LightType::Strobe, 100, Args(200, 50, 3, 2),
+      {"strobe",
+       LightType::Strobe,
+       100,
+       Args(200, 50, 3, 2),
        {200, 200, 200, 50, 50, 50, 200, 200, 200, 200, 50}},
   };
   for (const auto& c : cases) {

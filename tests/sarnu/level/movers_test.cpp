@@ -36,41 +36,43 @@ TEST(SarnuMovers, EachKindGoesWhereAndWhenItsRulesSay) {
   } cases[] = {
       {"lower by 24", [] { return P_StartFloorMovers(Args(16, 24), FloorType::LowerByValue); }, 1,
        -8, 128, "-8@12 free@13"},
-      {"lowest around", [] { return P_StartFloorMovers(Args(16), FloorType::LowerToLowest); }, 1,
-       0, 128, "0@8 free@9"},
+      {"lowest around", [] { return P_StartFloorMovers(Args(16), FloorType::LowerToLowest); }, 1, 0,
+       128, "0@8 free@9"},
       // "Down" to a higher floor lands there at once.
-      {"highest around", [] { return P_StartFloorMovers(Args(16), FloorType::LowerToHighest); },
-       1, 64, 128, "64@1 free@1"},
+      {"highest around", [] { return P_StartFloorMovers(Args(16), FloorType::LowerToHighest); }, 1,
+       64, 128, "64@1 free@1"},
       {"raise by 24", [] { return P_StartFloorMovers(Args(16, 24), FloorType::RaiseByValue); }, 1,
        40, 128, "40@12 free@13"},
-      {"to the ceiling",
-       [] { return P_StartFloorMovers(Args(16), FloorType::RaiseToCeiling); }, 1, 128, 128,
-       "128@56 free@57"},
+      {"to the ceiling", [] { return P_StartFloorMovers(Args(16), FloorType::RaiseToCeiling); }, 1,
+       128, 128, "128@56 free@57"},
       {"next higher", [] { return P_StartFloorMovers(Args(16), FloorType::RaiseToNext); }, 1, 40,
        128, "40@12 free@13"},
       // None is higher than 64: the next higher floor is 0.
-      {"no next higher", [] { return P_StartFloorMovers(Args(16), FloorType::RaiseToNext); }, 1,
-       0, 128, "0@1 free@1", {.floor = 64}},
-      {"raise and crush",
-       [] { return P_StartFloorMovers(Args(16, 10), FloorType::RaiseAndCrush); }, 1, 120, 128,
-       "120@52 free@53"},
+      {"no next higher",
+       [] { return P_StartFloorMovers(Args(16), FloorType::RaiseToNext); },
+       1,
+       0,
+       128,
+       "0@1 free@1",
+       {.floor = 64}},
+      {"raise and crush", [] { return P_StartFloorMovers(Args(16, 10), FloorType::RaiseAndCrush); },
+       1, 120, 128, "120@52 free@53"},
       {"raise by 8 x 3",
        [] { return P_StartFloorMovers(Args(16, 3), FloorType::RaiseByValueTimes8); }, 1, 40, 128,
        "40@12 free@13"},
       {"lower by 8 x 3",
        [] { return P_StartFloorMovers(Args(16, 3), FloorType::LowerByValueTimes8); }, 1, -8, 128,
        "-8@12 free@13"},
-      {"lower at once", [] { return P_StartFloorMovers(Args(0, 2), FloorType::LowerAtOnce); }, 1,
-       0, 128, "0@1 free@1"},
+      {"lower at once", [] { return P_StartFloorMovers(Args(0, 2), FloorType::LowerAtOnce); }, 1, 0,
+       128, "0@1 free@1"},
       {"raise at once", [] { return P_StartFloorMovers(Args(0, 2), FloorType::RaiseAtOnce); }, 1,
        32, 128, "32@1 free@1"},
       {"floor to -32",
-       [] { return P_StartFloorMovers(Args(16, 4, 1), FloorType::MoveToValueTimes8); }, 1, -32,
-       128, "-32@24 free@25"},
+       [] { return P_StartFloorMovers(Args(16, 4, 1), FloorType::MoveToValueTimes8); }, 1, -32, 128,
+       "-32@24 free@25"},
       // Already at 16, it stays on the sector for ever.
-      {"floor to 16",
-       [] { return P_StartFloorMovers(Args(16, 2), FloorType::MoveToValueTimes8); }, 0, 16, 128,
-       "endless"},
+      {"floor to 16", [] { return P_StartFloorMovers(Args(16, 2), FloorType::MoveToValueTimes8); },
+       0, 16, 128, "endless"},
       {"ceiling down 24",
        [] { return P_StartCeilingMovers(Args(16, 24), CeilingType::LowerByValue); }, 1, 16, 104,
        "104@12 free@13"},
@@ -88,8 +90,8 @@ TEST(SarnuMovers, EachKindGoesWhereAndWhenItsRulesSay) {
        [] { return P_StartCeilingMovers(Args(16, 10), CeilingType::CrushAndRaise); }, 1, 16, 69,
        "24@52 128@157 69@11000 endless"},
       {"ceiling to 96",
-       [] { return P_StartCeilingMovers(Args(16, 12), CeilingType::MoveToValueTimes8); }, 1, 16,
-       96, "96@16 free@17"},
+       [] { return P_StartCeilingMovers(Args(16, 12), CeilingType::MoveToValueTimes8); }, 1, 16, 96,
+       "96@16 free@17"},
       {"ceiling to 128",
        [] { return P_StartCeilingMovers(Args(16, 16), CeilingType::MoveToValueTimes8); }, 0, 16,
        128, "free@1"},
@@ -114,16 +116,25 @@ TEST(SarnuMovers, EachKindGoesWhereAndWhenItsRulesSay) {
        [] { return P_StartPlatforms(Args(16, 10, 2), PlatformType::UpByValue); }, 1, 16, 128,
        "32@8 16@27 free@28"},
       // Floor and ceiling steps cancel out in the journey.
-      {"pillar halfway", [] { return P_StartPillarClose(Args(16), false); }, 1, 72, 72,
-       "free@29"},
+      {"pillar halfway", [] { return P_StartPillarClose(Args(16), false); }, 1, 72, 72, "free@29"},
       // The ceiling has 88 units to go and the floor 24, at 24/88 of the speed (35746).
       {"pillar at 24", [] { return P_StartPillarClose(Args(16, 24), false); }, 1, 40, 40,
        "40@45 free@45"},
       // Floor 64 to 0 at 64/192 of the speed, ceiling 64 to 256.
-      {"pillar open", [] { return P_StartPillarOpen(Args(16)); }, 1, 0, 256, "0@97 free@97",
+      {"pillar open",
+       [] { return P_StartPillarOpen(Args(16)); },
+       1,
+       0,
+       256,
+       "0@97 free@97",
        {.floor = 64, .ceiling = 64}},
-      {"pillar open by value", [] { return P_StartPillarOpen(Args(16, 8, 24)); }, 1, 56, 88,
-       "56@13 free@13", {.floor = 64, .ceiling = 64}},
+      {"pillar open by value",
+       [] { return P_StartPillarOpen(Args(16, 8, 24)); },
+       1,
+       56,
+       88,
+       "56@13 free@13",
+       {.floor = 64, .ceiling = 64}},
       {"both lower", [] { return P_StartFloorAndCeiling(Args(16, 24), false); }, 1, -8, 104,
        "-8@12 free@13"},
       {"both raise", [] { return P_StartFloorAndCeiling(Args(16, 24), true); }, 1, 40, 152,
@@ -162,7 +173,7 @@ TEST(SarnuMovers, DoorsPlayTheirSequencesAndGoBackUpForThings) {
 
   // Closing onto a thing 56 high, it opens again without a new sound, and closes after the wait.
   Start(test::YardMap({.floor = 16}));
-  tw::test::Dummy& thing = tw::test::Place(576, 64, 16);
+  tw::test::Place(576, 64, 16);
   P_StartDoors(Args(16, 10), DoorType::Raise);
   RunTics(15 + 10 + 42);  // Down to 72, the lowest that the thing allows.
   EXPECT_EQ(test::Yard().ceiling_height, 72_units);
@@ -179,7 +190,6 @@ TEST(SarnuMovers, DoorsPlayTheirSequencesAndGoBackUpForThings) {
   RunTics(100);
   EXPECT_EQ(test::Yard().ceiling_height, 72_units);
   EXPECT_TRUE(test::Yard().mover);
-  (void)thing;
 }
 
 TEST(SarnuMovers, TheDoorBehindAUsedLine) {
@@ -191,7 +201,7 @@ TEST(SarnuMovers, TheDoorBehindAUsedLine) {
   line.special = static_cast<int16_t>(Special::DoorOpen);
   line.args = {0, 16, 10};
   EXPECT_EQ(P_OpenDoorBehindLine(&line), 1);
-  EXPECT_EQ(line.special, 0);  // An opening door is used once.
+  EXPECT_EQ(line.special, 0);                 // An opening door is used once.
   EXPECT_EQ(P_OpenDoorBehindLine(&line), 0);  // Busy.
   EXPECT_EQ(Journey(), "156@14 free@15");
   // A raising door when the special is another; nothing without a line or a back side.
@@ -281,11 +291,10 @@ MapBuilder Stairs(const std::vector<int>& specials, const std::vector<std::strin
   map.AddSector(Box(-512, -512, 512, 512), {.ceiling = 256});
   for (size_t i = 0; i < specials.size(); ++i) {
     const int left = 512 + 32 * static_cast<int>(i);
-    map.AddSector(Box(left, 0, left + 32, 128),
-                  {.ceiling = 256,
-                   .special = specials[i],
-                   .tag = i == 0 ? test::kTag : 0,
-                   .floor_flat = flats[i]});
+    map.AddSector(Box(left, 0, left + 32, 128), {.ceiling = 256,
+                                                 .special = specials[i],
+                                                 .tag = i == 0 ? test::kTag : 0,
+                                                 .floor_flat = flats[i]});
   }
   return map;
 }

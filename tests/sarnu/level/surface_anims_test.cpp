@@ -212,9 +212,9 @@ TEST(SarnuSurfaceAnims, LightningFlashesTheSkySectors) {
   EXPECT_EQ(level.sectors[0].light, 100);
   EXPECT_EQ(skies.first.texture, 4);
   EXPECT_EQ(test::heard, std::vector<std::string>{"sound 55"});
-  const int next = r[2] < 50             ? (r[3] & 15) + 16
-                   : r[3] >= 128         ? ((r[4] & 15) + 5) * 35
-                                         : ((r[4] & 7) + 2) * 35;
+  const int next = r[2] < 50     ? (r[3] & 15) + 16
+                   : r[3] >= 128 ? ((r[4] & 15) + 5) * 35
+                                 : ((r[4] & 7) + 2) * 35;
   EXPECT_EQ(lightning.next_flash, next);
 
   // It fades by 4 a tic while more than 4 above the saved level, then all is as it was.
@@ -237,7 +237,8 @@ TEST(SarnuSurfaceAnims, AFlashRestoresSectorsThatGotTheSkyLater) {
   StartStorm();
   P_SetupLightning(kStormy);
   // As a script may give more sectors the sky: every one is lit and restored.
-  for (Sector& sector : level.sectors) sector.ceiling_flat = static_cast<int16_t>(surfaces.sky_flat);
+  for (Sector& sector : level.sectors)
+    sector.ceiling_flat = static_cast<int16_t>(surfaces.sky_flat);
   level.sectors[0].light = 20;
   P_TriggerLightning();
   RunTics(1);

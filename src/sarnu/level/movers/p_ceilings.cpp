@@ -63,8 +63,8 @@ void T_CeilingMover(CeilingMover& ceiling) {
       P_UnlistCeiling(ceiling);
     }
   } else if (ceiling.direction == kMoveUp) {
-    if (T_MoveSectorPlane(sector, ceiling.speed, ceiling.top_height, 0, Plane::Ceiling,
-                          kMoveUp) != PlaneResult::Arrived) {
+    if (T_MoveSectorPlane(sector, ceiling.speed, ceiling.top_height, 0, Plane::Ceiling, kMoveUp) !=
+        PlaneResult::Arrived) {
       return;
     }
     StopSequence(sector);

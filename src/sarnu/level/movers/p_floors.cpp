@@ -109,10 +109,10 @@ void T_FloorMover(FloorMover& floor) {
   const PlaneResult result = T_MoveSectorPlane(sector, floor.speed, floor.destination, floor.crush,
                                                Plane::Floor, floor.direction);
   if (floor.type == FloorType::Stair) {
-    const bool reached = floor.direction == kMoveUp
-                             ? sector.floor_height >= floor.stair_delay_height
-                             : floor.direction == kMoveDown &&
-                                   sector.floor_height <= floor.stair_delay_height;
+    const bool reached =
+        floor.direction == kMoveUp
+            ? sector.floor_height >= floor.stair_delay_height
+            : floor.direction == kMoveDown && sector.floor_height <= floor.stair_delay_height;
     if (reached) {
       floor.delay_count = floor.delay_total;
       floor.stair_delay_height += floor.stair_delay_step;

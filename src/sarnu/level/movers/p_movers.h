@@ -146,8 +146,8 @@ void T_PlatformMover(Platform& platform);
 void T_PillarMover(PillarMover& pillar);
 void T_WaggleMover(WaggleMover& waggle);
 
-// The starters take the special's argument bytes, whose first is the tag (line may be null), and
-// give the special's result.
+// The starters take the special's argument bytes, whose first is the tag, and give the special's
+// result.
 int32_t P_StartDoors(const SpecialArgs& args, DoorType type);
 // The sector behind a line that was used: 0 when there is none, or when it is busy.
 int32_t P_OpenDoorBehindLine(Line* line);

@@ -48,10 +48,10 @@ int32_t P_StartPillarOpen(const SpecialArgs& args) {
   ForIdleSectorsWithTag(args[0], [&](Sector& sector) {
     if (sector.floor_height != sector.ceiling_height) return;
     PillarMover& pillar = P_NewMover<PillarMover>(sector);
-    pillar.floor_destination = args[2] ? sector.floor_height - Units(args[2])
-                                       : P_LowestNeighbourFloor(sector);
-    pillar.ceiling_destination = args[3] ? sector.ceiling_height + Units(args[3])
-                                         : P_HighestNeighbourCeiling(sector);
+    pillar.floor_destination =
+        args[2] ? sector.floor_height - Units(args[2]) : P_LowestNeighbourFloor(sector);
+    pillar.ceiling_destination =
+        args[3] ? sector.ceiling_height + Units(args[3]) : P_HighestNeighbourCeiling(sector);
     ShareSpeed(pillar, ArgSpeed(args[1]), sector.floor_height - pillar.floor_destination,
                pillar.ceiling_destination - sector.ceiling_height);
     pillar.direction = -1;
@@ -120,9 +120,8 @@ void T_WaggleMover(WaggleMover& waggle) {
       break;
   }
   waggle.phase += waggle.phase_step;
-  sector.floor_height =
-      waggle.base_height +
-      M_FixedMultiply(kFloatBobOffsets[(waggle.phase >> 16) & 63], waggle.scale);
+  sector.floor_height = waggle.base_height +
+                        M_FixedMultiply(kFloatBobOffsets[(waggle.phase >> 16) & 63], waggle.scale);
   P_SectorHeightChanged(sector, 1);
 }
 

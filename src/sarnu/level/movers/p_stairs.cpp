@@ -84,8 +84,7 @@ int32_t BuildStairs(const SpecialArgs& args, int32_t direction, StairKind kind) 
     floor.reset_height = sector.floor_height;
     StartPlatformSequence(sector);
 
-    const int16_t next_special =
-        static_cast<int16_t>(sector_special::kStairOdd + step.mark);
+    const int16_t next_special = static_cast<int16_t>(sector_special::kStairOdd + step.mark);
     for (const Line* line : sector.lines) {
       if (!line->two_sided()) continue;
       for (Sector* other : {line->front_sector, line->back_sector}) {

@@ -143,8 +143,12 @@ void P_InitFTAnims() {
     const auto last = static_cast<int32_t>(surface.frames.size()) - 1;
     if (last - first + 1 < 2) I_Error("P_InitFTAnims: AnimDef has framecount < 2.");
     // The first frame shows on the next tic.
-    surface.anims.push_back(
-        {.type = type, .base = base, .countdown = 1, .current = last, .first = first, .last = last});
+    surface.anims.push_back({.type = type,
+                             .base = base,
+                             .countdown = 1,
+                             .current = last,
+                             .first = first,
+                             .last = last});
   }
   SC_CloseScript();
 }
@@ -168,8 +172,8 @@ void P_UpdateSurfaceAnims() {
     anim.current = anim.current == anim.last ? anim.first : anim.current + 1;
     const AnimFrame& frame = surface.frames[anim.current];
     anim.countdown = DurationOf(frame);
-    std::vector<int32_t>& shown = anim.type == SurfaceType::Flat ? surfaces.flat_translation
-                                                                 : surfaces.texture_translation;
+    std::vector<int32_t>& shown =
+        anim.type == SurfaceType::Flat ? surfaces.flat_translation : surfaces.texture_translation;
     shown[anim.base] = frame.picture;
   }
 
