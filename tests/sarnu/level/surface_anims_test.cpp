@@ -173,7 +173,7 @@ TEST(SarnuSurfaceAnims, ScrollingWallsAndSkies) {
   EXPECT_EQ(lines[0]->front_side->x_offset - before[0].x_offset, 2_units);
 }
 
-constexpr MapInfoEntry kStormy{.sky1 = {.texture = 3}, .sky2 = {.texture = 4}, .lightning = true};
+const MapInfoEntry kStormy{.sky1 = {.texture = 3}, .sky2 = {.texture = 4}, .lightning = true};
 
 // The yard under the sky at 100, east at 100 with the bright lightning special, north at 100 with
 // the dim one; the hall at 100 too, indoors.
