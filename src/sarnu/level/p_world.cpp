@@ -5,6 +5,7 @@
 #include "engine/system/z_zone.h"
 #include "engine/util/m_string.h"
 #include "engine/wad/w_wad.h"
+#include "sarnu/level/movers/p_movers.h"
 #include "sarnu/level/p_mapinfo.h"
 #include "sarnu/level/p_polyobj.h"
 #include "sarnu/level/scripts/p_scripts.h"
@@ -21,6 +22,7 @@ const WorldRules kSarnuWorldRules{
 std::string P_MapLumpName(int map) { return M_Format("MAP%02d", map); }
 
 void P_Init() {
+  mover_rules = kMoverRules;
   P_ReadMapInfo();
   level_host.start_up();
 }

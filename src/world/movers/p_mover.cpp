@@ -51,7 +51,7 @@ PlaneResult T_MoveSectorPlane(Sector& sector, Fixed speed, Fixed destination, in
   // Something does not fit. A last step is always taken back, yet still counts as arriving.
   if (!arrived) {
     if (receding && plane == Plane::Ceiling) return PlaneResult::Moved;
-    if (!receding && crush == 1) return PlaneResult::Blocked;
+    if (!receding && crush == 1 && mover_rules.crush_one_presses_on) return PlaneResult::Blocked;
   }
   height = before;
   P_SectorHeightChanged(sector, crush);

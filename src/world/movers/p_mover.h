@@ -46,7 +46,8 @@ bool P_ForIdleTaggedSectors(int32_t tag, FunctionRef<void(Sector&)> start);
 enum class Plane { Floor, Ceiling };
 enum class PlaneResult { Moved, Blocked, Arrived };
 
-// One step. A plane that something holds up goes back, unless `crush` is exactly 1.
+// One step. A plane that something holds up goes back, unless `crush` is exactly 1 and the rules
+// say that such a plane presses on.
 PlaneResult T_MoveSectorPlane(Sector& sector, Fixed speed, Fixed destination, int32_t crush,
                               Plane plane, int32_t direction);
 

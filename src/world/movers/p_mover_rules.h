@@ -86,6 +86,9 @@ struct MoverRules {
 
   // A sinking floor and a rising ceiling are never held up.
   bool receding_planes_ignore_things = false;
+  // A rising floor or sinking ceiling with a crush value of exactly 1 stays where something holds
+  // it, rather than going back.
+  bool crush_one_presses_on = true;
   Fixed (*next_higher_floor)(const Sector& sector) = nullptr;
 
   std::span<const DoorKind> doors;
