@@ -54,6 +54,11 @@ inline Sprite P_SpriteOfType(Thing type) { return states[thing_info[type].spawn_
 // Null when there is none in the level.
 MapObject* P_FirstOfType(Thing type);
 
+// Defined with the damage and pickup code. The inflictor is what hit (a missile or the shooter);
+// the source is who is to blame.
+void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, int32_t damage);
+void P_PickUpThing(MapObject& item, MapObject& toucher);
+
 // Plays one of the type's own sounds, which it may lack.
 void P_Utter(const MapObject& self, Sound sound);
 
