@@ -46,6 +46,9 @@ struct PlayHost {
   // Doors sound like the faces of their sector's lines, which only the renderer can read.
   DoorSoundPair (*door_sounds)(const Sector& door) = [](const Sector&) { return DoorSoundPair{}; };
 
+  // The queue of items that come back in a network game; once a tic.
+  void (*respawn_items)() = [] {};
+
   void (*start_level_music)() = [] {};
   void (*switch_music)(int32_t number) = [](int32_t) {};  // It loops. The number is unchecked.
 };

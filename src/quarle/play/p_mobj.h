@@ -59,6 +59,9 @@ MapObject* P_FirstOfType(Thing type);
 void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, int32_t damage);
 void P_PickUpThing(MapObject& item, MapObject& toucher);
 
+// Defined with the monster code: wakes the monsters that can hear the emitter, to hunt the target.
+void P_NoiseAlert(MapObject& target, MapObject& emitter);
+
 // Plays one of the type's own sounds, which it may lack.
 void P_Utter(const MapObject& self, Sound sound);
 

@@ -3,11 +3,10 @@
 #include <cstdio>
 
 #include "engine/wad/w_wad.h"
-#include "quarle/game/s_sound.h"
 #include "quarle/play/p_move.h"
 #include "quarle/play/p_player.h"
 #include "quarle/play/p_spawn.h"
-#include "quarle/play/specials/doors.h"
+#include "quarle/play/specials/mover_kinds.h"
 #include "quarle/play/specials/p_spec.h"
 #include "world/movers/p_mover_rules.h"
 #include "world/p_rules.h"
@@ -33,10 +32,6 @@ constexpr WorldRules kWorldRules{
     .crush_check = [](Actor& actor) { return P_CrushContact(AsMapObject(actor)); },
 };
 
-constexpr MoverRules kMoverRules{
-    .play_sound = [](const Position& origin,
-                     int32_t sound) { S_PlaySound(origin, static_cast<Sound>(sound)); },
-};
 
 bool WorldWaits() {
   if (game.paused) return true;
@@ -58,7 +53,11 @@ void P_InitRules(const PlayHost& host) {
   play_host = host;
 }
 
-void P_Init(const PlayHost& host) { P_InitRules(host); }
+void P_Init(const PlayHost& host) {
+  P_InitRules(host);
+  P_InitSwitchList();
+  P_InitPicAnims();
+}
 
 void P_LoadLevel(int map) {
   for (Player& player : players) player.kill_count = 0;
@@ -83,6 +82,8 @@ void P_RunLevelTic() {
     if (game.player_in_game[number]) P_PlayerTick(players[number]);
   }
   P_RunAllThinkers();
+  P_AnimateLevel();
+  play_host.respawn_items();
   ++level.time;
 }
 

@@ -34,7 +34,12 @@ int32_t TextureNumber(std::string_view name) {
 void Start(const sample::MapBuilder& map) {
   calls = {};
   players = {};
-  P_InitRules({});
+  PlayHost host;
+  host.request_level_exit = [](int32_t map, int32_t spot, Angle) {
+    calls.exits.insert(calls.exits.end(), {map, spot});
+  };
+  host.request_map_change = [](int32_t map) { calls.map_changes.push_back(map); };
+  P_InitRules(host);
   sample::WadWriter wad;
   sample::AddMap(wad, "map02", map.Build(), sample::MapFormat::Classic);
   const tw::test::TempFolder folder;
@@ -115,6 +120,16 @@ InventorySlot* Inventory::Find(Thing type) {
   return nullptr;
 }
 void P_PlayerTick(Player&) {}
+bool P_ChangeMobjState(MapObject& self, State state) {
+  self.state = state;
+  calls.states.push_back(state);
+  return true;
+}
+void P_NoiseAlert(MapObject&, MapObject& emitter) { calls.alerted.push_back(&emitter); }
+bool P_GiveItemByType(Player&, Sprite, Thing type) {
+  calls.given.push_back(type);
+  return true;
+}
 void P_LoadThings() {}
 
 }  // namespace tw::quarle

@@ -25,6 +25,11 @@ struct ObjectCalls {
   std::vector<Thing> spawned;
   std::vector<Sound> sounds;
   std::vector<std::string> messages;
+  std::vector<State> states;
+  std::vector<const MapObject*> alerted;  // The emitters.
+  std::vector<Thing> given;
+  std::vector<int32_t> exits;  // Map, spot.
+  std::vector<int32_t> map_changes;
   int debris = 0;
 };
 
