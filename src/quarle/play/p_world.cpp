@@ -32,7 +32,6 @@ constexpr WorldRules kWorldRules{
     .crush_check = [](Actor& actor) { return P_CrushContact(AsMapObject(actor)); },
 };
 
-
 bool WorldWaits() {
   if (game.paused) return true;
   return !game.netgame && play_host.menu_pauses_game() && !game.demo_playback &&

@@ -20,6 +20,7 @@ ObjectCalls calls;
 namespace {
 
 std::vector<std::string> texture_names;
+std::vector<std::string> flat_names{"F_SKY001"};
 
 }  // namespace
 
@@ -29,6 +30,13 @@ int32_t TextureNumber(std::string_view name) {
   if (found != texture_names.end()) return static_cast<int32_t>(found - texture_names.begin()) + 1;
   texture_names.emplace_back(name);
   return static_cast<int32_t>(texture_names.size());
+}
+
+int32_t FlatNumber(std::string_view name) {
+  const auto found = std::find(flat_names.begin(), flat_names.end(), name);
+  if (found != flat_names.end()) return static_cast<int32_t>(found - flat_names.begin());
+  flat_names.emplace_back(name);
+  return static_cast<int32_t>(flat_names.size()) - 1;
 }
 
 void Start(const sample::MapBuilder& map) {
@@ -46,8 +54,8 @@ void Start(const sample::MapBuilder& map) {
   tw::test::LoadWad(folder.Write("map.wad", wad.Encode()));
   texture_names.clear();
   surfaces.texture_for_name = TextureNumber;
-  surfaces.flat_for_name = [](std::string_view name) -> int32_t { return name == "F_SKY001"; };
-  surfaces.sky_flat = 1;
+  surfaces.flat_for_name = FlatNumber;
+  surfaces.sky_flat = 0;
   P_ReadMap(W_GetNumForName("map02"));
   M_ResetRandom();
 }

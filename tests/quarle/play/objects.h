@@ -39,6 +39,7 @@ extern ObjectCalls calls;
 // Loads the map with the world rules of the game. Each texture name gets a number of its own.
 void Start(const sample::MapBuilder& map);
 int32_t TextureNumber(std::string_view name);
+int32_t FlatNumber(std::string_view name);
 
 // 16 units in radius and 56 high.
 MapObject& Spawn(Thing type, int x, int y, int z = 0,

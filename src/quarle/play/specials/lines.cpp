@@ -6,6 +6,7 @@
 
 #include "engine/patch/deh_str.h"
 #include "quarle/data/area_names.h"
+#include "quarle/data/surfaces.h"
 #include "quarle/game/s_sound.h"
 #include "quarle/play/p_award.h"
 #include "quarle/play/p_host.h"
@@ -14,7 +15,6 @@
 #include "quarle/play/specials/mover_kinds.h"
 #include "quarle/play/specials/p_spec.h"
 #include "quarle/play/specials/sliding_doors.h"
-#include "quarle/data/surfaces.h"
 #include "world/m_random.h"
 #include "world/movers/p_specials.h"
 #include "world/movers/p_switches.h"
@@ -71,9 +71,7 @@ bool Teleport(const Trigger& trigger) {
   return EV_TeleportThing(trigger.line, trigger.side, Thing(trigger), 0);
 }
 
-bool MonsterTeleport(const Trigger& trigger) {
-  return !PlayerOf(trigger) && Teleport(trigger);
-}
+bool MonsterTeleport(const Trigger& trigger) { return !PlayerOf(trigger) && Teleport(trigger); }
 
 bool SilentTeleport(const Trigger& trigger) {
   return EV_TeleportThing(trigger.line, trigger.side, Thing(trigger), kTeleportSilently);
@@ -312,8 +310,8 @@ bool FreePrisoners(const Trigger& trigger) {
 
 bool DestroyConverter(const Trigger& trigger) {
   if (!EV_MoveCeilings(trigger.line, Ceiling::CrushToFloor)) return false;
-  RewardEveryone<Number(Thing::Quest25), Number(Thing::StaminaToken),
-                 Number(Thing::AccuracyToken)>("You've destroyed the Converter!");
+  RewardEveryone<Number(Thing::Quest25), Number(Thing::StaminaToken), Number(Thing::AccuracyToken)>(
+      "You've destroyed the Converter!");
   return true;
 }
 
@@ -448,9 +446,9 @@ constexpr LineSpecial kSwitchSpecials[] = {
 };
 // clang-format on
 
-constexpr int16_t kHandDoors[] = {1,   26,  27,  28,  31,  32,  33,  34,  117, 118, 156,
-                                  157, 158, 159, 160, 161, 165, 166, 169, 170, 190, 213,
-                                  217, 221, 224, 225, 232};
+constexpr int16_t kHandDoors[] = {1,   26,  27,  28,  31,  32,  33,  34,  117,
+                                  118, 156, 157, 158, 159, 160, 161, 165, 166,
+                                  169, 170, 190, 213, 217, 221, 224, 225, 232};
 
 // A thing without a player may use only these.
 constexpr int16_t kMonsterUseSpecials[] = {1, 31, 144};
@@ -644,8 +642,7 @@ bool EV_TeleportThing(const Line& line, LineSide side, MapObject& thing, int fla
   fog_and_sound(from, !(flags & kTeleportNoStartFog), !(flags & kTeleportNoStartSound));
   const Vector2 ahead = Polar(spot->angle, 20_units);
   fog_and_sound(Position{thing.x + ahead.x, thing.y + ahead.y, thing.z},
-                !(flags & kTeleportNoEndFog),
-                !(flags & kTeleportNoEndSound));
+                !(flags & kTeleportNoEndFog), !(flags & kTeleportNoEndSound));
 
   if (thing.player) thing.reaction_time = 18;
   thing.angle = spot->angle;

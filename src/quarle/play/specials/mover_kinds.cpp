@@ -60,8 +60,9 @@ constexpr PlatformKind kPlatforms[] = {
 }  // namespace
 
 Fixed P_NextHigherFloor(const Sector& sector) {
-  return P_FindNextHighestFloor(
-      sector, [] { I_Error("Sector with more than 22 adjoining sectors. Vanilla will crash here"); });
+  return P_FindNextHighestFloor(sector, [] {
+    I_Error("Sector with more than 22 adjoining sectors. Vanilla will crash here");
+  });
 }
 
 const MoverRules kMoverRules{

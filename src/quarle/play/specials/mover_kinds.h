@@ -1,4 +1,5 @@
-// The kinds of floor, ceiling and platform that Quarle's lines start. Saved games store the numbers.
+// The kinds of floor, ceiling and platform that Quarle's lines start. Saved games store the
+// numbers.
 #pragma once
 
 #include "world/movers/p_mover_rules.h"
