@@ -288,13 +288,13 @@ TEST(QuarleSpecials, StandingInSpecialSectors) {
   }
 
   // The conveyor of tag 123 pushes at 2 x 45 degrees with 3 x 4096. The table's sine there is
-  // just below one, and its cosine just above nought.
+  // just below one, and its cosine just below nought.
   Start(Neighbours(18));
   Tagged().tag = 123;
   Player& hero = Hero(264, 128, 32);
   P_PlayerInSpecialSector(hero);
   EXPECT_EQ(hero.body->vy, 3 * 4096 - 1);
-  EXPECT_EQ(hero.body->vx, 5);
+  EXPECT_EQ(hero.body->vx, -5);
 
   // A secret is found once, and only while standing on the floor.
   Start(Neighbours(9));
