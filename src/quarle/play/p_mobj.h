@@ -59,6 +59,10 @@ MapObject* P_FirstOfType(Thing type);
 void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, int32_t damage);
 void P_PickUpThing(MapObject& item, MapObject& toucher);
 
+// Defined with the object code: what a bullet leaves where it strikes flesh, and a machine.
+void P_CreateBloodDrop(Fixed x, Fixed y, Fixed z, int32_t damage);
+void P_CreateSparkPuff(const Position& at);
+
 // Defined with the monster code: wakes the monsters that can hear the emitter, to hunt the target.
 void P_NoiseAlert(MapObject& target, MapObject& emitter);
 

@@ -5,6 +5,7 @@
 #include "engine/wad/w_wad.h"
 #include "quarle/game/s_sound.h"
 #include "quarle/play/p_actions.h"
+#include "quarle/play/p_attack.h"
 #include "quarle/play/p_world.h"
 #include "world/m_random.h"
 #include "world/p_blockmap.h"
@@ -111,6 +112,9 @@ void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, in
 }
 void P_PickUpThing(MapObject& item, MapObject&) { calls.picked_up.push_back(&item); }
 void A_SpawnDebris(MapObject&) { ++calls.debris; }
+void P_CreatePuff(const Position&) { ++calls.puffs; }
+void P_CreateBloodDrop(Fixed, Fixed, Fixed, int32_t) { ++calls.blood; }
+void P_CreateSparkPuff(const Position&) { ++calls.sparks; }
 void S_PlaySound(SoundOrigin, Sound sound) { calls.sounds.push_back(sound); }
 void Player::Tell(const char* text) {
   message = text;

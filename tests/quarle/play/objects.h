@@ -31,6 +31,9 @@ struct ObjectCalls {
   std::vector<int32_t> exits;  // Map, spot.
   std::vector<int32_t> map_changes;
   int debris = 0;
+  int puffs = 0;
+  int blood = 0;
+  int sparks = 0;
 };
 
 // Emptied by Start.
