@@ -131,7 +131,7 @@ InventorySlot* Inventory::Find(Thing type) {
   }
   return nullptr;
 }
-void P_PlayerTick(Player&) {}
+void P_PlayerTick(Player& player) { calls.ticked.push_back(player.number()); }
 bool P_ChangeMobjState(MapObject& self, State state) {
   self.state = state;
   calls.states.push_back(state);
@@ -142,6 +142,6 @@ bool P_GiveItemByType(Player&, Sprite, Thing type) {
   calls.given.push_back(type);
   return true;
 }
-void P_LoadThings() {}
+void P_LoadThings() { ++calls.things_loaded; }
 
 }  // namespace tw::quarle

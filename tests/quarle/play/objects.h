@@ -30,6 +30,8 @@ struct ObjectCalls {
   std::vector<Thing> given;
   std::vector<int32_t> exits;  // Map, spot.
   std::vector<int32_t> map_changes;
+  std::vector<int> ticked;  // Player numbers.
+  int things_loaded = 0;
   int debris = 0;
   int puffs = 0;
   int blood = 0;
