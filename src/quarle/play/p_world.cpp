@@ -11,12 +11,16 @@
 #include "world/movers/p_mover_rules.h"
 #include "world/p_rules.h"
 #include "world/p_setup.h"
+#include "world/p_trace.h"
 
 namespace tw::quarle {
 namespace {
 
 // The view height that marks the first tic after a level load.
 constexpr Fixed kFreshLevelViewZ = 1;
+
+// A trace that gathers 127 lines and things gives up before it looks at any of them.
+constexpr size_t kInterceptsBeforeAbort = 126;
 
 // A seg whose line claims a second side it lacks has nothing behind it; the short reject table is
 // continued as memory once continued it; sight follows the node tree.
@@ -25,6 +29,8 @@ constexpr WorldRules kWorldRules{
     .emulate_reject_padding = true,
     .sight = SightMethod::NodeTree,
     .slide_step_height = kMaxStepHeight,
+    .first_overflowing_intercept = kInterceptsBeforeAbort,
+    .intercept_overflow = [](size_t, const Intercept&) { return false; },
     .position_check = [](Actor& actor, Fixed x,
                          Fixed y) { return P_TestPosition(AsMapObject(actor), x, y); },
     .attempt_move = [](Actor& actor, Fixed x,

@@ -60,6 +60,19 @@ TEST(QuarleAttacks, HitscansStrikeWhatTheyMeet) {
   }
 }
 
+TEST(QuarleAttacks, AShotThatGathers127InterceptsHitsNothing) {
+  // The shooter's own square is gathered too, at the very start.
+  for (const int decoys : {124, 125}) {
+    SCOPED_TRACE(decoys);
+    Start(Hall());
+    MapObject& shooter = Spawn(Thing::Acolyte, 10, 256);
+    for (int i = 0; i < decoys; ++i) Spawn(Thing::Rat, 40 + 3 * i, 256, 0, {}).radius = 1_units;
+    Spawn(Thing::Acolyte, 40 + 3 * decoys + 20, 256);
+    P_HitscanAttack(shooter, 0, 490_units, 0, 10);
+    EXPECT_EQ(calls.hits.size(), decoys == 124 ? 1u : 0u);
+  }
+}
+
 TEST(QuarleAttacks, AimingWithoutATargetFollowsThePlayersLook) {
   Start(Hall());
   Player& hero = Hero(100, 256);
