@@ -251,6 +251,19 @@ TEST(QuarleSlidingDoors, OpenWaitAndClose) {
   EXPECT_EQ(DoorSector().ceiling_height, 0);
 }
 
+TEST(QuarleSlidingDoors, NothingOpensBehindAOneSidedLine) {
+  MapBuilder map;
+  map.AddSector(Box(0, 0, 256, 256));
+  map.SetLine({0, 0}, {0, 256}, {.special = 144, .texture = "DORSTN01"});
+  Start(map);
+  P_FindSlidingDoorTextures();
+  Player& hero = Hero(128, 128);
+  for (Line& line : level.lines) {
+    if (line.special == 144) EV_SlidingDoor(line, *hero.body);
+  }
+  EXPECT_FALSE(level.sectors[0].mover);
+}
+
 TEST(QuarleSlidingDoors, WaitsForWhatStandsInTheDoorwayAndCrushesNothing) {
   Start(SlidingDoorMap());
   P_FindSlidingDoorTextures();

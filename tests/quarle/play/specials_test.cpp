@@ -187,6 +187,35 @@ TEST(QuarleSpecials, SwitchesFlipAndComeBack) {
   EXPECT_FALSE(P_UseLine(monster, line, LineSide::Front));
 }
 
+TEST(QuarleSpecials, GlassBreaksForMissilesOnly) {
+  const struct {
+    const char* what;
+    ActorFlags flags;
+    bool player;
+    bool breaks;
+  } cases[] = {
+      {"a missile", {Flag::Missile}, false, true},
+      {"a player", {Flag::Solid}, true, false},
+      {"a monster", {Flag::Solid}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(Neighbours());
+    P_InitSwitchList();
+    MapObject& walker = c.player ? *Hero(128, 128).body : Spawn(Thing::Acolyte, 128, 128);
+    walker.flags = c.flags;
+    Line& pane = Trigger(182);
+    pane.flags.Set(LineFlag::Blocks);
+    pane.front_side->middle_texture = static_cast<int16_t>(TextureNumber("GLASS01"));
+    P_WalkOverLine(pane, LineSide::Front, walker);
+    EXPECT_EQ(pane.special == 0, c.breaks) << "a pane with a picture is used up at once";
+    EXPECT_EQ(!pane.flags.Has(LineFlag::Blocks), c.breaks);
+    EXPECT_EQ(pane.front_side->middle_texture == TextureNumber("GLASS02"), c.breaks);
+    EXPECT_EQ(calls.spawned.size(), c.breaks ? 7u : 0u) << "seven shards";
+    EXPECT_EQ(!calls.sounds.empty(), c.breaks);
+  }
+}
+
 TEST(QuarleSpecials, UseSpecialsThatNeedSomething) {
   const struct {
     int special;
