@@ -38,8 +38,8 @@ constexpr State kFirstShardState{284};
 constexpr Thing kShard{296};
 constexpr State kDisappearing{419};
 
-MapObject& Thing(const Trigger& trigger) { return AsMapObject(trigger.thing); }
-Player* PlayerOf(const Trigger& trigger) { return Thing(trigger).player; }
+MapObject& ThingOf(const Trigger& trigger) { return AsMapObject(trigger.thing); }
+Player* PlayerOf(const Trigger& trigger) { return ThingOf(trigger).player; }
 
 // The quest that a line names is the whole part of its front side's vertical offset.
 int32_t QuestOfLine(const Line& line) { return line.front_side->y_offset >> kFracBits; }
@@ -60,7 +60,7 @@ bool TaggedDoors(const Trigger& trigger) {
 
 template <Door kKind>
 bool LockedDoors(const Trigger& trigger) {
-  return EV_OpenLockedDoors(trigger.line, kKind, Thing(trigger));
+  return EV_OpenLockedDoors(trigger.line, kKind, ThingOf(trigger));
 }
 
 constexpr Stairs kSlowStairs{.step = 8_units, .speed = kFracUnit / 4, .clears_tag = true};
@@ -68,18 +68,18 @@ constexpr Stairs kFastStairs{.step = 16_units, .speed = 4_units, .clears_tag = t
 constexpr Stairs kStairsDown{.step = -16_units, .speed = 1_units, .clears_tag = true};
 
 bool Teleport(const Trigger& trigger) {
-  return EV_TeleportThing(trigger.line, trigger.side, Thing(trigger), 0);
+  return EV_TeleportThing(trigger.line, trigger.side, ThingOf(trigger), 0);
 }
 
 bool MonsterTeleport(const Trigger& trigger) { return !PlayerOf(trigger) && Teleport(trigger); }
 
 bool SilentTeleport(const Trigger& trigger) {
-  return EV_TeleportThing(trigger.line, trigger.side, Thing(trigger), kTeleportSilently);
+  return EV_TeleportThing(trigger.line, trigger.side, ThingOf(trigger), kTeleportSilently);
 }
 
 bool TeleportAndVanish(const Trigger& trigger) {
   if (!SilentTeleport(trigger)) return false;
-  P_ChangeMobjState(Thing(trigger), kDisappearing);
+  P_ChangeMobjState(ThingOf(trigger), kDisappearing);
   return true;
 }
 
@@ -97,7 +97,7 @@ bool EnterMap(const Trigger& trigger);
 
 template <bool (*kHeard)(const MapObject& crosser)>
 bool SoundAlert(const Trigger& trigger) {
-  MapObject& crosser = Thing(trigger);
+  MapObject& crosser = ThingOf(trigger);
   if (kHeard(crosser)) P_NoiseAlert(crosser, crosser);
   return true;
 }
@@ -143,7 +143,7 @@ bool OwnsRelicWeapon(const Trigger& trigger) {
   const Player* player = PlayerOf(trigger);
   return player && player->weapons_owned[Weapon::Relic];
 }
-bool OwnsFlamerWeapon(const Trigger& trigger) { return OwnsFlamer(Thing(trigger)); }
+bool OwnsFlamerWeapon(const Trigger& trigger) { return OwnsFlamer(ThingOf(trigger)); }
 
 bool StartUpWaitDown(const Trigger& trigger) {
   if (!EV_StartPlats(trigger.line, Platform::UpWaitDown)) return false;
@@ -240,7 +240,7 @@ bool MonstersTrigger(int16_t special) {
 }
 
 bool EnterMap(const Trigger& trigger) {
-  MapObject& crosser = Thing(trigger);
+  MapObject& crosser = ThingOf(trigger);
   Player* player = crosser.player;
   crosser.vx = crosser.vy = crosser.vz = 0;
   int32_t map = trigger.line.tag / 100;
@@ -288,7 +288,7 @@ void RunSwitch(std::span<const LineSpecial> table, const Trigger& trigger) {
 }
 
 bool SlidingDoorsByTag(const Trigger& trigger) {
-  return EV_OpenSlidingDoorsByTag(trigger.line, Thing(trigger));
+  return EV_OpenSlidingDoorsByTag(trigger.line, ThingOf(trigger));
 }
 
 // Every player record is told, and gets the tokens.
@@ -296,7 +296,7 @@ template <int kFirstToken, int kSecondToken, int kThirdToken>
 void RewardEveryone(const char* text) {
   for (Player& player : players) {
     for (const int token : {kFirstToken, kSecondToken, kThirdToken}) {
-      if (token >= 0) P_GiveToken(player, ::tw::quarle::Thing{token});
+      if (token >= 0) P_GiveToken(player, Thing{token});
     }
     player.Tell(text);
   }
@@ -338,7 +338,7 @@ bool IfCarried(const Trigger& trigger) {
 }
 
 bool HoldsChalice(const Player& player) { return player.Holds(Thing::Chalice); }
-template <::tw::quarle::Thing kKey>
+template <Thing kKey>
 bool HasKey(const Player& player) {
   return player.keys[kKey - Thing::BaseKey];
 }
