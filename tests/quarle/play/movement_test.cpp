@@ -67,6 +67,33 @@ TEST(QuarleMovement, StepsLedgesAndLineFlags) {
   }
 }
 
+TEST(QuarleMovement, WhatAFailedTestLeavesBehind) {
+  Start(tw::test::TwoRooms());
+  MapObject& walker = Spawn(Thing::Acolyte, 100, 100);
+  EXPECT_FALSE(P_TestPosition(walker, 8_units, 100_units));
+  ASSERT_TRUE(probe.blocking_line);
+  EXPECT_EQ(probe.blocking_line->v1->x, 0) << "the west wall";
+  Spawn(Thing::Acolyte, 160, 100);
+  EXPECT_FALSE(P_TestPosition(walker, 140_units, 100_units));
+  EXPECT_FALSE(probe.blocking_line) << "things are tested first";
+}
+
+// Nine special lines across the walker's square: the ninth writes over the top of the probe box,
+// as it once did in memory.
+TEST(QuarleMovement, TouchingANinthSpecialLineOverruns) {
+  MapBuilder map;
+  map.AddSector(Box(0, 0, 256, 256));
+  for (int i = 0; i < 9; ++i) {
+    const int x = 100 + 3 * i;
+    map.SetLine({x, 60}, {x, 200}, {.special = 999});
+  }
+  Start(map);
+  MapObject& walker = Spawn(Thing::Acolyte, 40, 128);
+  ASSERT_TRUE(P_TestPosition(walker, 112_units, 128_units));
+  ASSERT_EQ(probe.spechit.size(), 9u);
+  EXPECT_EQ(probe.box.top, 0x01C09C98 + 62 * level.IndexOf(*probe.spechit[8]));
+}
+
 TEST(QuarleMovement, MissilesAndPickups) {
   Start(tw::test::TwoRooms());
   MapObject& shooter = Spawn(Thing::Acolyte, 40, 40);
