@@ -96,6 +96,16 @@ TEST(QuarleSpecials, CrossingLinesMovesTheTaggedSector) {
   }
 }
 
+TEST(QuarleSpecials, TheFirstTaggedSectorSetsTheBrightnessOfAll) {
+  MapBuilder map = Neighbours();
+  map.AddSector(Box(400, 100, 450, 150), {.light = 50, .tag = kTag});  // Inside room 1, at 128.
+  Start(map);
+  Player& hero = Hero(128, 128);
+  P_WalkOverLine(Trigger(80), LineSide::Front, *hero.body);
+  EXPECT_EQ(level.sectors[2].light, 192);
+  EXPECT_EQ(level.sectors[3].light, 192);
+}
+
 TEST(QuarleSpecials, WhoSetsOffWhatWhenCrossing) {
   const struct {
     int special;

@@ -16,6 +16,7 @@
 #include "quarle/play/specials/p_spec.h"
 #include "quarle/play/specials/sliding_doors.h"
 #include "world/m_random.h"
+#include "world/movers/p_neighbours.h"
 #include "world/movers/p_specials.h"
 #include "world/movers/p_switches.h"
 #include "world/p_angles.h"
@@ -114,6 +115,17 @@ bool OwnsFlamer(const MapObject& crosser) {
   return crosser.player && crosser.player->weapons_owned[Weapon::FlameThrower];
 }
 
+// The brightest light around the first tagged sector goes to all of them.
+bool LightsToFirstBrightest(const Trigger& trigger) {
+  int32_t light = 0;
+  for (Sector& sector : level.sectors) {
+    if (sector.tag != trigger.line.tag) continue;
+    if (light == 0) light = P_BrightestNeighbourLight(sector);
+    sector.light = static_cast<int16_t>(light);
+  }
+  return true;
+}
+
 bool ChangeMusic(const Trigger& trigger) {
   if (PlayerOf(trigger) == &players[0]) play_host.switch_music(trigger.line.tag);
   return true;
@@ -196,7 +208,7 @@ constexpr LineSpecial kWalkSpecials[] = {
     { 121,  120, Platforms<Platform::FastLift>},
     {  54,   89, HaltPlatforms},
     {   _,  184, StartUpWaitDown},
-    {  12,   80, LightsToBrightest},
+    {  12,   80, LightsToFirstBrightest},
     {  13,   81, Lights<255>},
     {  35,   79, Lights<35>},
     {  17,    _, StartStrobing},
