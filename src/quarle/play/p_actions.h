@@ -14,5 +14,7 @@ void P_RunAction(Action action, MapObject& self);
 void P_RunAction(Action action, Player& player, PlayerSprite& overlay);
 
 ObjectAction A_TurnToTarget;
+// Throws one piece of what the object is made of.
+ObjectAction A_SpawnDebris;
 
 }  // namespace tw::quarle

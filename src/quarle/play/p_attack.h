@@ -32,6 +32,11 @@ void P_HitscanAttack(MapObject& shooter, Angle angle, Fixed range, Fixed slope, 
 // The damage falls off by one per unit. `source` gets the blame.
 void P_BlastDamage(MapObject& spot, MapObject* source, int32_t damage);
 
+// Defined with the object code.
 void P_CreatePuff(const Position& at);
+
+// Uses the first special line ahead, from whichever side the user stands on. A wall before any
+// makes the user grunt.
+void P_SearchUseLine(MapObject& user);
 
 }  // namespace tw::quarle

@@ -6,10 +6,19 @@
 
 #include "quarle/data/things.h"
 
+namespace tw {
+struct Sector;
+}
+
 namespace tw::quarle {
 
 struct MapObject;
 struct Player;
+
+struct DoorSoundPair {
+  Sound open = Sound::SmallMetalDoorOpen;
+  Sound close = Sound::SmallMetalDoorClose;
+};
 
 struct PlayHost {
   void (*spawn_at_deathmatch_spot)(int player) = [](int) {};
@@ -33,6 +42,12 @@ struct PlayHost {
   // Both names have been through DEH_LookupString, and a missing lump is no error.
   void (*load_objective)(std::string_view lump) = [](std::string_view) {};
   void (*play_voice)(std::string_view lump) = [](std::string_view) {};
+
+  // Doors sound like the faces of their sector's lines, which only the renderer can read.
+  DoorSoundPair (*door_sounds)(const Sector& door) = [](const Sector&) { return DoorSoundPair{}; };
+
+  // The queue of items that come back in a network game; once a tic.
+  void (*respawn_items)() = [] {};
 
   void (*start_level_music)() = [] {};
   void (*switch_music)(int32_t number) = [](int32_t) {};  // It loops. The number is unchecked.

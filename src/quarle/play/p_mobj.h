@@ -54,6 +54,18 @@ inline Sprite P_SpriteOfType(Thing type) { return states[thing_info[type].spawn_
 // Null when there is none in the level.
 MapObject* P_FirstOfType(Thing type);
 
+// Defined with the damage and pickup code. The inflictor is what hit (a missile or the shooter);
+// the source is who is to blame.
+void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, int32_t damage);
+void P_PickUpThing(MapObject& item, MapObject& toucher);
+
+// Defined with the object code: what a bullet leaves where it strikes flesh, and a machine.
+void P_CreateBloodDrop(Fixed x, Fixed y, Fixed z, int32_t damage);
+void P_CreateSparkPuff(const Position& at);
+
+// Defined with the monster code: wakes the monsters that can hear the emitter, to hunt the target.
+void P_NoiseAlert(MapObject& target, MapObject& emitter);
+
 // Plays one of the type's own sounds, which it may lack.
 void P_Utter(const MapObject& self, Sound sound);
 

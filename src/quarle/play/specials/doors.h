@@ -46,6 +46,12 @@ struct VerticalDoor : Mover {
 // On every idle sector with the tag; true when there was one.
 bool EV_OpenTaggedDoors(int32_t tag, Door kind);
 
+// The same after the key check of the line's special; nothing for a thing without a player.
+bool EV_OpenLockedDoors(Line& line, Door kind, const MapObject& user);
+
+// The lines of the tagged sectors that carry a force field lose it. True when there was a sector.
+bool EV_RemoveForceFields(Line& line);
+
 // Works the door behind the line. False when the line's special is no such door.
 bool EV_VerticalDoor(Line& line, MapObject& user);
 

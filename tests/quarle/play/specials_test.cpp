@@ -1,0 +1,382 @@
+#include <gtest/gtest.h>
+
+#include "objects.h"
+#include "quarle/play/specials/fire_flicker.h"
+#include "quarle/play/specials/p_spec.h"
+#include "world/movers/p_lights.h"
+#include "world/movers/p_platforms.h"
+
+namespace tw::quarle {
+namespace {
+
+using namespace test;
+using sample::Box;
+using sample::MapBuilder;
+
+constexpr int kTag = 5;
+
+// Room 0: floor 0, ceiling 128, light 192. Room 1: floor 64, ceiling 200, light 128. Between them
+// sector 2, tagged: floor 32, ceiling 100, light 150 and its own flat. So around sector 2 the
+// lowest floor is 0, the highest and the next higher 64; the lowest ceiling 128, the highest 200.
+// Line 0 belongs to room 0 alone.
+MapBuilder Neighbours(int special = 0) {
+  MapBuilder map;
+  map.AddSector(Box(0, 0, 256, 256), {.floor_flat = "F_PAVE01"});
+  map.AddSector(Box(272, 0, 528, 256), {.floor = 64, .ceiling = 200, .light = 128});
+  map.AddSector(Box(256, 96, 272, 160), {.floor = 32,
+                                         .ceiling = 100,
+                                         .light = 150,
+                                         .special = special,
+                                         .tag = kTag,
+                                         .floor_flat = "F_DIRT"});
+  return map;
+}
+
+Sector& Tagged() { return level.sectors[2]; }
+
+Line& Trigger(int special, int tag = kTag) {
+  for (Line& line : level.lines) {
+    if (line.back_sector || line.front_sector != &level.sectors[0]) continue;
+    line.special = static_cast<int16_t>(special);
+    line.tag = static_cast<int16_t>(tag);
+    return line;
+  }
+  ADD_FAILURE() << "no one-sided line in room 0";
+  return level.lines[0];
+}
+
+// Until the tagged sector's mover has finished, or for at most a minute.
+void RunToEnd() {
+  for (int tic = 0; tic < 35 * 60 && Tagged().mover; ++tic) {
+    P_RunAllThinkers();
+    ++level.time;
+  }
+}
+
+TEST(QuarleSpecials, CrossingLinesMovesTheTaggedSector) {
+  const struct {
+    int special;
+    bool once;
+    int floor, ceiling, light;
+    const char* flat;
+  } cases[] = {
+      {38, true, 0, 100, 150, "F_DIRT"},     // Floor down to the lowest around.
+      {82, false, 0, 100, 150, "F_DIRT"},    // The same, again and again.
+      {5, true, 100, 100, 150, "F_DIRT"},    // Up to the lower of the ceilings.
+      {58, true, 96, 100, 150, "F_DIRT"},    // Up 64.
+      {119, true, 64, 100, 150, "F_DIRT"},   // Up to the next floor.
+      {130, true, 64, 100, 150, "F_DIRT"},   // Faster.
+      {56, true, 92, 100, 150, "F_DIRT"},    // To 8 below the ceiling, crushing.
+      {59, true, 56, 100, 150, "F_PAVE01"},  // Up 24, with the flat of the line's front.
+      {37, true, 0, 100, 150, "F_PAVE01"},   // Down, with the flat of the neighbour at 0.
+      {179, true, 32, 32, 150, "F_DIRT"},    // Ceiling down to the floor.
+      {44, true, 32, 32, 150, "F_DIRT"},     // The same, crushing.
+      {10, true, 32, 100, 150, "F_DIRT"},    // A lift that goes down to 0 and back.
+      {22, true, 64, 100, 150, "F_PAVE01"},  // A platform up to the next floor, taking the flat.
+      {8, true, 40, 100, 150, "F_DIRT"},     // A single stair of 8.
+      {178, true, 16, 100, 150, "F_DIRT"},   // A stair down of 16.
+      {13, true, 32, 100, 255, "F_DIRT"},    // Lights.
+      {81, false, 32, 100, 255, "F_DIRT"},  {35, true, 32, 100, 35, "F_DIRT"},
+      {12, true, 32, 100, 192, "F_DIRT"},   // The brightest around.
+      {104, true, 32, 100, 128, "F_DIRT"},  // The dimmest around, itself included.
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    Player& hero = Hero(128, 128);
+    Line& line = Trigger(c.special);
+    P_WalkOverLine(line, LineSide::Front, *hero.body);
+    EXPECT_EQ(line.special == 0, c.once);
+    RunToEnd();
+    EXPECT_FALSE(Tagged().mover);
+    EXPECT_EQ(Tagged().floor_height, Units(c.floor));
+    EXPECT_EQ(Tagged().ceiling_height, Units(c.ceiling));
+    EXPECT_EQ(Tagged().light, c.light);
+    EXPECT_EQ(Tagged().floor_flat, FlatNumber(c.flat));
+  }
+}
+
+TEST(QuarleSpecials, TheFirstTaggedSectorSetsTheBrightnessOfAll) {
+  MapBuilder map = Neighbours();
+  map.AddSector(Box(400, 100, 450, 150), {.light = 50, .tag = kTag});  // Inside room 1, at 128.
+  Start(map);
+  Player& hero = Hero(128, 128);
+  P_WalkOverLine(Trigger(80), LineSide::Front, *hero.body);
+  EXPECT_EQ(level.sectors[2].light, 192);
+  EXPECT_EQ(level.sectors[3].light, 192);
+}
+
+TEST(QuarleSpecials, WhoSetsOffWhatWhenCrossing) {
+  const struct {
+    int special;
+    ActorFlags flags;
+    bool player;
+    bool acts;
+  } cases[] = {
+      {2, {Flag::Solid}, false, false},  // A door, for players only.
+      {88, {Flag::Solid}, false, true},  // A lift, for anyone.
+      {88, {Flag::Missile}, true, false},
+      {88, {ActorFlag{0x100000}}, true, false},  // Corpses set nothing off.
+      {231, {Flag::Solid}, true, false},         // A teleport, with no spot to go to.
+      {145, {Flag::Solid}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    MapObject& walker = c.player ? *Hero(128, 128).body : Spawn(Thing::Acolyte, 128, 128);
+    walker.flags = c.flags;
+    P_WalkOverLine(Trigger(c.special), LineSide::Front, walker);
+    EXPECT_EQ(static_cast<bool>(Tagged().mover), c.acts);
+    EXPECT_TRUE(calls.exits.empty());
+  }
+}
+
+TEST(QuarleSpecials, EnteringAnotherMap) {
+  const struct {
+    int tag;
+    bool relic;
+    int map, spot;
+    const char* message;
+  } cases[] = {
+      {325, true, 30, 25, "Entering Abandoned Camp"},
+      {325, false, 3, 25, "Entering Rebel Camp"},
+      {710, true, 10, 10, "Entering Castle Barracks"},
+      {9901, false, 99, 1, "Entering"},  // A map without a name.
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tag);
+    Start(Neighbours());
+    Player& hero = Hero(128, 128);
+    hero.weapons_owned[Weapon::Relic] = c.relic;
+    hero.body->vx = 5_units;
+    P_WalkOverLine(Trigger(145, c.tag), LineSide::Front, *hero.body);
+    EXPECT_EQ(calls.exits, (std::vector{c.map, c.spot}));
+    EXPECT_EQ(hero.message, c.message);
+    EXPECT_EQ(hero.body->vx, 0);
+  }
+  Start(Neighbours());
+  Player& hero = Hero(128, 128);
+  P_WalkOverLine(Trigger(186, 200), LineSide::Back, *hero.body);
+  EXPECT_TRUE(calls.exits.empty()) << "186 works from the front only";
+}
+
+TEST(QuarleSpecials, QuestLinesWaitForTheQuest) {
+  Start(Neighbours());
+  Player& hero = Hero(128, 128);
+  Line& line = Trigger(230);
+  line.front_side->y_offset = 7_units;  // Quest 7.
+  P_WalkOverLine(line, LineSide::Front, *hero.body);
+  EXPECT_FALSE(Tagged().mover);
+  EXPECT_EQ(line.special, 230) << "it waits, and is not used up";
+  hero.quest_flags = QuestBit(7);
+  P_WalkOverLine(line, LineSide::Front, *hero.body);
+  EXPECT_TRUE(Tagged().mover);
+  EXPECT_EQ(line.special, 0);
+}
+
+TEST(QuarleSpecials, SwitchesFlipAndComeBack) {
+  Start(Neighbours());
+  P_InitSwitchList();
+  Player& hero = Hero(128, 128);
+  Line& line = Trigger(60);  // Floor down to the lowest, again and again.
+  line.front_side->middle_texture = static_cast<int16_t>(TextureNumber("SWKNOB01"));
+  EXPECT_TRUE(P_UseLine(*hero.body, line, LineSide::Front));
+  EXPECT_EQ(line.front_side->middle_texture, TextureNumber("SWKNOB02"));
+  EXPECT_EQ(calls.sounds, std::vector{Sound::Knob});
+  EXPECT_EQ(line.special, 60);
+
+  // Used again at once, it finds the sector busy and flips nothing.
+  EXPECT_TRUE(P_UseLine(*hero.body, line, LineSide::Front));
+  EXPECT_EQ(line.front_side->middle_texture, TextureNumber("SWKNOB02"));
+  for (int tic = 0; tic < 35; ++tic) P_AnimateLevel();
+  EXPECT_EQ(line.front_side->middle_texture, TextureNumber("SWKNOB01"));
+  EXPECT_EQ(calls.sounds.back(), Sound::Switch);
+
+  EXPECT_FALSE(P_UseLine(*hero.body, line, LineSide::Back)) << "only force fields from behind";
+  MapObject& monster = Spawn(Thing::Acolyte, 60, 60);
+  EXPECT_FALSE(P_UseLine(monster, line, LineSide::Front));
+}
+
+TEST(QuarleSpecials, GlassBreaksForMissilesOnly) {
+  const struct {
+    const char* what;
+    ActorFlags flags;
+    bool player;
+    bool breaks;
+  } cases[] = {
+      {"a missile", {Flag::Missile}, false, true},
+      {"a player", {Flag::Solid}, true, false},
+      {"a monster", {Flag::Solid}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(Neighbours());
+    P_InitSwitchList();
+    MapObject& walker = c.player ? *Hero(128, 128).body : Spawn(Thing::Acolyte, 128, 128);
+    walker.flags = c.flags;
+    Line& pane = Trigger(182);
+    pane.flags.Set(LineFlag::Blocks);
+    pane.front_side->middle_texture = static_cast<int16_t>(TextureNumber("GLASS01"));
+    P_WalkOverLine(pane, LineSide::Front, walker);
+    EXPECT_EQ(pane.special == 0, c.breaks) << "a pane with a picture is used up at once";
+    EXPECT_EQ(!pane.flags.Has(LineFlag::Blocks), c.breaks);
+    EXPECT_EQ(pane.front_side->middle_texture == TextureNumber("GLASS02"), c.breaks);
+    EXPECT_EQ(calls.spawned.size(), c.breaks ? 7u : 0u) << "seven shards";
+    EXPECT_EQ(!calls.sounds.empty(), c.breaks);
+  }
+}
+
+TEST(QuarleSpecials, UseSpecialsThatNeedSomething) {
+  const struct {
+    int special;
+    void (*give)(Player&);
+    bool acts;
+    const char* message;
+  } cases[] = {
+      {219, [](Player&) {}, false, "You need the Blue Crystal"},
+      {219, [](Player& p) { p.keys[Thing::BlueCrystal - Thing::BaseKey] = true; }, true, ""},
+      {154, [](Player&) {}, false, "You need a gold key"},
+      {234, [](Player&) {}, false, "That doesn't seem to work!"},
+      {234, [](Player& p) { p.quest_flags = QuestBit(3); }, true, ""},
+      {229, [](Player&) {}, false, ""},
+      {133, [](Player&) {}, false, "You need an id card"},
+      {133, [](Player& p) { p.keys[Thing::IdCard - Thing::BaseKey] = true; }, true, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    P_InitSwitchList();
+    Player& hero = Hero(128, 128);
+    c.give(hero);
+    P_UseLine(*hero.body, Trigger(c.special), LineSide::Front);
+    EXPECT_EQ(static_cast<bool>(Tagged().mover), c.acts);
+    EXPECT_EQ(hero.message, c.message);
+  }
+}
+
+TEST(QuarleSpecials, ForceFieldsAndMovingWalls) {
+  Start(Neighbours());
+  Player& hero = Hero(128, 128);
+  hero.body->angle = 0;
+  EXPECT_TRUE(P_UseLine(*hero.body, Trigger(148), LineSide::Back));
+  EXPECT_EQ(calls.hits, (std::vector{Hit{hero.body, nullptr, nullptr, 16}}));
+  EXPECT_LT(hero.body->vx, 0) << "thrown back";
+
+  Line& wall = Trigger(666);
+  const Fixed x = wall.v1->x;
+  const Fixed y = wall.v1->y;
+  P_UseLine(*hero.body, wall, LineSide::Front);
+  if (wall.dx != 0) {
+    EXPECT_EQ(std::abs(wall.v1->y - y), 8_units);
+  } else {
+    EXPECT_EQ(std::abs(wall.v1->x - x), 8_units);
+  }
+  EXPECT_EQ(calls.sounds.back(), Sound::StoneMove);
+}
+
+TEST(QuarleSpecials, TeleportsWithAndWithoutFog) {
+  const struct {
+    int flags;
+    int fogs;
+    int sounds;
+  } cases[] = {{0, 2, 2}, {kTeleportSilently, 0, 0}, {kTeleportNoStartFog, 1, 2}};
+  for (const auto& c : cases) {
+    Start(Neighbours());
+    Spawn(Thing::TeleportSpot, 400, 128, 64, {}).angle = kAngle90;
+    Player& hero = Hero(128, 128);
+    calls.spawned.clear();
+    ASSERT_TRUE(EV_TeleportThing(Trigger(97, 0), LineSide::Front, *hero.body, c.flags));
+    EXPECT_EQ(hero.body->x, 400_units);
+    EXPECT_EQ(hero.body->z, 64_units);
+    EXPECT_EQ(hero.body->angle, kAngle90);
+    EXPECT_EQ(hero.body->reaction_time, 18);
+    EXPECT_EQ(std::count(calls.spawned.begin(), calls.spawned.end(), Thing::TeleportFog), c.fogs);
+    EXPECT_EQ(std::count(calls.sounds.begin(), calls.sounds.end(), Sound::Teleport), c.sounds);
+  }
+  Start(Neighbours());
+  Player& hero = Hero(128, 128);
+  EXPECT_FALSE(EV_TeleportThing(Trigger(97, 0), LineSide::Back, *hero.body, 0));
+}
+
+TEST(QuarleSpecials, StandingInSpecialSectors) {
+  const struct {
+    int special;
+    int time;
+    bool suit;
+    int damage;  // 0 for none.
+    int poison;
+  } cases[] = {
+      {7, 64, false, 5, 0}, {7, 65, false, 0, 0},   {7, 64, true, 0, 0},
+      {4, 32, false, 5, 0}, {5, 1, false, 0, 2},    {16, 1, false, 0, 4},
+      {16, 1, true, 0, 0},  {15, 3, false, 999, 0}, {11, 32, false, 20, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours(c.special));
+    Player& hero = Hero(264, 128, 32);
+    hero.powers[Power::EnvironmentSuit] = c.suit ? 100 : 0;
+    hero.health = 100;
+    level.time = c.time;
+    P_PlayerInSpecialSector(hero);
+    if (c.damage) {
+      EXPECT_EQ(calls.hits, (std::vector{Hit{hero.body, nullptr, nullptr, c.damage}}));
+    } else {
+      EXPECT_TRUE(calls.hits.empty());
+    }
+    EXPECT_EQ(hero.poison, c.poison);
+  }
+
+  // The conveyor of tag 123 pushes at 2 x 45 degrees with 3 x 4096. The table's sine there is
+  // just below one, and its cosine just below nought.
+  Start(Neighbours(18));
+  Tagged().tag = 123;
+  Player& hero = Hero(264, 128, 32);
+  P_PlayerInSpecialSector(hero);
+  EXPECT_EQ(hero.body->vy, 3 * 4096 - 1);
+  EXPECT_EQ(hero.body->vx, -5);
+
+  // A secret is found once, and only while standing on the floor.
+  Start(Neighbours(9));
+  Player& finder = Hero(264, 128, 40);
+  P_PlayerInSpecialSector(finder);
+  EXPECT_EQ(Tagged().special, 9);
+  finder.body->z = 32_units;
+  P_PlayerInSpecialSector(finder);
+  EXPECT_EQ(Tagged().special, 0);
+  EXPECT_EQ(calls.sounds, std::vector{Sound::Yeah});
+
+  // The last room hurts, and ends the level once the player is nearly dead.
+  Start(Neighbours(11));
+  Player& dying = Hero(264, 128, 32);
+  dying.cheats.Set(Cheat::God);
+  dying.health = 10;
+  level.time = 1;
+  P_PlayerInSpecialSector(dying);
+  EXPECT_FALSE(dying.cheats.Has(Cheat::God));
+  EXPECT_EQ(calls.map_changes, std::vector{0});
+}
+
+TEST(QuarleSpecials, LevelStartLightsAndDoors) {
+  Start(Neighbours(17));
+  P_SpawnLevelSpecials();
+  EXPECT_EQ(Tagged().special, 0);
+  // The first draw, 8, dips 0 and waits 1 + (109 & 3) = 2 more tics; light stays within 32.
+  int lowest = Tagged().light;
+  for (int tic = 0; tic < 200; ++tic) {
+    P_RunAllThinkers();
+    lowest = std::min<int>(lowest, Tagged().light);
+    EXPECT_LE(Tagged().light, 150);
+  }
+  EXPECT_GE(lowest, 150 - 32);
+  EXPECT_LT(lowest, 150);
+
+  Start(Neighbours(9));
+  P_SpawnLevelSpecials();
+  EXPECT_EQ(level.total_secrets, 1);
+  Start(Neighbours(14));
+  P_SpawnLevelSpecials();
+  EXPECT_TRUE(Tagged().mover);
+}
+
+}  // namespace
+}  // namespace tw::quarle
