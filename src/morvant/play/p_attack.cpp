@@ -22,7 +22,8 @@ void MarkHit(const Position& at) {
 bool ShootLine(MapObject& shooter, const Intercept& intercept) {
   if (intercept.line->special != 0) P_GunLineSpecial(shooter, *intercept.line);
   if (P_ShotPassesLine(intercept)) return true;
-  if (const auto point = P_ShotWallPoint(intercept)) P_SpawnBulletPuff(point->x, point->y, point->z);
+  if (const auto point = P_ShotWallPoint(intercept))
+    P_SpawnBulletPuff(point->x, point->y, point->z);
   return false;
 }
 
