@@ -1,6 +1,8 @@
 // Setting up a level and placing its things.
 #include "morvant/play/objects/p_spawn.h"
+#include "morvant/play/p_actions.h"
 #include "morvant/play/p_ambient.h"
+#include "morvant/play/p_player.h"
 #include "objects_world.h"
 #include "world/p_flight.h"
 #include "world/small_world.h"
@@ -227,6 +229,20 @@ TEST(MorvantSpawning, ANewBodyForgetsTheMorphAndTheRainAndHoldsKeysInDeathmatch)
   EXPECT_EQ(hero.player_state, PlayerState::Alive);
   EXPECT_EQ(hero.body->health, hero.health);
   EXPECT_EQ(hero.body->player, &hero);
+}
+
+TEST(MorvantSpawning, ANewLevelLetsGoOfTheLastOnesCorpsesAndTorchlight) {
+  StartLevel();
+  for (int i = 0; i < 3; ++i) {
+    MapObject& corpse = P_CreateMobj(Units(100 * i), 100_units, kOnFloor, Thing::Player);
+    A_KeepPlayerCorpse(corpse);
+  }
+  torch_flicker = {.target = 5, .step = 1};
+  StartLevel();
+  // The corpses of the level before are no longer kept alive by the queue.
+  EXPECT_EQ(P_CountRetiredThinkers(), 0u);
+  EXPECT_EQ(torch_flicker.target, 0);
+  EXPECT_EQ(torch_flicker.step, 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "morvant/play/p_ambient.h"
 #include "morvant/play/p_enemy.h"
 #include "morvant/play/p_host.h"
+#include "morvant/play/p_player.h"
 #include "morvant/play/p_world.h"
 #include "morvant/play/specials/p_spec.h"
 #include "world/p_setup.h"
@@ -25,6 +26,8 @@ void ForgetOldLevel() {
     player.rain2 = nullptr;
   }
   last_player_missile = nullptr;
+  // Each level lights a torch afresh, so a demo shows the same light whatever was played before.
+  torch_flicker = {};
   P_UnloadLevel();
   Z_FreeTagRange(ZT_LEVEL, ZT_LEVEL_SPECIAL);
 }
@@ -60,6 +63,7 @@ void P_LoadLevel(int32_t episode, int32_t map, Skill /*skill*/) {
   W_ReloadWad();
   const std::string marker = M_Format("E%cM%c", '0' + episode, '0' + map);
   P_ReadMap(W_GetNumForName(marker));
+  P_ClearCorpseQueue();
 
   P_InitAmbientSound();
   P_ClearBossSpots();
