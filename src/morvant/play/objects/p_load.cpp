@@ -25,6 +25,7 @@ void ForgetOldLevel() {
     player.rain2 = nullptr;
   }
   last_player_missile = nullptr;
+  P_ClearCorpseQueue();
   P_UnloadLevel();
   Z_FreeTagRange(ZT_LEVEL, ZT_LEVEL_SPECIAL);
 }
