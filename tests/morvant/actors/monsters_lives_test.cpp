@@ -214,10 +214,11 @@ TEST(MorvantMonsterDrops, EachKindDropsItsOwnWithItsOwnOdds) {
       }
     }
   }
-  // An amount of 0 keeps the item's own.
+  // The amount always becomes the health, 0 for an artifact: so a door that crushes it leaves it
+  // flattened as remains are, rather than deleting it as a dropped thing.
   StartLevel();
-  P_ThrowDroppedItem(Spawn(Thing::Imp, 0, 0), Thing::WandCrystal, 0);
-  EXPECT_EQ(record.created.back()->health, thing_info[Thing::WandCrystal].spawn_health);
+  P_ThrowDroppedItem(Spawn(Thing::Imp, 0, 0), Thing::TomeOfVigor, 0);
+  EXPECT_EQ(record.created.back()->health, 0);
 }
 
 TEST(MorvantMorphedMonsters, AChickenTurnsBackWhenItsTimeRunsOut) {
@@ -252,6 +253,8 @@ TEST(MorvantMorphedMonsters, InATightPlaceItTriesAgainFiveSecondsLater) {
   chicken.special1.value = 3;
   chicken.special2.value = static_cast<int32_t>(Thing::Knight);
   chicken.health = 7;
+  chicken.flags.Set(Flag::PartlyInvisible);
+  chicken.flags2.Set(Flag2::OnThing);  // The old body's; the new one starts with its type's.
 
   EXPECT_FALSE(P_MorphedMonsterTime(chicken, 3));
   ASSERT_EQ(record.spawned, (std::vector{Thing::Knight, Thing::Chicken}));
@@ -260,6 +263,8 @@ TEST(MorvantMorphedMonsters, InATightPlaceItTriesAgainFiveSecondsLater) {
   EXPECT_EQ(again.special1.value, 175);
   EXPECT_EQ(again.special2.value, static_cast<int32_t>(Thing::Knight));
   EXPECT_EQ(again.health, 7);
+  EXPECT_TRUE(again.flags.Has(Flag::PartlyInvisible));
+  EXPECT_FALSE(again.flags2.Has(Flag2::OnThing));
 }
 
 TEST(MorvantMorphedMonsters, ChickensPeckAndShedFeathers) {

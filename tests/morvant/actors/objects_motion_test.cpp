@@ -73,6 +73,11 @@ TEST(MorvantObjectStates, ARemovedObjectStaysReadableWhileNamedAndGoesOnlyOnce) 
   EXPECT_EQ(P_CountRetiredThinkers(), 1u);
   kept = nullptr;
   EXPECT_EQ(P_CountRetiredThinkers(), 0u);
+
+  // The queue of player corpses names only bodies of the level in play.
+  A_KeepPlayerCorpse(P_CreateMobj(0, 0, 0, Thing::Player));
+  StartLevel();
+  EXPECT_EQ(P_CountRetiredThinkers(), 0u);
 }
 
 // Fine sine and cosine are 65535 at their peaks and +-25 where they should be 0.

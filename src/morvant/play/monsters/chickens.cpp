@@ -15,7 +15,6 @@ bool Revert(MapObject& chicken) {
   const Thing type = static_cast<Thing>(chicken.special2.value);
   const Angle angle = chicken.angle;
   const ActorFlags flags = chicken.flags;
-  const ActorFlags2 flags2 = chicken.flags2;
   const int32_t health = chicken.health;
   const Ref<MapObject> target = chicken.target;
 
@@ -25,8 +24,7 @@ bool Revert(MapObject& chicken) {
     P_DeleteMobj(monster);
     MapObject& again = P_CreateMobj(at.x, at.y, at.z, Thing::Chicken);
     again.angle = angle;
-    again.flags = flags;
-    again.flags2 = flags2;
+    again.flags = flags;  // The second word is the new chicken's own.
     again.health = health;
     again.target = target;
     again.special1.value = kRetryTics;

@@ -8,7 +8,7 @@ namespace {
 
 struct Drop {
   Thing item;
-  int32_t amount;  // 0: the item's own.
+  int32_t amount;  // Becomes the item's health: the ammunition it gives.
   int32_t chance;  // Out of 256.
 };
 
@@ -84,7 +84,7 @@ void P_ThrowDroppedItem(MapObject& source, Thing type, int32_t amount) {
   P_Scatter(item, 8);
   item.vz = 5_units + (P_GameRandom() << 10);
   item.flags.Set(Flag::Dropped);
-  if (amount != 0) item.health = amount;
+  item.health = amount;
 }
 
 }  // namespace tw::morvant
