@@ -145,6 +145,67 @@ TEST_F(WeaponAttacks, EachShotSpendsDrawsStrikesAndLaunchesByItsRule) {
   }
 }
 
+// A patch may give a weapon another kind of ammunition, or none: its shots then spend and wait
+// for what the ammunition check counts, not the kind the weapon is sold with.
+TEST_F(WeaponAttacks, ShotsSpendTheAmmunitionThatTheTableNames) {
+  const struct Case {
+    const char* name;
+    WeaponAction* action;
+    Weapon weapon;
+    bool tome;
+    Ammo patched;
+    int skip;     // 1 keeps the mace from lobbing.
+    size_t made;  // Missiles and balls.
+    std::array<int32_t, kNumAmmoTypes> left;
+  } cases[] = {
+      // Crystals, arrows, orbs, runes, flame orbs, spheres; the patched kind alone is full.
+      {"wand on arrows", A_WandShot, Weapon::Wand, false, Ammo::Arrows, 0, 0, {0, 19, 0, 0, 0, 0}},
+      {"runestaff on orbs",
+       A_RunestaffShot,
+       Weapon::Runestaff,
+       false,
+       Ammo::ClawOrbs,
+       0,
+       1,
+       {0, 0, 19, 0, 0, 0}},
+      {"powered claw on runes",
+       A_ClawShotPowered,
+       Weapon::Claw,
+       true,
+       Ammo::Runes,
+       0,
+       1,
+       {0, 0, 0, 15, 0, 0}},
+      {"mace on nothing", A_MaceShot, Weapon::Mace, false, Ammo::None, 1, 1, {0, 0, 0, 0, 0, 0}},
+      {"lob on nothing", A_MaceShot, Weapon::Mace, false, Ammo::None, 0, 1, {0, 0, 0, 0, 0, 0}},
+      {"flame on spheres",
+       A_FurnaceFlameStop,
+       Weapon::Furnace,
+       true,
+       Ammo::MaceSpheres,
+       0,
+       0,
+       {0, 0, 0, 0, 0, 19}},
+  };
+  const WeaponTable normal = weapon_info;
+  const WeaponTable powered = powered_weapon_info;
+  for (const Case& c : cases) {
+    SetUp();
+    Player& player = Armed(c.weapon, c.tome);
+    player.ammo = {};
+    if (player.ammo.Contains(c.patched)) player.ammo[c.patched] = 20;
+    weapon_info[c.weapon].ammo = c.patched;
+    powered_weapon_info[c.weapon].ammo = c.patched;
+    Skip(c.skip);
+    c.action(player, player.overlays[kWeaponOverlay]);
+    EXPECT_EQ(player.ammo.Plain(), c.left) << c.name;
+    EXPECT_EQ(calls.spawned.size(), c.made) << c.name;
+    weapon_info = normal;
+    powered_weapon_info = powered;
+    TearDown();
+  }
+}
+
 TEST_F(WeaponAttacks, TheGauntletsLightUpDrainAndPullWhenTheyReachSomething) {
   const struct {
     bool tome, victim;

@@ -19,7 +19,7 @@ constexpr Fixed kPuffLift = 117964;  // 1.8 units a tic.
 
 void A_FurnaceShot(Player& player, PlayerSprite&) {
   MapObject& body = *player.body;
-  SpendAmmo(player, Ammo::FlameOrbs, 1);
+  SpendAmmo(player, 1);
   P_LaunchPlayerMissile(body, Thing::FurnaceMissile);
   P_SendAlong(body, body.angle + kAngle180, kRecoil, body.vx, body.vy);
 }
@@ -61,7 +61,7 @@ void A_FurnaceFlame(Player& player, PlayerSprite&) {
 }
 
 // Letting go of the flame costs one orb, however long it burnt.
-void A_FurnaceFlameStop(Player& player, PlayerSprite&) { SpendAmmo(player, Ammo::FlameOrbs, 1); }
+void A_FurnaceFlameStop(Player& player, PlayerSprite&) { SpendAmmo(player, 1); }
 
 void A_FlameRise(MapObject& self) { self.vz += kFlameLift; }
 

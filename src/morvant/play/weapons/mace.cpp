@@ -49,8 +49,8 @@ void A_MaceShot(Player& player, PlayerSprite& overlay) {
     A_MaceLob(player, overlay);
     return;
   }
-  if (player.ammo[Ammo::MaceSpheres] < 1) return;
-  SpendAmmo(player, Ammo::MaceSpheres, 1);
+  if (!HasACharge(player)) return;
+  SpendAmmo(player, 1);
   overlay.x = Units((P_GameRandom() & 3) - 2);
   overlay.y = kWeaponTop + Units(P_GameRandom() & 3);
   MapObject& body = *player.body;
@@ -62,8 +62,8 @@ void A_MaceShot(Player& player, PlayerSprite& overlay) {
 
 // Only low gravity lowers the lob, whatever the feet stand in.
 void A_MaceLob(Player& player, PlayerSprite&) {
-  if (player.ammo[Ammo::MaceSpheres] < 1) return;
-  SpendAmmo(player, Ammo::MaceSpheres, 1);
+  if (!HasACharge(player)) return;
+  SpendAmmo(player, 1);
   MapObject& body = *player.body;
   const Fixed drop = body.flags2.Has(Flag2::LowGravity) ? kLowGravityDrop : 0;
   MapObject& ball = P_CreateMobj(body.x, body.y, body.z + kLobHeight - drop, Thing::LobbedBall);
@@ -78,7 +78,7 @@ void A_MaceLob(Player& player, PlayerSprite&) {
 
 void A_MaceShotPowered(Player& player, PlayerSprite&) {
   MapObject& body = *player.body;
-  SpendAmmo(player, Ammo::MaceSpheres, PoweredCharges());
+  SpendAmmo(player, PoweredCharges());
   MapObject* aimed = P_AimedThing(body);
   if (MapObject* ball = P_LaunchPlayerMissile(body, Thing::DeathBall)) {
     ball->vx += body.vx;

@@ -19,8 +19,8 @@ Player* StormOwner(const MapObject& storm) {
 }  // namespace
 
 void A_RunestaffShot(Player& player, PlayerSprite&) {
-  if (player.ammo[Ammo::Runes] < 1) return;
-  SpendAmmo(player, Ammo::Runes, 1);
+  if (!HasACharge(player)) return;
+  SpendAmmo(player, 1);
   MapObject* missile = P_LaunchPlayerMissile(*player.body, Thing::RunestaffMissile);
   if (missile && P_GameRandom() > kOffbeatChance) {
     P_ChangeMobjState(*missile, State::RunestaffMissileOffbeat);
@@ -30,7 +30,7 @@ void A_RunestaffShot(Player& player, PlayerSprite&) {
 // The missile is marked even when it burst at once, since its storm still needs an owner.
 void A_RunestaffShotPowered(Player& player, PlayerSprite&) {
   MapObject& body = *player.body;
-  SpendAmmo(player, Ammo::Runes, PoweredCharges());
+  SpendAmmo(player, PoweredCharges());
   MapObject* aimed = P_AimedThing(body);
   P_LaunchPlayerMissile(body, Thing::PoweredRunestaffMissile);
   if (!last_player_missile) return;

@@ -21,7 +21,7 @@ Angle Aimed(const Player& player) {
 
 void A_WandShot(Player& player, PlayerSprite&) {
   MapObject& body = *player.body;
-  SpendAmmo(player, Ammo::WandCrystals, 1);
+  SpendAmmo(player, 1);
   const Fixed slope = P_AimBulletSlope(body);
   const int32_t damage = 7 + (P_GameRandom() & 7);
   const Angle angle = Aimed(player);
@@ -32,7 +32,7 @@ void A_WandShot(Player& player, PlayerSprite&) {
 
 void A_WandShotPowered(Player& player, PlayerSprite&) {
   MapObject& body = *player.body;
-  SpendAmmo(player, Ammo::WandCrystals, 1);
+  SpendAmmo(player, 1);
   puff_type = Thing::PoweredWandPuff;
   const Fixed slope = P_AimBulletSlope(body);
   const Fixed vz = M_FixedMultiply(thing_info[Thing::PoweredWandMissile].speed, slope);
@@ -50,7 +50,7 @@ void A_WandShotPowered(Player& player, PlayerSprite&) {
 void A_ClawShot(Player& player, PlayerSprite&) {
   MapObject& body = *player.body;
   S_PlaySound(&body, Sound::WandHit);
-  SpendAmmo(player, Ammo::ClawOrbs, 1);
+  SpendAmmo(player, 1);
   const Fixed slope = P_AimBulletSlope(body);
   const int32_t damage = ((P_GameRandom() & 7) + 1) * 4;
   const Angle angle = Aimed(player);
@@ -61,7 +61,7 @@ void A_ClawShot(Player& player, PlayerSprite&) {
 
 void A_ClawShotPowered(Player& player, PlayerSprite&) {
   MapObject& body = *player.body;
-  SpendAmmo(player, Ammo::ClawOrbs, PoweredCharges());
+  SpendAmmo(player, PoweredCharges());
   if (MapObject* missile = P_LaunchPlayerMissile(body, Thing::BlasterMissile)) {
     missile->blaster = true;
   }
@@ -81,7 +81,7 @@ void A_SpawnRipperRing(MapObject& self) {
 
 void A_CrossbowVolley(Player& player, PlayerSprite&) {
   MapObject& body = *player.body;
-  SpendAmmo(player, Ammo::Arrows, 1);
+  SpendAmmo(player, 1);
   P_LaunchPlayerMissile(body, Thing::Bolt);
   P_LaunchPlayerMissileAngle(body, Thing::SmallBolt, body.angle - kBoltSpread);
   P_LaunchPlayerMissileAngle(body, Thing::SmallBolt, body.angle + kBoltSpread);
@@ -89,7 +89,7 @@ void A_CrossbowVolley(Player& player, PlayerSprite&) {
 
 void A_CrossbowVolleyPowered(Player& player, PlayerSprite&) {
   MapObject& body = *player.body;
-  SpendAmmo(player, Ammo::Arrows, 1);
+  SpendAmmo(player, 1);
   P_LaunchPlayerMissile(body, Thing::PoweredBolt);
   P_LaunchPlayerMissileAngle(body, Thing::PoweredBolt, body.angle - kBoltSpread);
   P_LaunchPlayerMissileAngle(body, Thing::PoweredBolt, body.angle + kBoltSpread);

@@ -14,8 +14,22 @@ namespace tw::morvant {
 // Shots that ask for five charges under the tome ask for one in deathmatch.
 inline int32_t PoweredCharges() { return game.deathmatch ? 1 : 5; }
 
-// Each weapon spends its own kind of ammunition, whatever the table says it shows.
-inline void SpendAmmo(Player& player, Ammo ammo, int32_t amount) { player.ammo[ammo] -= amount; }
+// The kind of ammunition that the ready weapon's shots spend is the one its row of the weapon
+// table names, which the ammunition check counts too. A patch may change it, or make it none.
+inline Ammo ShotAmmo(const Player& player) {
+  return P_WeaponInfo(player, player.ready_weapon).ammo;
+}
+
+// A weapon that fires several times in one attack stops once the last charge has gone.
+inline bool HasACharge(const Player& player) {
+  const Ammo ammo = ShotAmmo(player);
+  return !player.ammo.Contains(ammo) || player.ammo[ammo] >= 1;
+}
+
+inline void SpendAmmo(Player& player, int32_t amount) {
+  const Ammo ammo = ShotAmmo(player);
+  if (player.ammo.Contains(ammo)) player.ammo[ammo] -= amount;
+}
 
 // A blow that reaches `range` along `angle`; the body turns to face what it struck.
 void P_MeleeStrike(MapObject& body, Angle angle, Fixed range, int32_t damage, Thing puff);
