@@ -30,6 +30,7 @@
 #include "morvant/play/p_inter.h"
 #include "morvant/play/p_world.h"
 #include "morvant/render/r_morvant.h"
+#include "morvant/ui/am_map.h"
 #include "morvant/ui/ct_chat.h"
 #include "morvant/ui/mn_menu.h"
 #include "morvant/ui/sb_bar.h"
@@ -52,9 +53,10 @@ constexpr PlayHost kPlayHost{
         },
     .stop_origin_sound = [](const Position& origin) { S_StopOriginSound(&origin); },
     .show_message = [](Player& player, const char* text) { P_ShowMessage(player, text); },
+    .key_awarded = AM_ForgetKey,
     .leave_level = G_LeaveLevel,
     .leave_level_by_secret_exit = G_LeaveLevelSecret,
-    // The bar reads the palette and the keys afresh on every frame, so those two need no word.
+    // The bar reads the palette and the keys afresh on every frame, so it needs no word of either.
     .redraw_status_bar = SB_ForceRedraw,
     .start_level_music = S_StartLevelMusic,
     .spawn_at_deathmatch_spot = G_SpawnAtDeathmatchSpot,

@@ -66,6 +66,7 @@ void G_PlayerLevelEnd(Player& player) {
     player.morph_tics = 0;
   }
   player.message_tics = 0;
+  message_locked = false;  // A priority message ends with its timer.
   player.look_dir = 0;
   if (player.body) player.body->flags.Clear(ActorFlag::PartlyInvisible);
   player.extra_light = 0;

@@ -114,6 +114,7 @@ void SyncPlayer(Archive& ar, Player& player) {
   if (ar.loading()) {
     player.body = nullptr;
     player.message = nullptr;
+    message_locked = false;  // No message shows, so none holds the line.
     player.attacker = player.rain1 = player.rain2 = nullptr;
   }
 }

@@ -358,6 +358,10 @@ void AM_DrawMap() {
   DrawLevelName();
 }
 
+void AM_ForgetKey(int key) {
+  if (key >= 0 && key < static_cast<int>(automap.keys.size())) automap.keys[key].reset();
+}
+
 int AM_CheatLevel() { return automap.cheat_level; }
 
 }  // namespace tw::morvant

@@ -15,6 +15,9 @@ void AM_StartAutomap();
 // Also when a level ends.
 void AM_StopAutomap();
 
+// The console player has taken the key (0 yellow, 1 green, 2 blue): its square goes from the map.
+void AM_ForgetKey(int key);
+
 // 0 none, 1 every line, 2 every line and thing.
 int AM_CheatLevel();
 

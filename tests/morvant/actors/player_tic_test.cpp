@@ -418,6 +418,7 @@ TEST_F(PlayerTic, ANewLifeKeepsOnlyTheScores) {
     player.weapons_owned[Weapon::Crossbow] = true;
     Give(player, Artifact::Torch);
     inventory_cursor = {.bar_slot = 1, .cursor = 1, .bar_open = true};
+    message_locked = true;  // Its timer starts again from 0, so nothing else would release it.
 
     G_PlayerReborn(player);
 
@@ -442,6 +443,7 @@ TEST_F(PlayerTic, ANewLifeKeepsOnlyTheScores) {
     EXPECT_EQ(inventory_cursor.bar_slot, 0);
     EXPECT_FALSE(inventory_cursor.bar_open);
     EXPECT_EQ(calls.status_bar_redraws, 1);
+    EXPECT_FALSE(message_locked);
     TearDown();
   }
 }

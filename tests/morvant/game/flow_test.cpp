@@ -107,6 +107,8 @@ TEST_F(Flow, ALevelsEndTakesWhatDoesNotLastAndGivesBackTheWeapon) {
   hero.bonus_count = 3;
   hero.rain1 = hero.body;
   inventory_cursor.bar_slot = inventory_cursor.cursor = 1;
+  hero.message_tics = 50;
+  message_locked = true;
 
   G_PlayerLevelEnd(hero);
   EXPECT_EQ(hero.inventory[0].count, 1);
@@ -123,6 +125,8 @@ TEST_F(Flow, ALevelsEndTakesWhatDoesNotLastAndGivesBackTheWeapon) {
   EXPECT_EQ(hero.rain1, nullptr);
   EXPECT_EQ(inventory_cursor.bar_slot, 0);
   EXPECT_EQ(inventory_cursor.cursor, 0);
+  EXPECT_EQ(hero.message_tics, 0);
+  EXPECT_FALSE(message_locked);  // Its timer is gone, so the priority message is over.
 }
 
 TEST_F(Flow, ADeathmatchNeedsFourSpots) {

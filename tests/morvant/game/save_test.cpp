@@ -163,8 +163,10 @@ TEST_F(Saves, RestoreTheSameWorld) {
   for (MapObject& thing : Thinkers<MapObject>()) thing.x += 8_units;
   level.sectors[2].floor_height = 99_units;
   players[0].health = 1;
+  message_locked = true;  // "GAME SAVED" was still showing.
 
   Load(file);
+  EXPECT_FALSE(message_locked);
   EXPECT_EQ(Save(), file);
   EXPECT_EQ(level.time, 0x012345);
   EXPECT_EQ(players[0].health, 100);

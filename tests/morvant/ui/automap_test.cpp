@@ -162,6 +162,10 @@ TEST_F(MorvantAutomap, TheKeysShowAtTheEasiestSkillOnly) {
     AM_DrawMap();
     EXPECT_EQ(yellow_pixels() > 0, skill == Skill::Easiest);
   }
+  // Once taken, a key that stays for the others shows no more.
+  AM_ForgetKey(0);
+  AM_DrawMap();
+  EXPECT_EQ(yellow_pixels(), 0);
   P_ClearThinkers();
 }
 

@@ -237,6 +237,9 @@ void G_PlayerReborn(Player& player) {
   fresh.ammo[Ammo::WandCrystals] = kStartingWandCrystals;
   fresh.max_ammo = max_ammo;
   player = fresh;
+  // The old record's message went with it, and so does the hold of a priority one, whose timer
+  // would otherwise never reach 0 again.
+  message_locked = false;
 
   if (player.is_console()) {
     inventory_cursor = {};
