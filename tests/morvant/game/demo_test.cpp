@@ -130,10 +130,9 @@ TEST_F(Demos, ATimedDemoEndsWithItsSpeed) {
   EXPECT_FATAL(time_demo(), "^timed [0-9]+ gametics in [0-9-]+ realtics");
 }
 
-// Needs the play code: until it spawns the level's players there is nothing to replay.
 TEST_F(Demos, ARecordedGamePlaysBackToTheSameWorld) {
   G_PrepareDemoRecording(Skill::Medium, 1, 1, "replay");
-  if (!players[0].body) GTEST_SKIP() << "no player was spawned";
+  ASSERT_NE(players[0].body, nullptr);
   const test::Script script{{20, {.forward = 50}},
                             {10, {.side = 40, .turn = 0x400}},
                             {5, {.buttons = kButtonFire, .look_fly = 0x01}},

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,10 +74,16 @@ TEST_F(Flow, ANewGameSetsSpeedsSkyAndLimits) {
       {Skill::Easiest, 5, 9, false, 5, 9, "SKY3", 10_units, 20_units},
       {Skill::Medium, 12, 0, false, 9, 1, "SKY1", 10_units, 20_units},
   };
+  // Whatever was drawn before, a new game draws from the start of the streams.
+  std::optional<RandomStreams> streams_after_new_game;
   for (const auto& c : cases) {
     game.respawn_option = c.respawn_option;
     game.paused = true;
+    random_streams = {.play_index = 200, .other_index = 100};
     G_StartNewGame(c.skill, c.episode, c.map);
+    if (!streams_after_new_game) streams_after_new_game = random_streams;
+    EXPECT_EQ(random_streams.play_index, streams_after_new_game->play_index);
+    EXPECT_EQ(random_streams.other_index, streams_after_new_game->other_index);
     const auto where = testing::Message() << c.episode << " " << c.map;
     EXPECT_EQ(game.skill, c.skill) << where;
     EXPECT_EQ(game.episode, c.stored_episode) << where;
@@ -135,11 +142,10 @@ TEST_F(Flow, ADeathmatchNeedsFourSpots) {
   EXPECT_FATAL(G_SpawnAtDeathmatchSpot(players[0]), "^Only 3 deathmatch spots, 4 required");
 }
 
-// Needs the object code, which spawns the bodies and the fog.
 TEST_F(Flow, ASpotThatIsFreeGetsATeleportFogBesideIt) {
   G_StartNewGame(Skill::Medium, 1, 1);
   Player& hero = players[0];
-  if (!hero.body) GTEST_SKIP() << "no player was spawned";
+  ASSERT_NE(hero.body, nullptr);
   hero.body->flags2.Set(ActorFlag2::MovesOverThings);
 
   const auto fogs = [] {

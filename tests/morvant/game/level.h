@@ -9,6 +9,7 @@
 #include "morvant/game/g_game.h"
 #include "morvant/play/p_player.h"
 #include "morvant/play/p_world.h"
+#include "net/d_loop.h"
 #include "sampledata/format/map_builder.h"
 #include "sampledata/format/map_data.h"
 #include "sampledata/format/wad_writer.h"
@@ -59,6 +60,7 @@ class MorvantLevel : public testing::Test {
     P_ReadMap(W_GetNumForName("E1M1"));
 
     game = {};
+    gametic = 0;
     game.skill = Skill::Medium;
     game.episode = game.map = 1;
     game.player_in_game[0] = true;

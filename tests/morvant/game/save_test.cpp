@@ -5,6 +5,7 @@
 #include "morvant/game/level.h"
 #include "morvant/game/sv_records.h"
 #include "support/files.h"
+#include "support/replay.h"
 #include "world/movers/p_ceilings.h"
 #include "world/movers/p_doors.h"
 #include "world/movers/p_floors.h"
@@ -202,6 +203,48 @@ TEST_F(Saves, RestoreTheSameWorld) {
   }
   EXPECT_EQ(ceilings, 1);
   EXPECT_EQ(level.sectors[2].floor_height, 16_units);
+}
+
+// Monsters, a pod and a weapon in the hall, where the level places them.
+class SavesOfAPeopledHall : public Saves {
+ protected:
+  SavesOfAPeopledHall() {
+    for (const sample::ThingRecord& thing : {sample::ThingRecord{.x = 700, .y = 128, .type = 66},
+                                             {.x = 900, .y = 64, .type = 64},
+                                             {.x = 400, .y = 192, .type = 68},
+                                             {.x = 500, .y = 200, .type = 2035},
+                                             {.x = 300, .y = 64, .type = 2001}}) {
+      map_.things.push_back(thing);
+    }
+  }
+};
+
+// Saved as the level is entered, before anything has a target, the game goes on as it would have.
+TEST_F(SavesOfAPeopledHall, ALoadedGameGoesOnAsTheSavedOneDid) {
+  G_StartNewGame(Skill::Hard, 1, 1);
+  ASSERT_NE(players[0].body, nullptr);
+  const std::string file = Save();
+  const int32_t start = gametic;
+
+  // Saving says so, and the saying is not part of the game; each run shows it once.
+  const auto play_on = [start] {
+    players[0].message_tics = 0;
+    gametic = start;
+    const test::Script script{{20, {.forward = 50, .turn = 0x100}},
+                              {30, {.side = 24, .buttons = kButtonFire}},
+                              {40, {.forward = -25, .turn = -0x200, .look_fly = 0x01}}};
+    for (const test::ScriptStep& step : script) {
+      for (int tic = 0; tic < step.tics; ++tic) {
+        players[0].cmd = step.command;
+        P_RunPlayTick();
+        ++gametic;
+      }
+    }
+    return std::pair(test::WorldDigest(), Save(1));
+  };
+  const auto saved_game = play_on();
+  Load(file);
+  EXPECT_EQ(play_on(), saved_game);
 }
 
 TEST_F(Saves, RenumberTypesAndStatesAroundTheMissingRows) {
