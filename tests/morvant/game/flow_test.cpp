@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "morvant/game/g_ticker.h"
 #include "morvant/game/level.h"
 #include "render/r_sky.h"
 #include "world/p_angles.h"
@@ -166,6 +167,23 @@ TEST_F(Flow, ASpotThatIsFreeGetsATeleportFogBesideIt) {
   Place(Thing::Barrel, 300, 100).flags.Set(ActorFlag::Solid);
   EXPECT_FALSE(G_CheckSpot(hero, {.x = 300, .y = 100, .type = 1}));
   EXPECT_EQ(fogs().size(), 1u);
+}
+
+// Alone in the game, a new life is the level afresh, entered and run in the tic that asks for it.
+TEST_F(Flow, ANewLifeStartsTheLevelAgainInTheSameTic) {
+  G_StartNewGame(Skill::Medium, 1, 1);
+  TicSet set{.in_game = game.player_in_game};
+  set.commands[0].forward = 50;
+  for (int tic = 0; tic < 10; ++tic) G_GameTicker(set);
+  ASSERT_EQ(level.time, 10);
+
+  players[0].player_state = PlayerState::Reborn;
+  G_GameTicker(set);
+  EXPECT_EQ(game_action, GameAction::Nothing);
+  EXPECT_EQ(level.time, 1);
+  EXPECT_EQ(players[0].player_state, PlayerState::Alive);
+  ASSERT_NE(players[0].body, nullptr);
+  EXPECT_EQ(players[0].cmd.forward, 50);
 }
 
 TEST_F(Flow, RequestsWaitForTheNextTic) {
