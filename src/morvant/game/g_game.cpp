@@ -134,6 +134,7 @@ void G_EnterLevel() {
   game_action = GameAction::Nothing;
   G_RestartDemoClock();
   Z_CheckHeap();
+  game.paused = false;
   G_ClearInput();
   if (flow.test_controls) {
     P_ShowMessage(ConsolePlayer(), DEH_LookupString("PRESS ESCAPE TO QUIT."));

@@ -186,6 +186,18 @@ TEST_F(Flow, ANewLifeStartsTheLevelAgainInTheSameTic) {
   EXPECT_EQ(players[0].cmd.forward, 50);
 }
 
+// A pause taken on the intermission ends with it, as the next level starts.
+TEST_F(Flow, ALevelIsEnteredUnpaused) {
+  G_StartNewGame(Skill::Medium, 1, 1);
+  flow.state = GameState::Intermission;
+  game.paused = true;
+  G_IntermissionDone();
+  G_GameTicker({.in_game = game.player_in_game});
+  EXPECT_EQ(flow.state, GameState::Level);
+  EXPECT_FALSE(game.paused);
+  EXPECT_EQ(level.time, 1);
+}
+
 TEST_F(Flow, RequestsWaitForTheNextTic) {
   G_RequestNewGame(Skill::Hard, 2, 5);
   EXPECT_EQ(game_action, GameAction::NewGame);
