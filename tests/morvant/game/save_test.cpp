@@ -229,6 +229,7 @@ TEST_F(SavesOfAPeopledHall, ALoadedGameGoesOnAsTheSavedOneDid) {
   // Saving says so, and the saying is not part of the game; each run shows it once.
   const auto play_on = [start] {
     players[0].message_tics = 0;
+    message_locked = false;
     gametic = start;
     const test::Script script{{20, {.forward = 50, .turn = 0x100}},
                               {30, {.side = 24, .buttons = kButtonFire}},
