@@ -1,5 +1,8 @@
 // Morvant in a real window: from the start-up screen to the title pages.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "support/display.h"
 #include "support/files.h"
@@ -23,9 +26,49 @@ class Morvant : public testing::Test {
     return display_.On({.command = options, .folder = folder_.path()});
   }
 
+  // Lets the screen catch up with the keys.
+  static void Settle() { usleep(1200 * 1000); }
+
+  void Keys(const std::vector<std::string>& keys) const {
+    display_.Press(keys);
+    Settle();
+  }
+
+  void Typed(const std::string& text) const {
+    display_.Type(text);
+    Settle();
+  }
+
+  // Kept beside the test's files, to be looked at when it fails.
+  Image Shot(const std::string& name) const {
+    display_.SaveScreenshot(folder_ / (name + ".png"));
+    return display_.Screenshot();
+  }
+
   TempFolder folder_;
   Display display_{640, 480};
 };
+
+// The mean of red, green and blue over the view, which lies above the status bar.
+double Brightness(const Image& image) {
+  double sum = 0;
+  for (int y = 0; y < 400; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const uint32_t pixel = image.At(x, y);
+      sum += (pixel >> 16 & 0xff) + (pixel >> 8 & 0xff) + (pixel & 0xff);
+    }
+  }
+  return sum / (3.0 * 400 * image.width);
+}
+
+// The status bar: life, ammunition, the ready artifact and armour.
+std::vector<uint32_t> StatusBar(const Image& image) {
+  std::vector<uint32_t> pixels;
+  for (int y = 416; y < 480; ++y) {
+    for (int x = 0; x < image.width; ++x) pixels.push_back(image.At(x, y));
+  }
+  return pixels;
+}
 
 // The title page fills the window; after its time the advisor's line is written over it.
 TEST_F(Morvant, StartsOnTheTitlePagesInTurn) {
@@ -42,6 +85,50 @@ TEST_F(Morvant, StartsOnTheTitlePagesInTurn) {
                            "SB_Init: Loading patches."}) {
     EXPECT_NE(game.Output().find(step), std::string::npos) << step;
   }
+}
+
+// From the title through the menus into the first level; a torch, given by the cheat, is made ready
+// and used, which lights the view and empties the artifact box. The game saved in the first slot
+// comes back after the player has died.
+TEST_F(Morvant, PlaysSavesAndLoadsWithKeys) {
+  Process game(Game({"-nomouse"}));
+  ASSERT_TRUE(display_.FocusWindow(kWindowTitle)) << game.Output();
+  ASSERT_TRUE(display_.WaitForPicture([](const Image& image) { return image.ColourCount() > 64; }));
+  Keys({"Escape"});
+  Keys({"Return"});  // New game
+  Keys({"Return"});  // The first episode
+  const Image skills = Shot("skills");
+  Keys({"Return"});  // The third skill, where the cursor starts.
+  const Image level = Shot("level");
+  EXPECT_NE(StatusBar(level), StatusBar(skills));
+
+  Typed("hespof1");
+  const Image armed = Shot("torch-ready");
+  EXPECT_NE(StatusBar(armed), StatusBar(level));
+  Keys({"Return"});
+  const Image lit = Shot("torch-lit");
+  EXPECT_EQ(StatusBar(lit), StatusBar(level));
+  EXPECT_GT(Brightness(lit), Brightness(armed) * 1.05);
+
+  const std::string slot = folder_ / "mrvtsav0.mvg";
+  Keys({"F2", "Return"});
+  Typed("torchlit");
+  Keys({"Return"});
+  ASSERT_TRUE(WaitUntil([&] { return Exists(slot); })) << game.Output();
+  const std::string saved_game = ReadText(slot);
+  EXPECT_EQ(saved_game.substr(0, 24), std::string("TORCHLIT") + std::string(16, '\0'));
+  EXPECT_EQ(saved_game.substr(24, 12), std::string("version 130") + '\0');
+  const Image saved = Shot("saved");
+
+  Typed("zumox");
+  const Image dead = Shot("dead");
+  EXPECT_NE(StatusBar(dead), StatusBar(saved));
+  Keys({"F3", "Return"});
+  const Image loaded = Shot("loaded");
+  EXPECT_EQ(StatusBar(loaded), StatusBar(saved));
+  EXPECT_GT(Brightness(loaded), Brightness(armed) * 1.05);  // The torch still burns.
+  EXPECT_EQ(ReadText(slot), saved_game);
+  EXPECT_TRUE(game.Running()) << game.Output();
 }
 
 TEST_F(Morvant, ShowsTheStartupOnTheConsoleWhenDebugging) {

@@ -1,0 +1,121 @@
+// Real programs, each on a display of its own, playing together over UDP on loopback.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+
+#include "morvant/play/p_player.h"
+#include "support/display.h"
+#include "support/paths.h"
+#include "support/udp.h"
+
+namespace tw::morvant {
+namespace {
+
+using Options = std::vector<std::string>;
+
+Options operator+(Options first, const Options& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+constexpr size_t kHeaderSize = 7;
+constexpr size_t kRecordSize = 6;
+constexpr size_t kTicSize = kRecordSize * kMaxPlayers;
+
+struct Peer {
+  explicit Peer(const Options& options) : process(display.On(Prepare(options))) {}
+
+  test::Launch Prepare(const Options& options) {
+    Options command{test::ProgramPath("twmorvant"),
+                    "-iwad",
+                    test::DataPath("morvant.wad"),
+                    "-nosound",
+                    "-nomouse",
+                    "-record",
+                    "game"};
+    command.insert(command.end(), options.begin(), options.end());
+    folder.Write("twmorvant.cfg", "fullscreen 0\nscreen_width 640\nscreen_height 480\n");
+    folder.Write("morvant.cfg", "key_fire 33\n");  // F, since a held Control would spoil typing.
+    return {.command = command, .folder = folder.path()};
+  }
+
+  // The records, without the header and the end marker.
+  std::string Commands() const {
+    const std::string demo = test::ReadText(folder / "game.lmp");
+    return demo.size() <= kHeaderSize ? ""
+                                      : demo.substr(kHeaderSize, demo.size() - kHeaderSize - 1);
+  }
+
+  test::TempFolder folder;
+  test::Display display{640, 480};
+  test::Process process;
+};
+
+class NetworkGame : public testing::Test {
+ protected:
+  void Gather(const Options& rules) {
+    peers_.emplace_back(Options{"-privateserver", "-port", std::to_string(port_), "-nodes", "4"} +
+                        rules);
+    ASSERT_TRUE(test::WaitForServer(port_)) << peers_[0].process.Output();
+    while (peers_.size() < kMaxPlayers) {
+      peers_.emplace_back(Options{"-connect", test::LoopbackAddress(port_)});
+      ASSERT_TRUE(peers_.back().process.WaitForOutput("Connected to"))
+          << peers_.back().process.Output();
+    }
+    for (Peer& peer : peers_) {
+      ASSERT_TRUE(peer.process.WaitForOutput("of 4 (4 nodes)")) << peer.process.Output();
+      ASSERT_TRUE(peer.display.FocusWindow("^Morvant")) << peer.process.Output();
+    }
+  }
+
+  // Everybody runs in circles and shoots for a while; then one quits, which ends every recording.
+  void Brawl() {
+    for (Peer& peer : peers_) {
+      peer.display.Xdotool({"keydown", "Up", "keydown", "Left", "keydown", "f"});
+    }
+    sleep(12);
+    peers_[3].display.Press({"q"});
+  }
+
+  void ExpectEveryoneRecordedTheSame() {
+    for (Peer& peer : peers_) {
+      EXPECT_EQ(peer.process.Wait(), 255);
+      const std::string output = peer.process.Output();
+      EXPECT_NE(output.find("Demo game.lmp recorded"), output.npos) << output;
+      EXPECT_EQ(output.find("consistency"), output.npos) << output;
+    }
+    const std::string commands = peers_[3].Commands();
+    EXPECT_GT(commands.size(), 200 * kTicSize);  // The checks begin at tic 128.
+    for (const Peer& peer : peers_) {
+      const size_t common = std::min(commands.size(), peer.Commands().size());
+      EXPECT_GT(common + 20 * kTicSize, commands.size());
+      EXPECT_TRUE(peer.Commands().substr(0, common) == commands.substr(0, common));
+    }
+    for (size_t player = 0; player < kMaxPlayers; ++player) {
+      int shots = 0;
+      for (size_t at = kRecordSize * player + 3; at < commands.size(); at += kTicSize) {
+        shots += commands[at] & 1;
+      }
+      EXPECT_GT(shots, 0) << player;
+    }
+  }
+
+  const uint16_t port_ = test::FreeUdpPort();
+  std::deque<Peer> peers_;
+};
+
+TEST_F(NetworkGame, FourCooperateAgainstTheMonsters) {
+  ASSERT_NO_FATAL_FAILURE(Gather({"-skill", "1"}));
+  Brawl();
+  ExpectEveryoneRecordedTheSame();
+}
+
+TEST_F(NetworkGame, FourFightADeathmatch) {
+  ASSERT_NO_FATAL_FAILURE(Gather({"-deathmatch", "-nomonsters"}));
+  Brawl();
+  ExpectEveryoneRecordedTheSame();
+}
+
+}  // namespace
+}  // namespace tw::morvant

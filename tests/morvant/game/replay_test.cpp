@@ -1,0 +1,120 @@
+// The whole of Morvant in the test's process, started from a command line and run tic by tic:
+// the sample set's demos, and games recorded and played back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/util/m_string.h"
+#include "morvant/game/d_main.h"
+#include "morvant/game/g_game.h"
+#include "morvant/game/g_ticker.h"
+#include "morvant/play/p_player.h"
+#include "shell/g_flow.h"
+#include "support/engine.h"
+#include "support/paths.h"
+#include "support/process.h"
+#include "support/replay.h"
+
+namespace tw::morvant {
+namespace {
+
+using Options = std::vector<std::string>;
+
+Options operator+(Options first, const Options& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+class MorvantGame : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(chdir(folder_.path().c_str()), 0);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+  }
+
+  // Once per process.
+  static void Start(const Options& options) {
+    test::SetCommandLine(Options{"-iwad", test::DataPath("morvant.wad"), "-nosound"} + options);
+    D_PrepareGame();
+  }
+
+  static void Play(const test::Script& script) { test::RunScript(D_RunOneTic, script); }
+
+  // The world, and what the console player has to show for the journey.
+  static std::string Result() {
+    const Player& player = players[game.console_player];
+    return M_Format("%s E%iM%i health %i", test::WorldDigest().c_str(), game.episode, game.map,
+                    player.health);
+  }
+
+  test::TempFolder folder_;
+};
+
+struct TitleDemo {
+  const char* name;
+  int tics;             // Until the demo ends and, with it, the program.
+  bool exits;           // The route reaches the level's exit, which ends the demo.
+  const char* outcome;  // As Result() gives it on the last tic.
+};
+
+class SampleDemo : public MorvantGame, public testing::WithParamInterface<TitleDemo> {};
+
+// A demo ends when its level does, or else when its records run out. The routes are planned by
+// dead reckoning, which the blows of the monsters can undo: the first and the third miss a switch
+// on the way and end where they are. The benchmark tours its town.
+TEST_P(SampleDemo, PlaysToItsPinnedEnd) {
+  const TitleDemo& demo = GetParam();
+  Start({"-playdemo", demo.name});
+  Play({{demo.tics}});
+  EXPECT_TRUE(game.demo_playback);
+  EXPECT_EQ(flow.state, GameState::Level);
+  EXPECT_EQ(game_action == GameAction::Completed, demo.exits);
+  EXPECT_EQ(Result(), demo.outcome);
+  EXPECT_EXIT(Play({{1}}), testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SampleDemo,
+    testing::Values(TitleDemo{"DEMO1", 1650, false, "cf7f1db8cfbaefc5 E1M1 health 74"},
+                    TitleDemo{"DEMO2", 1037, true, "097a843a21591ca6 E2M1 health 98"},
+                    TitleDemo{"DEMO3", 966, false, "e88735c3d0ea0b15 E3M1 health 80"},
+                    TitleDemo{"BENCH", 5000, false, "50ab99e9e46c3cfe E1M9 health 100"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Walks, turns, looks up and down, flies a little and fires, then stands still to let the shots
+// land.
+const test::Script kRoute = {
+    {35, {.forward = 50, .buttons = kButtonFire}},
+    {10, {.side = 40, .turn = 0x0600}},
+    {20, {.forward = 25, .look_fly = 0x02}},
+    {20, {.forward = -25, .buttons = kButtonFire, .look_fly = 0x06}},
+    {15, {.look_fly = 0x10 | 0x08}},
+    {30, {.turn = -0x0400, .buttons = kButtonFire}},
+    {35},
+};
+
+class Recording : public MorvantGame {
+ protected:
+  void Record() {
+    Start({"-record", "run", "-skill", "3"});
+    Play(kRoute);
+    folder_.Write("result", Result());
+    folder_.Write("tics", std::to_string(gametic));
+    G_FinishDemo();
+  }
+};
+
+TEST_F(Recording, PlaysBackToTheSameWorld) {
+  EXPECT_FATAL(Record(), "Demo run.lmp recorded");
+  const int tics = std::stoi(test::ReadText("tics"));
+  const std::string demo = test::ReadText("run.lmp");
+  EXPECT_EQ(demo.size(), 7 + 6 * tics + 1);
+  EXPECT_EQ(demo.substr(0, 7), std::string("\2\1\1\1\0\0\0", 7));
+
+  Start({"-playdemo", "run"});
+  Play({{tics, {.forward = -50}}});  // What the keys say counts for nothing while a demo plays.
+  EXPECT_EQ(Result(), test::ReadText("result"));
+  EXPECT_EXIT(Play({{1}}), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace tw::morvant
