@@ -63,9 +63,10 @@ class NetworkGame : public testing::Test {
       ASSERT_TRUE(peers_.back().process.WaitForOutput("Connected to"))
           << peers_.back().process.Output();
     }
+    // The game's window opens once the server has started the game for all four; the window
+    // that shows who has joined has another title.
     for (Peer& peer : peers_) {
-      ASSERT_TRUE(peer.process.WaitForOutput("of 4 (4 nodes)")) << peer.process.Output();
-      ASSERT_TRUE(peer.display.FocusWindow("^Morvant")) << peer.process.Output();
+      ASSERT_TRUE(peer.display.FocusWindow("^Morvant: Orvendale - ")) << peer.process.Output();
     }
   }
 
