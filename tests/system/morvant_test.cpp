@@ -61,13 +61,13 @@ double Brightness(const Image& image) {
   return sum / (3.0 * 400 * image.width);
 }
 
-// The status bar: life, ammunition, the ready artifact and armour.
-std::vector<uint32_t> StatusBar(const Image& image) {
-  std::vector<uint32_t> pixels;
+// How many pixels of the status bar, with life, ammunition, the ready artifact and armour, differ.
+int BarChanges(const Image& before, const Image& after) {
+  int changes = 0;
   for (int y = 416; y < 480; ++y) {
-    for (int x = 0; x < image.width; ++x) pixels.push_back(image.At(x, y));
+    for (int x = 0; x < before.width; ++x) changes += before.At(x, y) != after.At(x, y);
   }
-  return pixels;
+  return changes;
 }
 
 // The title page fills the window; after its time the advisor's line is written over it.
@@ -89,8 +89,9 @@ TEST_F(Morvant, StartsOnTheTitlePagesInTurn) {
 
 // From the title through the menus into the first level; a torch, given by the cheat, is made ready
 // and used, which lights the view and empties the artifact box. The game saved in the first slot
-// comes back after the player has died.
+// comes back after the player has died. Apart from a glint, the status bar is drawn the same.
 TEST_F(Morvant, PlaysSavesAndLoadsWithKeys) {
+  constexpr int kGlint = 16;
   Process game(Game({"-nomouse"}));
   ASSERT_TRUE(display_.FocusWindow(kWindowTitle)) << game.Output();
   ASSERT_TRUE(display_.WaitForPicture([](const Image& image) { return image.ColourCount() > 64; }));
@@ -100,14 +101,14 @@ TEST_F(Morvant, PlaysSavesAndLoadsWithKeys) {
   const Image skills = Shot("skills");
   Keys({"Return"});  // The third skill, where the cursor starts.
   const Image level = Shot("level");
-  EXPECT_NE(StatusBar(level), StatusBar(skills));
+  EXPECT_GT(BarChanges(skills, level), 10000);
 
-  Typed("hespof1");
+  Typed("hespof1");  // The digit also takes the staff in hand.
   const Image armed = Shot("torch-ready");
-  EXPECT_NE(StatusBar(armed), StatusBar(level));
+  EXPECT_GT(BarChanges(level, armed), kGlint);
   Keys({"Return"});
   const Image lit = Shot("torch-lit");
-  EXPECT_EQ(StatusBar(lit), StatusBar(level));
+  EXPECT_GT(BarChanges(armed, lit), kGlint);
   EXPECT_GT(Brightness(lit), Brightness(armed) * 1.05);
 
   const std::string slot = folder_ / "mrvtsav0.mvg";
@@ -119,13 +120,14 @@ TEST_F(Morvant, PlaysSavesAndLoadsWithKeys) {
   EXPECT_EQ(saved_game.substr(0, 24), std::string("TORCHLIT") + std::string(16, '\0'));
   EXPECT_EQ(saved_game.substr(24, 12), std::string("version 130") + '\0');
   const Image saved = Shot("saved");
+  EXPECT_LE(BarChanges(lit, saved), kGlint);
 
   Typed("zumox");
   const Image dead = Shot("dead");
-  EXPECT_NE(StatusBar(dead), StatusBar(saved));
+  EXPECT_GT(BarChanges(saved, dead), 1000);
   Keys({"F3", "Return"});
   const Image loaded = Shot("loaded");
-  EXPECT_EQ(StatusBar(loaded), StatusBar(saved));
+  EXPECT_LE(BarChanges(saved, loaded), kGlint);
   EXPECT_GT(Brightness(loaded), Brightness(armed) * 1.05);  // The torch still burns.
   EXPECT_EQ(ReadText(slot), saved_game);
   EXPECT_TRUE(game.Running()) << game.Output();
