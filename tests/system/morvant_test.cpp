@@ -126,9 +126,13 @@ TEST_F(Morvant, PlaysSavesAndLoadsWithKeys) {
   const Image dead = Shot("dead");
   EXPECT_GT(BarChanges(saved, dead), 1000);
   Keys({"F3", "Return"});
-  const Image loaded = Shot("loaded");
-  EXPECT_LE(BarChanges(saved, loaded), kGlint);
-  EXPECT_GT(Brightness(loaded), Brightness(armed) * 1.05);  // The torch still burns.
+  // The torch still burns, once the red of dying has faded.
+  EXPECT_TRUE(display_.WaitForPicture(
+      [&](const Image& loaded) {
+        return BarChanges(saved, loaded) <= kGlint && Brightness(loaded) > Brightness(armed) * 1.05;
+      },
+      20));
+  Shot("loaded");
   EXPECT_EQ(ReadText(slot), saved_game);
   EXPECT_TRUE(game.Running()) << game.Output();
 }

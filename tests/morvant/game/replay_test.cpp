@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "engine/util/m_string.h"
 #include "morvant/game/d_main.h"
 #include "morvant/game/g_game.h"
@@ -51,34 +53,57 @@ class MorvantGame : public testing::Test {
 
 struct TitleDemo {
   const char* name;
-  int tics;             // Until the demo ends and, with it, the program.
+  int tics;             // Until the demo ends.
   bool exits;           // The route reaches the level's exit, which ends the demo.
-  const char* outcome;  // As Result() gives it on the last tic.
+  const char* outcome;  // As Result() gives it then.
 };
 
 class SampleDemo : public MorvantGame, public testing::WithParamInterface<TitleDemo> {};
 
-// A demo ends when its level does, or else when its records run out. The routes are planned by
-// dead reckoning, which the blows of the monsters can undo: the first and the third miss a switch
-// on the way and end where they are. The benchmark tours its town.
+// A demo ends when its level does, or else when its records run out. The title demos reach
+// their exits; the benchmark tours its town.
 TEST_P(SampleDemo, PlaysToItsPinnedEnd) {
   const TitleDemo& demo = GetParam();
   Start({"-playdemo", demo.name});
-  Play({{demo.tics}});
-  EXPECT_TRUE(game.demo_playback);
-  EXPECT_EQ(flow.state, GameState::Level);
-  EXPECT_EQ(game_action == GameAction::Completed, demo.exits);
+  flow.single_demo = false;  // So that the world stays to be looked at when the demo ends.
+  int tics = 0;
+  bool exits = false;
+  do {
+    exits = game_action == GameAction::Completed;
+    Play({{1}});
+  } while (++tics < 10000 && game.demo_playback);
+  EXPECT_EQ(tics, demo.tics);
+  EXPECT_EQ(exits, demo.exits);
   EXPECT_EQ(Result(), demo.outcome);
-  EXPECT_EXIT(Play({{1}}), testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , SampleDemo,
-    testing::Values(TitleDemo{"DEMO1", 1650, false, "cf7f1db8cfbaefc5 E1M1 health 74"},
-                    TitleDemo{"DEMO2", 1037, true, "097a843a21591ca6 E2M1 health 98"},
-                    TitleDemo{"DEMO3", 966, false, "e88735c3d0ea0b15 E3M1 health 80"},
-                    TitleDemo{"BENCH", 5000, false, "50ab99e9e46c3cfe E1M9 health 100"}),
+    testing::Values(TitleDemo{"DEMO1", 1314, true, "405f3fec7d8d5491 E1M1 health 96"},
+                    TitleDemo{"DEMO2", 1038, true, "e131ff7de079e53b E2M1 health 90"},
+                    TitleDemo{"DEMO3", 630, true, "d3fbd6d6888a9e13 E3M1 health 100"},
+                    TitleDemo{"BENCH", 5001, false, "9d929766afb9c85c E1M9 health 100"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The program itself, as a contest would time it, once for each demo and all at once.
+TEST(SampleDemos, TimeThroughTheProgram) {
+  const std::pair<const char*, int> kDemos[] = {
+      {"demo1", 1313}, {"demo2", 1037}, {"demo3", 629}, {"bench", 5000}};
+  std::vector<test::TempFolder> folders(std::size(kDemos));
+  std::vector<std::unique_ptr<test::Process>> games;
+  for (size_t i = 0; i < std::size(kDemos); ++i) {
+    games.push_back(std::make_unique<test::Process>(test::Launch{
+        .command = {test::ProgramPath("twmorvant"), "-iwad", test::DataPath("morvant.wad"),
+                    "-nosound", "-timedemo", kDemos[i].first},
+        .folder = folders[i].path(),
+        .environment = {"SDL_VIDEODRIVER=dummy"}}));
+  }
+  for (size_t i = 0; i < std::size(kDemos); ++i) {
+    EXPECT_EQ(games[i]->Wait(), 255);
+    const std::string output = games[i]->Output();
+    EXPECT_NE(output.find(M_Format("timed %i gametics", kDemos[i].second)), output.npos) << output;
+  }
+}
 
 // Walks, turns, looks up and down, flies a little and fires, then stands still to let the shots
 // land.

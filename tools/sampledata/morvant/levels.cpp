@@ -152,12 +152,14 @@ void ShowFeatures(MapData& map, Slot slot) {
   }
 }
 
-// One player; the turn keeps its high byte only. Nobody looks, flies or uses an artifact.
+// One player; the turn keeps its high byte only. Nobody looks, flies or uses an artifact. The
+// routes are reckoned without the push of the blows that land, so the demos play at the easiest
+// skill, where blows are halved: at the next, the first and third miss a switch on the way.
 Lump EncodeDemo(int episode, int map, const std::vector<Move>& route) {
-  constexpr uint8_t kEasySkill = 1, kEndMarker = 0x80;
+  constexpr uint8_t kEasiestSkill = 0, kEndMarker = 0x80;
   constexpr int kFire = 1, kUse = 2;
   ByteWriter out;
-  out.U8(kEasySkill);
+  out.U8(kEasiestSkill);
   out.U8(episode);
   out.U8(map);
   out.U8(1);
@@ -200,7 +202,7 @@ void AddLevels(WadWriter& wad, Edition edition) {
     route.resize(route.size() + tics_after);
     wad.Add(name, EncodeDemo(episode, map, route));
   };
-  constexpr int kTallyTics = 9 * 35;  // A title demo stays to watch its score being counted.
+  constexpr int kTallyTics = 9 * 35;  // Spare, for a route that runs late: the exit ends a demo.
   add_demo("DEMO1", 1, 1, kTallyTics);
   add_demo("DEMO2", shareware ? 1 : 2, shareware ? 2 : 1, kTallyTics);
   add_demo("DEMO3", shareware ? 1 : 3, shareware ? 3 : 1, kTallyTics);
