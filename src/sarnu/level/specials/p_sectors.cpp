@@ -10,8 +10,9 @@
 namespace tw::sarnu {
 namespace {
 
-// The eight directions of the floor currents, in the order of their special numbers.
-constexpr int32_t kCurrentDegrees[] = {90, 0, 270, 180, 135, 45, 315, 225};
+// The eight directions of the floor currents in eighths of a turn, in the order of their special
+// numbers: north, east, south, west, north-west, north-east, south-east, south-west.
+constexpr uint32_t kCurrentEighths[] = {2, 0, 6, 4, 3, 1, 7, 5};
 constexpr Fixed kCurrentForces[] = {10240, 20480, 51200};
 
 }  // namespace
@@ -27,7 +28,7 @@ void P_PlayerInSpecialSector(Player& player) {
     sector.special = 0;
   } else if (special >= ss::kFirstCurrent && special <= ss::kLastCurrent) {
     const int32_t index = special - ss::kFirstCurrent;
-    P_PushPlayer(player, Degrees(kCurrentDegrees[index / 3]), kCurrentForces[index % 3]);
+    P_PushPlayer(player, kCurrentEighths[index / 3] << 29, kCurrentForces[index % 3]);
   } else if (special != ss::kStairOdd && special != ss::kStairEven &&
              (special < ss::kFirstWind || special > ss::kLastWind) &&
              (special < ss::kBrightLightning || special > ss::kSecondSky)) {
