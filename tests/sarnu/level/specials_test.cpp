@@ -8,12 +8,14 @@
 #include "level_fixture.h"
 #include "object_world.h"
 #include "sarnu/data/script_things.h"
+#include "sarnu/level/scripts/p_opcodes.h"
 #include "sarnu/level/specials/p_lines.h"
 #include "sarnu/level/specials/p_sectors.h"
 #include "sarnu/level/specials/p_things.h"
 #include "sarnu/play/p_host.h"
 #include "sarnu/play/p_inventory.h"
 #include "sarnu/play/p_player.h"
+#include "script_assembler.h"
 #include "sector_world.h"
 #include "support/engine.h"
 #include "world/m_random.h"
@@ -321,6 +323,30 @@ TEST(SarnuLineSpecials, PolyobjectsAndScriptsAreReached) {
   // No script is loaded.
   EXPECT_FALSE(Fire(Special::ScriptSuspend, {1}));
   EXPECT_FALSE(Fire(Special::ScriptTerminate, {1}));
+}
+
+TEST(SarnuLineSpecials, ScriptsReachTheSpecialsAndTheIdentifiedLines) {
+  StartYard();
+  test::InstallStandIns();
+  ScriptWorld world = ScriptWorldHooks();
+  P_FillScriptWorld(world);
+  P_SetScriptWorld(world);
+  YardLine().special = int16_t(Special::LineIdentifier);
+  YardLine().args[0] = 4;
+  P_CollectIdentifiedLines();
+  int found = 0;
+  ScriptWorldHooks().for_each_line_with_id(4, [&](Line& line) { found += &line == &YardLine(); });
+  EXPECT_EQ(found, 1);
+
+  using enum Op;
+  P_LoadScripts(test::ScriptAssembler()
+                    .Script(kOpenScriptBase + 1)(Special2Direct,
+                                                 {int(Special::LightSet), test::kTag, 200})(End)
+                    .Build(),
+                "MAP01");
+  RunTics(40);  // Open scripts wait a second.
+  EXPECT_EQ(test::Yard().light, 200);
+  P_ClearScriptWorld();
 }
 
 // Activation.

@@ -263,7 +263,7 @@ int32_t Run(Special special, const SpecialArgs& args, const Cause& cause) {
 
 }  // namespace
 
-bool P_RunLineSpecial(Special special, SpecialArgs args, const Cause& cause) {
+bool P_RunLineSpecial(Special special, const SpecialArgs& args, const Cause& cause) {
   Cause live = cause;
   if (live.activator && live.activator->removed()) live.activator = nullptr;
   return Run(special, args, live) != 0;
@@ -276,7 +276,9 @@ bool P_TriggerLine(Line& line, MapObject& activator, LineSide side, Activation a
     if (activation != Activation::MonsterCross || line.flags.Has(LineFlag::Secret)) return false;
   }
   const bool repeatable = (line.flags.bits & kLineRepeatable) != 0;
-  const bool worked = P_RunLineSpecial(SpecialOf(line), line.args, {&activator, &line, side});
+  // The special may change the line's own arguments.
+  const SpecialArgs args = line.args;
+  const bool worked = P_RunLineSpecial(SpecialOf(line), args, {&activator, &line, side});
   if (worked && !repeatable) line.special = 0;
   if (worked && (activation == Activation::Use || activation == Activation::Impact)) {
     P_FlipSwitch(line, repeatable);
@@ -330,6 +332,11 @@ void P_ForEachLineWithId(int32_t id, FunctionRef<void(Line&)> visit) {
   for (const IdentifiedLine& entry : identified_lines) {
     if (entry.id == id) visit(*entry.line);
   }
+}
+
+void P_FillScriptWorld(ScriptWorld& world) {
+  world.run_line_special = P_RunLineSpecial;
+  world.for_each_line_with_id = P_ForEachLineWithId;
 }
 
 void P_SpawnSpecials() {

@@ -1,6 +1,7 @@
 // Line specials: who may set a line off, and what each special number does.
 #pragma once
 
+#include "sarnu/level/scripts/p_script_world.h"
 #include "sarnu/level/scripts/p_scripts.h"
 #include "sarnu/level/specials/p_special_names.h"
 
@@ -10,7 +11,7 @@ inline Special SpecialOf(const Line& line) { return Special{line.special}; }
 
 // True when it had an effect. Any number that is not an action does nothing. An activator that
 // has been removed counts as none.
-bool P_RunLineSpecial(Special special, SpecialArgs args, const Cause& cause);
+bool P_RunLineSpecial(Special special, const SpecialArgs& args, const Cause& cause);
 
 // True when the line answers to this activation by this thing, whatever came of its special.
 bool P_TriggerLine(Line& line, MapObject& activator, LineSide side, Activation activation);
@@ -30,6 +31,9 @@ void P_SwitchListInit(DataSet set);
 // Flips the first switch texture of the line's front side, with its sound; a repeatable switch
 // flips back after a second.
 void P_FlipSwitch(Line& line, bool repeatable);
+
+// Hands the scripts their way to the line specials and the identified lines.
+void P_FillScriptWorld(ScriptWorld& world);
 
 // At level load: lists the lines that scripts know by number, and clears the special that says so.
 void P_CollectIdentifiedLines();
