@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include <csignal>
+#include <filesystem>
+
 #include "support/display.h"
 #include "support/files.h"
 #include "support/paths.h"
@@ -144,6 +147,17 @@ TEST_F(Morvant, ShowsTheStartupOnTheConsoleWhenDebugging) {
        {"daemon.Loading graphics\n", "Init game engine.\n", "Checking network game status.\n"}) {
     EXPECT_NE(game.Output().find(line), std::string::npos) << line;
   }
+}
+
+// Only a closed window asks whether to quit; a signal quits at once, keeping the recording.
+TEST_F(Morvant, ATerminationSignalQuitsWithoutAskingAndKeepsTheDemo) {
+  Process game(Game({"-record", "stopped", "-warp", "1", "1"}));
+  ASSERT_TRUE(display_.FocusWindow(kWindowTitle)) << game.Output();
+  game.Signal(SIGTERM);
+  // Finishing a recording ends the program as an error does.
+  EXPECT_EQ(game.Wait(20), 255) << game.Output();
+  EXPECT_NE(game.Output().find("Demo stopped.lmp recorded"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "stopped.lmp"));
 }
 
 // The data without a second episode is the shareware set.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,10 @@ struct {
   std::vector<ExitHandler> handlers;
   bool failing = false;
 } state;
+
+volatile std::sig_atomic_t termination_signal = 0;
+
+void NoteTerminationSignal(int signal) { termination_signal = signal; }
 
 [[noreturn]] void RunHandlersAndExit(int status) {
   for (size_t i = state.handlers.size(); i-- > 0;) {
@@ -51,6 +56,15 @@ void I_AddExitHandler(void (*callback)(), bool run_on_error) {
 }
 
 void I_QuitProgram() { RunHandlersAndExit(0); }
+
+void I_CatchTerminationSignals() {
+  std::signal(SIGINT, NoteTerminationSignal);
+  std::signal(SIGTERM, NoteTerminationSignal);
+}
+
+void I_QuitOnTerminationSignal() {
+  if (termination_signal != 0) I_QuitProgram();
+}
 
 void I_Error(const char* format, ...) {
   if (state.failing) {

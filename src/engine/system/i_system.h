@@ -19,6 +19,13 @@ void I_AddExitHandler(void (*callback)(), bool run_on_error);
 // Runs every exit handler and exits with status 0.
 [[noreturn]] void I_QuitProgram();
 
+// From now on SIGINT and SIGTERM only note that the program should end, and
+// I_QuitOnTerminationSignal quits for them, so that the exit handlers still save a demo being
+// recorded. Installed before the video starts, the handlers also keep the signals from
+// arriving as a window-close request, which would only ask the player a question.
+void I_CatchTerminationSignals();
+void I_QuitOnTerminationSignal();
+
 // Prints the message, runs the exit handlers marked for errors and exits with status -1.
 [[noreturn, gnu::format(printf, 1, 2)]] void I_Error(const char* format, ...);
 

@@ -156,6 +156,7 @@ void DrawTicMarks() {
 
 void I_InitGraphics(void (*dispatch_events)()) {
   SetSdlEnvironment();
+  I_CatchTerminationSignals();
   if (SDL_Init(SDL_INIT_VIDEO) < 0) I_Error("Failed to initialize video: %s", SDL_GetError());
   I_ApplyWindowTitle();
   I_SetWindowIcon();
@@ -206,6 +207,7 @@ void I_CopyFrameBuffer(std::span<uint8_t> destination) {
 
 void I_GetEvent() {
   for (SDL_Event event; SDL_PollEvent(&event);) HandleEvent(event);
+  I_QuitOnTerminationSignal();
 }
 
 void I_PollInput() {

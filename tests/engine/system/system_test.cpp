@@ -1,5 +1,9 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 
 #include "engine/system/i_dosmem.h"
 #include "support/engine.h"
@@ -38,6 +42,30 @@ TEST(Exit, AnErrorDuringAnErrorEndsAtOnce) {
   AddThreeHandlers();
   I_AddExitHandler([] { I_Error("second"); }, true);
   EXPECT_FATAL(I_Error("first"), "^first\n\nWarning: recursive call to I_Error detected.\n$");
+}
+
+// A signal must not reach the player as a window close, which only asks whether to quit; it
+// quits at the next look at the events, and the handlers that save a recording still run.
+TEST(Exit, TerminationSignalsQuitNormallyInsteadOfClosingTheWindow) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    EXPECT_EXIT(
+        {
+          I_AddExitHandler(Mark<'2'>, false);
+          I_CatchTerminationSignals();
+          setenv("SDL_VIDEODRIVER", "dummy", true);
+          if (SDL_Init(SDL_INIT_VIDEO) < 0) std::abort();
+          I_QuitOnTerminationSignal();
+          Mark<'1'>();
+          std::raise(signal);
+          SDL_PumpEvents();
+          SDL_Event event;
+          if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUITMASK) != 0) Mark<'Q'>();
+          I_QuitOnTerminationSignal();
+          std::abort();
+        },
+        ExitedWithCode(0), "^12$")
+        << signal;
+  }
 }
 
 TEST(Entry, StartsTheProgramWithTheExpandedCommandLine) {
