@@ -1,0 +1,137 @@
+#include "sarnu/game/st_startup.h"
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+
+#include "engine/config/m_settings.h"
+#include "engine/system/i_system.h"
+#include "engine/system/m_argv.h"
+#include "engine/video/i_startup_screen.h"
+#include "engine/video/i_video.h"
+#include "engine/wad/w_wad.h"
+#include "sarnu/audio/s_songs.h"
+#include "sarnu/audio/s_sound.h"
+#include "shell/g_flow.h"
+
+namespace tw::sarnu {
+namespace {
+
+constexpr const char* kTitle = "Sarnu startup - Tarnwick Vell 2.0.3.2";
+constexpr size_t kScreenLumpSize = kStartupPaletteSize + PlanarImageSize(640, 480);
+static_assert(kScreenLumpSize == 153648);
+
+constexpr int kProgressNotches = 32;
+constexpr int kNetworkNotches = 8;
+
+// 16 x 23, four planes.
+constexpr std::array<uint8_t, 184> kProgressNotch = {
+    0x00, 0x80, 0x01, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x40, 0x02, 0x40, 0x02, 0x40,
+    0x02, 0x40, 0x02, 0x40, 0x02, 0x40, 0x03, 0xc0, 0x0f, 0x90, 0x1b, 0x68, 0x3d, 0xbc, 0x3f, 0xfc,
+    0x20, 0x08, 0x20, 0x08, 0x2f, 0xd8, 0x37, 0xd8, 0x37, 0xf8, 0x1f, 0xf8, 0x1c, 0x50, 0x00, 0x80,
+    0x01, 0x80, 0x00, 0x00, 0x00, 0x00, 0x02, 0x40, 0x02, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x40, 0x01, 0xa0, 0x30, 0x6c, 0x24, 0x94, 0x42, 0x4a, 0x60, 0x0e, 0x60, 0x06,
+    0x7f, 0xf6, 0x7f, 0xf6, 0x7f, 0xf6, 0x5e, 0xf6, 0x38, 0x16, 0x23, 0xac, 0x00, 0x80, 0x01, 0x80,
+    0x01, 0x80, 0x00, 0x00, 0x02, 0x40, 0x02, 0x40, 0x02, 0x40, 0x02, 0x40, 0x02, 0x40, 0x02, 0x40,
+    0x02, 0x40, 0x03, 0xe0, 0x30, 0x6c, 0x24, 0x94, 0x52, 0x6a, 0x7f, 0xfe, 0x60, 0x0e, 0x60, 0x0e,
+    0x6f, 0xd6, 0x77, 0xd6, 0x56, 0xf6, 0x38, 0x36, 0x23, 0xac, 0x00, 0x00, 0x00, 0x00, 0x01, 0x80,
+    0x01, 0x80, 0x01, 0x80, 0x01, 0x80, 0x03, 0xc0, 0x03, 0xc0, 0x03, 0xc0, 0x03, 0xc0, 0x03, 0x80,
+    0x02, 0x40, 0x0f, 0x90, 0x1b, 0x68, 0x3d, 0xb4, 0x1f, 0xf0, 0x1f, 0xf8, 0x1f, 0xf8, 0x10, 0x28,
+    0x08, 0x28, 0x29, 0x08, 0x07, 0xe8, 0x1c, 0x50,
+};
+static_assert(kProgressNotch.size() == PlanarImageSize(16, 23));
+
+// 8 x 16, four planes.
+constexpr std::array<uint8_t, 64> kNetworkNotch = {
+    0x80, 0x50, 0xd0, 0xf0, 0xf0, 0xf0, 0xf0, 0xf0, 0xf0, 0xd0, 0xf0, 0xc0, 0x70, 0x50, 0x80, 0x60,
+    0x60, 0xe0, 0xe0, 0xa0, 0xa0, 0xa0, 0xe0, 0xa0, 0xa0, 0xa0, 0xe0, 0xa0, 0xa0, 0xe0, 0x60, 0x00,
+    0x80, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x00, 0x10, 0x10, 0x80, 0x60,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+};
+static_assert(kNetworkNotch.size() == PlanarImageSize(8, 16));
+
+static_assert(Sound::StartupTick == Sound{226} && Sound::Drip == Sound{95} &&
+              Sound::PickupWeapon == Sound{46});
+
+struct {
+  bool active = false;
+  int progress = 0;
+  int network = 0;
+} screen;
+
+void Play(Sound sound) {
+  if (startup_sounds.play_sound) startup_sounds.play_sound(sound);
+}
+
+}  // namespace
+
+StartupSounds startup_sounds = {
+    .play_song = [](std::string_view name) { S_PlaySongByName(name, true); },
+    .play_sound = [](Sound sound) { S_PlaySound(nullptr, sound); },
+};
+
+void ST_Init() {
+  screen = {};
+  if (!graphical_startup || M_HasArg("-debug") || flow.test_controls) return;
+  I_SetStartupTitle(kTitle);
+  if (!I_SetStartupVideoMode()) return;
+  screen.active = true;
+  I_SetWindowIcon();
+  if (startup_sounds.play_song) startup_sounds.play_song("orb");
+  I_ClearStartupScreen();
+  I_StartupScreenHook();
+  I_BlackStartupPalette();
+  const Bytes lump = ST_ReadScreenLump();
+  I_BlitPlanarScreen(lump.subspan(kStartupPaletteSize));
+  I_FadeStartupPalette(lump.first(kStartupPaletteSize));
+  W_ReleaseLumpByName("STARTUP");
+}
+
+void ST_Finish() {
+  if (!screen.active) return;
+  I_ClearStartupScreen();
+  I_UnsetStartupVideoMode();
+  screen.active = false;
+}
+
+bool ST_Active() { return screen.active; }
+
+void ST_StepProgress() {
+  if (I_CheckStartupAbort()) I_QuitProgram();
+  if (screen.active && screen.progress < kProgressNotches) {
+    I_BlitPlanarImage((screen.progress + 4) * 16, 441, 16, 23, kProgressNotch);
+    Play(Sound::StartupTick);
+    ++screen.progress;
+  }
+  ST_Print(".");
+}
+
+void ST_NetworkStep() {
+  ST_Print("*");
+  if (!screen.active || screen.network >= kNetworkNotches) return;
+  I_BlitPlanarImage(288 + 8 * screen.network, 32, 8, 16, kNetworkNotch);
+  Play(Sound::Drip);
+  ++screen.network;
+}
+
+void ST_NetworkComplete() {
+  if (screen.active) Play(Sound::PickupWeapon);
+}
+
+void ST_Print(const char* format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  std::vprintf(format, arguments);
+  va_end(arguments);
+  std::fflush(stdout);
+}
+
+Bytes ST_ReadScreenLump() {
+  const int lump = W_GetNumForName("STARTUP");
+  if (static_cast<size_t>(W_LumpLength(lump)) < kScreenLumpSize) {
+    I_Error("ST_ReadScreenLump: the lump STARTUP is shorter than %zu bytes", kScreenLumpSize);
+  }
+  return W_CacheLumpNum(lump, ZT_STATIC);
+}
+
+}  // namespace tw::sarnu
