@@ -122,4 +122,6 @@ void D_ShowExitText(const char* lump_name) {
   I_DisplayExitScreen(W_CacheLumpByName(DEH_LookupString(lump_name), ZT_STATIC));
 }
 
+bool D_StartupScreenWanted() { return graphical_startup && !startup_debug && !flow.test_controls; }
+
 }  // namespace tw

@@ -52,6 +52,13 @@ inline int D_DigitOf(const char* value) { return value[0] - '0'; }
 void D_TakeSkillOption();
 void D_TakeTimeLimitOptions();
 
+// "-debug" keeps the start-up screens closed and sends their status lines to the console.
+inline bool startup_debug = false;
+
+// Whether a start-up screen may open: the settings ask for one, and neither "-debug" nor the
+// control test is on.
+bool D_StartupScreenWanted();
+
 // Shows the text-screen lump, if the settings ask for it and the game was really played.
 void D_ShowExitText(const char* lump_name);
 

@@ -52,7 +52,7 @@ void Show() { TS_UpdateScreen(); }
 
 void D_StartupScreenInit(std::string_view title) {
   screen = {};
-  if (!graphical_startup || startup_debug || flow.test_controls || !TS_Init()) return;
+  if (!D_StartupScreenWanted() || !TS_Init()) return;
   TS_SetDesktopTitle(title);
   const Bytes picture = V_CacheRaw("LOADING", TS_GetScreenData().size());
   std::copy(picture.begin(), picture.end(), TS_GetScreenData().begin());

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "shell/d_startup.h"
+
 namespace tw::morvant {
 
 // Opens the screen, when the settings and options allow it, in a window of that title.
@@ -25,8 +27,5 @@ void D_StartupProgressTick();
 void D_StartupProgressStep();
 // Quits at once, without the exit handlers, when Escape is waiting.
 void D_StartupCheckEscape();
-
-// "-debug" sends the status lines to the console and keeps the screen closed.
-inline bool startup_debug = false;
 
 }  // namespace tw::morvant

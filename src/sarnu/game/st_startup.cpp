@@ -4,15 +4,13 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "engine/config/m_settings.h"
 #include "engine/system/i_system.h"
-#include "engine/system/m_argv.h"
 #include "engine/video/i_startup_screen.h"
 #include "engine/video/i_video.h"
 #include "engine/wad/w_wad.h"
 #include "sarnu/audio/s_songs.h"
 #include "sarnu/audio/s_sound.h"
-#include "shell/g_flow.h"
+#include "shell/d_startup.h"
 
 namespace tw::sarnu {
 namespace {
@@ -72,7 +70,7 @@ StartupSounds startup_sounds = {
 
 void ST_Init() {
   screen = {};
-  if (!graphical_startup || M_HasArg("-debug") || flow.test_controls) return;
+  if (!D_StartupScreenWanted()) return;
   I_SetStartupTitle(kTitle);
   if (!I_SetStartupVideoMode()) return;
   screen.active = true;

@@ -16,7 +16,8 @@ struct StartupSounds {
 };
 extern StartupSounds startup_sounds;
 
-// Opens the screen unless the settings, "-debug" or the control test keep it closed.
+// Opens the screen unless the settings, "-debug" (startup_debug) or the control test keep it
+// closed.
 void ST_Init();
 void ST_Finish();
 bool ST_Active();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/config/m_settings.h"
+#include "shell/d_startup.h"
 #include "shell/g_flow.h"
 #include "support/engine.h"
 
@@ -50,7 +51,7 @@ class StartupScreen : public testing::Test {
  protected:
   StartupScreen() {
     setenv("SDL_VIDEODRIVER", "dummy", true);
-    test::SetCommandLine({});
+    startup_debug = false;
     graphical_startup = 1;
     flow.test_controls = false;
     played.clear();
@@ -113,7 +114,7 @@ TEST_F(StartupScreen, ShowsThePictureAndANotchForEachOfThirtyTwoSteps) {
 TEST_F(StartupScreen, StaysClosedWhenAskedButStillPrintsTheProgress) {
   const std::vector<std::function<void()>> closers = {
       [] { graphical_startup = 0; },
-      [] { test::SetCommandLine({"-debug"}); },
+      [] { startup_debug = true; },
       [] { flow.test_controls = true; },
   };
   for (const auto& close : closers) {
@@ -126,7 +127,7 @@ TEST_F(StartupScreen, StaysClosedWhenAskedButStillPrintsTheProgress) {
     EXPECT_TRUE(played.empty());
     graphical_startup = 1;
     flow.test_controls = false;
-    test::SetCommandLine({});
+    startup_debug = false;
   }
 }
 
