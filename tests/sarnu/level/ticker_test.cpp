@@ -68,18 +68,21 @@ class Ticker : public testing::Test {
 TEST_F(Ticker, ATicRunsThePlayersInSlotOrderThenTheTimerThenTheThinkers) {
   game.player_in_game = {true, false, true, false, false, false, false, true};
   game_timer = 2;
-  P_NewThinker<Recorder>([](Recorder&) { tic_log.push_back("thinker"); });
+  // The level time moves on after the thinkers.
+  P_NewThinker<Recorder>(
+      [](Recorder&) { tic_log.push_back("thinker at " + std::to_string(level.time)); });
 
   P_RunPlayTick();
-  EXPECT_EQ(tic_log, (std::vector<std::string>{"player 0", "player 2", "player 7", "thinker"}));
+  EXPECT_EQ(tic_log,
+            (std::vector<std::string>{"player 0", "player 2", "player 7", "thinker at 0"}));
   EXPECT_EQ(level.time, 1);
   EXPECT_EQ(game_timer, 1);
 
   // The timer runs out toward the map whose warp number is the next-map value, at position 0.
   tic_log.clear();
   P_RunPlayTick();
-  EXPECT_EQ(tic_log,
-            (std::vector<std::string>{"player 0", "player 2", "player 7", "exit 2 0", "thinker"}));
+  EXPECT_EQ(tic_log, (std::vector<std::string>{"player 0", "player 2", "player 7", "exit 2 0",
+                                               "thinker at 1"}));
   EXPECT_EQ(game_timer, 0);
 
   // With no timer nothing counts down or leaves.
