@@ -6,6 +6,9 @@
 #include "pictures.h"
 #include "platform/keys.h"
 #include "quarle/ui/hu_lib.h"
+#include "render/r_border.h"
+#include "render/r_main.h"
+#include "shell/g_flow.h"
 
 namespace tw::quarle {
 namespace {
@@ -88,6 +91,44 @@ TEST_F(QuarleTextDrawing, MultiLineTextSkipsLeadingSpacesAndStopsAtTheScreensEdg
   HU_DrawText(0, 150, std::string(70, 'E') + "\nF");
   EXPECT_EQ(UnitPixel(315, 150), 'E');
   EXPECT_EQ(UnitPixel(0, 162), 0);
+}
+
+// Erasing works on frame rows, at twice the text's units: a line at y 2 with 7-unit glyphs repairs
+// rows 4 to 19, all across above the view; beside the view only its borders.
+TEST_F(QuarleTextDrawing, ErasingRepairsTheBorderUnderTheWholeLine) {
+  view_window = {.x = 64, .y = 32, .width = 512, .height = 200};
+  R_SetBorderFlat(test::kBorderFlat);
+  R_FillBorderBackground();
+  flow.automap_active = false;
+  const auto frame_pixel = [](int x, int row) { return frame_buffer[row * kFrameWidth + x]; };
+
+  TextLine above(0, 2, kHudText);
+  above.Erase();
+  EXPECT_EQ(frame_pixel(0, 3), 0);
+  EXPECT_EQ(frame_pixel(0, 4), test::kBorderFlatColour);
+  EXPECT_EQ(frame_pixel(639, 19), test::kBorderFlatColour);
+  EXPECT_EQ(frame_pixel(0, 20), 0);
+
+  TextLine beside(0, 40, kHudText);
+  beside.Erase();
+  EXPECT_EQ(frame_pixel(0, 95), test::kBorderFlatColour);
+  EXPECT_EQ(frame_pixel(64, 95), 0);
+  EXPECT_EQ(frame_pixel(575, 95), 0);
+  EXPECT_EQ(frame_pixel(639, 95), test::kBorderFlatColour);
+  EXPECT_EQ(frame_pixel(0, 96), 0);
+
+  // Once erased, a line that has not changed is left alone; a change erases it for four frames.
+  std::fill(frame_buffer, frame_buffer + kFrameSize, 0);
+  above.Erase();
+  EXPECT_EQ(frame_pixel(0, 4), 0);
+  above.Add("A");
+  for (int frame = 0; frame < 5; ++frame) {
+    std::fill(frame_buffer, frame_buffer + kFrameSize, 0);
+    above.Erase();
+    EXPECT_EQ(frame_pixel(0, 4), frame < 4 ? test::kBorderFlatColour : 0) << frame;
+  }
+  view_window = {};
+  R_FillBorderBackground();
 }
 
 }  // namespace
