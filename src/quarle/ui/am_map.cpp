@@ -36,8 +36,8 @@ constexpr int kRows = 336;
 constexpr int kMarks = 10;
 constexpr int kTeleportSpecial = 39;
 constexpr int kExitSpecials[] = {186, 145};
-constexpr int kMapShownWhole = 15;  // Every line of this map is on the map from the start.
-constexpr ActorFlags kSizedThings = ActorFlags::FromBits(0x10001);
+constexpr int kMapShownWhole = 15;  // Its unseen lines are drawn as if the player had the map.
+constexpr ActorFlags kPickupOrMissileFlags{ActorFlag::Pickup, ActorFlag::Missile};
 
 struct {
   MapWindow window{kRows};
@@ -131,7 +131,7 @@ void DrawPlayers() {
 void DrawThings() {
   for (const Sector& sector : level.sectors) {
     for (const Actor* thing = sector.things; thing; thing = thing->in_sector.next) {
-      const bool pickup_or_missile = thing->flags.Has(kSizedThings);
+      const bool pickup_or_missile = thing->flags.Has(kPickupOrMissileFlags);
       const bool counted = thing->flags.Has(ActorFlag::CountsAsKill);
       const uint8_t shade = pickup_or_missile ? colour::kPickupOrMissile
                             : counted         ? colour::kCounted
