@@ -1,5 +1,6 @@
 #include "shell/f_wipe.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/video/v_video.h"
@@ -13,7 +14,31 @@ struct Wipe {
   bool running = false;
 } wipe;
 
+constexpr int kMostBlendSteps = 256;
+int blend_steps = 0;
+
+void StartBlend(const WipeScreens&) { blend_steps = 0; }
+
+bool StepBlend(const WipeScreens& screens, int) {
+  bool differed = false;
+  bool changed = false;
+  for (int pixel = 0; pixel < kFrameSize; ++pixel) {
+    const uint8_t target = screens.end[pixel];
+    uint8_t& shown = frame_buffer[pixel];
+    if (shown == target) continue;
+    differed = true;
+    const uint8_t blended = xla_table[shown * 256 + target];
+    changed |= blended != shown;
+    shown = blended;
+  }
+  if (differed && changed && ++blend_steps < kMostBlendSteps) return false;
+  std::copy(screens.end.begin(), screens.end.end(), frame_buffer);
+  return true;
+}
+
 }  // namespace
+
+const WipeKind kBlendFade{.set_up = StartBlend, .step = StepBlend};
 
 void WIPE_SaveStartScreen() { wipe.start.assign(frame_buffer, frame_buffer + kFrameSize); }
 

@@ -20,6 +20,11 @@ struct WipeKind {
   bool (*step)(const WipeScreens& screens, int tics);
 };
 
+// Every pixel that still differs takes one blend step through `xla_table` towards its new colour.
+// It ends when nothing differs, when a step changes nothing, or after 256 steps, so that a table
+// that never reaches a colour cannot hold the screen; the time between steps plays no part.
+extern const WipeKind kBlendFade;
+
 // Goes on for that many tics. True when the wipe is over, which frees both screens.
 bool WIPE_RunWipe(const WipeKind& kind, int tics);
 
