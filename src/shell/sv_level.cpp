@@ -108,6 +108,20 @@ void SV_SyncBlockLinks(Archive& ar, const Actor& actor) {
   ar.Address(link.holder && block && link.holder != &block->things);
 }
 
+void SV_SyncActorPlace(Archive& ar, Actor& thing, int sprite_count) {
+  SV_SyncThinkerHeader(ar);
+  ar.Int32(thing.x, thing.y, thing.z);
+  SV_SyncSectorLinks(ar, thing);
+  ar.Int32(thing.angle);
+  ar.Below32(thing.sprite, sprite_count);
+  ar.Int32(thing.frame);
+  SV_SyncBlockLinks(ar, thing);
+  ar.Address(thing.subsector);
+  ar.Int32(thing.floor_z, thing.ceiling_z, thing.radius, thing.height);
+  ar.Int32(thing.vx, thing.vy, thing.vz);
+  ar.Tag32();  // The stamp of the last search.
+}
+
 void Sync(Archive& ar, MapThing& spot) {
   ar.Int16(spot.x, spot.y, spot.angle, spot.type, spot.options);
 }

@@ -17,6 +17,11 @@ bool SV_SyncThinkerHeader(Archive& ar, bool running = true);
 void SV_SyncSectorLinks(Archive& ar, const Actor& actor);
 void SV_SyncBlockLinks(Archive& ar, const Actor& actor);
 
+// The head of a map object's record, as the games with tagged maps store it: the thinker header,
+// the place, facing, picture, links, heights, size, momentum and the search stamp. The sprite is
+// checked against `sprite_count`.
+void SV_SyncActorPlace(Archive& ar, Actor& thing, int sprite_count);
+
 // Position, facing, type and options.
 void Sync(Archive& ar, MapThing& spot);
 

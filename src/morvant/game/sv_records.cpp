@@ -152,17 +152,7 @@ void SyncOwner(Archive& ar, MapObject& thing) {
 
 // Targets are not kept: monsters forget whom they were chasing.
 void SyncObject(Archive& ar, MapObject& thing) {
-  SV_SyncThinkerHeader(ar);
-  ar.Int32(thing.x, thing.y, thing.z);
-  SV_SyncSectorLinks(ar, thing);
-  ar.Int32(thing.angle);
-  ar.Below32(thing.sprite, kNumSprites);
-  ar.Int32(thing.frame);
-  SV_SyncBlockLinks(ar, thing);
-  ar.Address(thing.subsector);
-  ar.Int32(thing.floor_z, thing.ceiling_z, thing.radius, thing.height);
-  ar.Int32(thing.vx, thing.vy, thing.vz);
-  ar.Tag32();  // The stamp of the last search.
+  SV_SyncActorPlace(ar, thing, kNumSprites);
   SyncType(ar, thing.type);
   ar.Address(true);  // Its row of the thing table.
   ar.Int32(thing.tics);
