@@ -208,9 +208,13 @@ TEST_F(SetupProgram, TheControlsTestComesBackToTheSetup) {
       std::string::npos);
   ASSERT_TRUE(EscapeFromGame());
   ASSERT_TRUE(display_.FocusWindow(kSetupTitle));
-  ASSERT_TRUE(WaitUntil([&] { return !Exists(temp_ + "/tmp.cfg"); }, 30));
-  EXPECT_FALSE(Exists(temp_ + "/extratmp.cfg"));
-  EXPECT_FALSE(Exists(temp_ + "/dorvanel.rsp"));
+  // The setup removes its three files one after another once the game has gone.
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        return !Exists(temp_ + "/tmp.cfg") && !Exists(temp_ + "/extratmp.cfg") &&
+               !Exists(temp_ + "/dorvanel.rsp");
+      },
+      30));
   EXPECT_TRUE(setup->Running());
 
   // Without the game there is a message instead, and the setup stays.
