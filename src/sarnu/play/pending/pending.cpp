@@ -7,6 +7,7 @@
 #include "sarnu/play/p_award.h"
 #include "sarnu/play/p_corpses.h"
 #include "sarnu/play/p_damage.h"
+#include "sarnu/play/p_enemy.h"
 #include "sarnu/play/p_host.h"
 #include "sarnu/play/p_inventory.h"
 #include "sarnu/play/p_missile.h"
@@ -154,6 +155,17 @@ namespace tw::sarnu {
 [[gnu::weak]] void P_RestoreWeaponAfterMorph(Player& player, Weapon weapon) {}
 [[gnu::weak]] int32_t P_ManaPerShot(const Player& player) { return {}; }
 [[gnu::weak]] void P_SpendMana(Player& player, Mana kind) {}
+
+[[gnu::weak]] bool P_StepMonster(MapObject& self) { return {}; }
+[[gnu::weak]] bool P_TryStep(MapObject& self) { return {}; }
+[[gnu::weak]] void P_NewChaseDir(MapObject& self) {}
+[[gnu::weak]] void P_FaceMoveDir(MapObject& self) {}
+[[gnu::weak]] bool P_SeekPlayerTarget(MapObject& self, bool all_around) { return {}; }
+[[gnu::weak]] bool P_SeekMonsterTarget(MapObject& self) { return {}; }
+[[gnu::weak]] void P_AlertByHearing(MapObject& target, MapObject& emitter) {}
+[[gnu::weak]] bool P_InMeleeReach(const MapObject& self) { return {}; }
+[[gnu::weak]] bool P_InLungeReach(const MapObject& self) { return {}; }
+[[gnu::weak]] bool P_WantsMissile(MapObject& self) { return {}; }
 
 #define SARNU_WEAK_WEAPON_ACTION(name) \
   [[gnu::weak]] void A_##name(Player& player, PlayerSprite& overlay) {}
