@@ -64,12 +64,14 @@ TEST(MorvantReplays, EachWeaponSpendsItsAmmunitionAndHurtsAMonster) {
     int spent;
   };
   const Case cases[] = {
-      {Weapon::Gauntlets, true, Ammo::None, 0},    {Weapon::Wand, false, Ammo::WandCrystals, 1},
-      {Weapon::Wand, true, Ammo::WandCrystals, 1}, {Weapon::Crossbow, false, Ammo::Arrows, 1},
-      {Weapon::Crossbow, true, Ammo::Arrows, 1},   {Weapon::Claw, false, Ammo::ClawOrbs, 1},
-      {Weapon::Claw, true, Ammo::ClawOrbs, 5},     {Weapon::Runestaff, false, Ammo::Runes, 1},
-      {Weapon::Runestaff, true, Ammo::Runes, 5},   {Weapon::Furnace, false, Ammo::FlameOrbs, 1},
-      {Weapon::Mace, false, Ammo::MaceSpheres, 1}, {Weapon::Mace, true, Ammo::MaceSpheres, 5},
+      {Weapon::Staff, false, Ammo::None, 0},        {Weapon::Staff, true, Ammo::None, 0},
+      {Weapon::Gauntlets, false, Ammo::None, 0},    {Weapon::Gauntlets, true, Ammo::None, 0},
+      {Weapon::Wand, false, Ammo::WandCrystals, 1}, {Weapon::Wand, true, Ammo::WandCrystals, 1},
+      {Weapon::Crossbow, false, Ammo::Arrows, 1},   {Weapon::Crossbow, true, Ammo::Arrows, 1},
+      {Weapon::Claw, false, Ammo::ClawOrbs, 1},     {Weapon::Claw, true, Ammo::ClawOrbs, 5},
+      {Weapon::Runestaff, false, Ammo::Runes, 1},   {Weapon::Runestaff, true, Ammo::Runes, 5},
+      {Weapon::Furnace, false, Ammo::FlameOrbs, 1}, {Weapon::Mace, false, Ammo::MaceSpheres, 1},
+      {Weapon::Mace, true, Ammo::MaceSpheres, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.weapon) * 2 + c.tome);
@@ -84,7 +86,7 @@ TEST(MorvantReplays, EachWeaponSpendsItsAmmunitionAndHurtsAMonster) {
         },
         200));
     RunUntil([] { return false; }, 30);
-    const Ref<MapObject> monster = &Spawn(Thing::Minotaur, c.ammo == Ammo::None ? 70 : 200);
+    const Ref<MapObject> monster = &Spawn(Thing::Minotaur, c.ammo == Ammo::None ? 50 : 200);
     const int health = monster->health;
     if (c.ammo == Ammo::None) {
       EXPECT_TRUE(RunUntil([&] { return monster->health < health; }, 100, true, monster.get()));
