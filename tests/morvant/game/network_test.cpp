@@ -23,6 +23,14 @@ constexpr size_t kHeaderSize = 7;
 constexpr size_t kRecordSize = 6;
 constexpr size_t kTicSize = kRecordSize * kMaxPlayers;
 
+// Long enough for well over 200 tics, also when four programs built with the sanitizers share a
+// busy machine.
+#ifdef __SANITIZE_ADDRESS__
+constexpr unsigned kBrawlSeconds = 30;
+#else
+constexpr unsigned kBrawlSeconds = 12;
+#endif
+
 struct Peer {
   explicit Peer(const Options& options) : process(display.On(Prepare(options))) {}
 
@@ -75,7 +83,7 @@ class NetworkGame : public testing::Test {
     for (Peer& peer : peers_) {
       peer.display.Xdotool({"keydown", "Up", "keydown", "Left", "keydown", "f"});
     }
-    sleep(12);
+    sleep(kBrawlSeconds);
     peers_[3].display.Press({"q"});
   }
 
