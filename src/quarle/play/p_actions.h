@@ -1,8 +1,8 @@
-// The routines that states call on entry.
+// The routines that states call on entry, one for each action of the state table.
 #pragma once
 
-#include "quarle/play/p_mobj.h"
-#include "world/p_player.h"
+#include "quarle/data/actions.h"
+#include "quarle/play/p_player.h"
 
 namespace tw::quarle {
 
@@ -13,8 +13,13 @@ using WeaponAction = void(Player& player, PlayerSprite& overlay);
 void P_RunAction(Action action, MapObject& self);
 void P_RunAction(Action action, Player& player, PlayerSprite& overlay);
 
-ObjectAction A_TurnToTarget;
-// Throws one piece of what the object is made of.
-ObjectAction A_SpawnDebris;
+// Each is defined beside the things that use it. A_SpawnDebris throws one piece of what the
+// object is made of.
+#define QUARLE_DECLARE_WEAPON_ACTION(name) WeaponAction A_##name;
+#define QUARLE_DECLARE_OBJECT_ACTION(name) ObjectAction A_##name;
+QUARLE_WEAPON_ACTIONS(QUARLE_DECLARE_WEAPON_ACTION)
+QUARLE_OBJECT_ACTIONS(QUARLE_DECLARE_OBJECT_ACTION)
+#undef QUARLE_DECLARE_WEAPON_ACTION
+#undef QUARLE_DECLARE_OBJECT_ACTION
 
 }  // namespace tw::quarle
