@@ -11,6 +11,7 @@
 #include "morvant/play/p_inter.h"
 #include "morvant/ui/mn_menu.h"
 #include "render/r_border.h"
+#include "shell/automap/am_backdrop.h"
 #include "shell/automap/am_draw.h"
 #include "shell/g_flow.h"
 
@@ -18,9 +19,6 @@ namespace tw::morvant {
 namespace {
 
 constexpr int kRows = 316;  // Above the doubled status bar.
-constexpr int kParchmentWidth = 320;
-constexpr int kParchmentHeight = 158;
-constexpr int kParchmentSize = kParchmentWidth * kParchmentHeight;
 constexpr int kTeleportSpecial = 39;
 
 namespace colour {
@@ -39,11 +37,9 @@ constexpr uint8_t kGreen = 220;
 constexpr std::array<uint8_t, 4> kPlayers{220, 144, 150, 197};
 }  // namespace colour
 
-// The colours of an anti-aliased line, from its own towards the parchment.
-using Ramp = std::array<uint8_t, 8>;
-constexpr Ramp kWallRamp{96, 97, 98, 99, 100, 101, 102, 103};
-constexpr Ramp kFloorStepRamp{110, 109, 108, 107, 106, 105, 104, 103};
-constexpr Ramp kCeilingStepRamp{75, 76, 77, 78, 79, 80, 81, 103};
+constexpr FadeRamp kWallRamp{96, 97, 98, 99, 100, 101, 102, 103};
+constexpr FadeRamp kFloorStepRamp{110, 109, 108, 107, 106, 105, 104, 103};
+constexpr FadeRamp kCeilingStepRamp{75, 76, 77, 78, 79, 80, 81, 103};
 
 // In eighths of the arrow's reach.
 constexpr Fixed Eighths(int n) { return n * kArrowReach / 8; }
@@ -69,101 +65,19 @@ struct {
   int cheat_level = 0;
   size_t cheat_matched = 0;
   std::array<std::optional<Position>, 3> keys;  // Yellow, green and blue.
-  Bytes parchment;
-  int parchment_x = 0;
-  int parchment_y = 0;
-  std::optional<Position> followed_at;  // Where the parchment last moved with the player.
+  MapBackdrop parchment{{.rows_drawn = kRows, .wrap_at = 49920}};
 } automap;
 
 Player& Viewer() { return players[automap.player]; }
 
-// Map units to whole frame pixels, as the parchment moves.
-int32_t ToPixels(int64_t distance) {
-  return static_cast<int32_t>(distance * automap.window.scale() >> kFracBits) >> kFracBits;
-}
-
-void WrapParchment() {
-  while (automap.parchment_x >= kParchmentWidth) automap.parchment_x -= kParchmentWidth;
-  while (automap.parchment_x < 0) automap.parchment_x += kParchmentWidth;
-  while (automap.parchment_y >= kParchmentHeight) automap.parchment_y -= kParchmentHeight;
-  while (automap.parchment_y < 0) automap.parchment_y += kParchmentHeight;
-}
-
-// A pixel of an anti-aliased line, faded towards the frame's edges. `limit` is the last ramp
-// entry it may take; without one it goes at most six entries past its own.
-void PlotFaded(int64_t x, int64_t y, const Ramp& ramp, int entry, std::optional<int> limit) {
-  if (x < 0 || x >= kFrameWidth || y < 0 || y >= kRows) return;
-  constexpr int kEdge = 32;
-  int faded = entry;
-  if (x < kEdge) {
-    faded += 7 - static_cast<int>(x / 4);
-  } else if (x > kFrameWidth - kEdge) {
-    faded += 7 - static_cast<int>((kFrameWidth - x) / 4);
-  }
-  if (y < kEdge) {
-    faded += 7 - static_cast<int>(y / 4);
-  } else if (y > kRows - kEdge) {
-    faded += 7 - static_cast<int>((kRows - y) / 4);
-  }
-  if (limit && faded > *limit) {
-    faded = *limit;
-  } else if (faded > entry + 6) {
-    faded = entry + 6;
-  }
-  frame_buffer[y * kFrameWidth + x] = ramp[faded];
-}
-
-// Wu's line, with eight intensities from the error accumulator's top three bits.
-void DrawAntialiasedLine(FrameLine line, const Ramp& ramp) {
-  constexpr int kIntensityShift = 16 - 3;
-  constexpr int kLastEntry = 7;
-  if (line.a.y > line.b.y) std::swap(line.a, line.b);
-  int64_t x = line.a.x;
-  int64_t y = line.a.y;
-  PlotFaded(x, y, ramp, 0, std::nullopt);
-  int64_t dx = line.b.x - line.a.x;
-  const int step = dx >= 0 ? 1 : -1;
-  dx = std::abs(dx);
-  int64_t dy = line.b.y - line.a.y;
-  if (dy == 0 || dx == 0 || dx == dy) {
-    const int64_t length = std::max(dx, dy);
-    for (int64_t i = 0; i < length; ++i) {
-      if (dx) x += step;
-      if (dy) ++y;
-      PlotFaded(x, y, ramp, 0, std::nullopt);
-    }
-    return;
-  }
-  uint16_t error = 0;
-  const bool steep = dy > dx;
-  const int64_t major = steep ? dy : dx;
-  const auto adjust = static_cast<uint16_t>(((steep ? dx : dy) << 16) / major);
-  for (int64_t i = 1; i < major; ++i) {
-    const uint16_t before = error;
-    error = static_cast<uint16_t>(error + adjust);
-    const bool carried = error <= before;
-    if (steep) {
-      if (carried) x += step;
-      ++y;
-    } else {
-      if (carried) ++y;
-      x += step;
-    }
-    const int weight = error >> kIntensityShift;
-    PlotFaded(x, y, ramp, weight, kLastEntry);
-    PlotFaded(steep ? x + step : x, steep ? y : y + 1, ramp, weight ^ kLastEntry, kLastEntry);
-  }
-  PlotFaded(line.b.x, line.b.y, ramp, 0, std::nullopt);
-}
-
 void DrawClipped(const FrameLine& line, uint8_t colour) {
   switch (colour) {
     case colour::kWall:
-      return DrawAntialiasedLine(line, kWallRamp);
+      return AM_DrawSmoothLine(line, kWallRamp, kRows);
     case colour::kFloorStep:
-      return DrawAntialiasedLine(line, kFloorStepRamp);
+      return AM_DrawSmoothLine(line, kFloorStepRamp, kRows);
     case colour::kCeilingStep:
-      return DrawAntialiasedLine(line, kCeilingStepRamp);
+      return AM_DrawSmoothLine(line, kCeilingStepRamp, kRows);
     default:
       return AM_DrawPlainLine(line, colour);
   }
@@ -204,30 +118,8 @@ std::optional<uint8_t> ColourOf(const Line& line) {
 
 void DrawParchment() {
   const Player& viewer = Viewer();
-  if (automap.window.following() && viewer.body) {
-    const Position now = *viewer.body;
-    if (automap.followed_at) {
-      automap.parchment_x += (ToPixels(now.x) - ToPixels(automap.followed_at->x)) >> 1;
-      automap.parchment_y += (ToPixels(automap.followed_at->y) - ToPixels(now.y)) >> 1;
-      WrapParchment();
-    }
-    automap.followed_at = now;
-  } else {
-    automap.followed_at.reset();
-  }
-  constexpr int kRowBytes = 640;
-  constexpr int kLastStart = 49920;
-  int offset = (automap.parchment_y & ~1) * kParchmentWidth;
-  const int shift = automap.parchment_x;
-  for (int row = 0; row < kRows; ++row) {
-    uint8_t* destination = frame_buffer + row * kFrameWidth;
-    const uint8_t* source = automap.parchment.data() + offset;
-    std::copy(source + shift, source + kRowBytes, destination);
-    std::copy(source, source + shift, destination + kRowBytes - shift);
-    offset += kRowBytes;
-    if (offset >= kLastStart) offset = 0;
-  }
-  V_MarkDirtyRect(0, 0, kScreenWidth, kRows / kFrameScale);
+  automap.parchment.Follow(automap.window, viewer.body);
+  automap.parchment.Draw();
 }
 
 void DrawPlayers() {
@@ -290,17 +182,14 @@ void AM_StartAutomap() {
   flow.automap_active = true;
   flow.view_active = false;
   automap.player = AM_FollowedPlayer();
-  if (automap.window.Open(*Viewer().body)) {
-    automap.parchment_x = 0;
-    automap.parchment_y = 0;
-  }
-  automap.followed_at.reset();
+  if (automap.window.Open(*Viewer().body)) automap.parchment.ResetOffsets();
+  automap.parchment.Follow(automap.window, nullptr);
   if (game.skill == Skill::Easiest) {
     FindKeys();
   } else {
     automap.keys = {};
   }
-  automap.parchment = V_CacheRaw("AUTOPAGE", kParchmentSize, ZT_STATIC);
+  automap.parchment.Load(V_CacheRaw("AUTOPAGE", MapBackdrop::kSize, ZT_STATIC));
 }
 
 void AM_StopAutomap() {
@@ -335,13 +224,7 @@ void AM_AutomapTicker() {
   automap.window.Tick(*Viewer().body);
   if (!panning) return;
   // The pan has been stopped on an axis where the window met the map's edge.
-  const MapPoint pan = automap.window.pan();
-  automap.parchment_x += ToPixels(pan.x + kFracUnit / 2);
-  automap.parchment_y -= ToPixels(pan.y + kFracUnit / 2);
-  if (automap.parchment_x >= kParchmentWidth) automap.parchment_x -= kParchmentWidth;
-  if (automap.parchment_x < 0) automap.parchment_x += kParchmentWidth;
-  if (automap.parchment_y >= kParchmentHeight) automap.parchment_y -= kParchmentHeight;
-  if (automap.parchment_y < 0) automap.parchment_y += kParchmentHeight;
+  automap.parchment.Pan(automap.window);
 }
 
 void AM_DrawMap() {

@@ -9,6 +9,7 @@
 #include "render/r_border.h"
 #include "render/r_flats.h"
 #include "render/r_sprite_defs.h"
+#include "sarnu/data/sprites.h"
 #include "world/m_random.h"
 #include "world/p_actor.h"
 #include "world/p_surfaces.h"
@@ -171,6 +172,10 @@ void R_Init(const RenderStartup& startup) {
   R_BuildPlaneLights();
   surfaces.sky_flat = R_FlatNumForName("F_SKY");
   R_LoadTranslationTables();
+}
+
+void R_SetupSprites(bool four_level_set) {
+  R_InitSprites(kSpriteNames, {.require_all = !four_level_set});
 }
 
 void R_SetFadeTable(int lump) {

@@ -13,7 +13,13 @@ struct RenderStartup {
   int (*class_of)(const Actor& thing) = [](const Actor&) { return 0; };
 };
 
+// Once at start-up: textures, flats, sprite sizes, colour maps, the view size, the plane lights,
+// the sky flat and the tint and translation tables. It then draws with Sarnu's rules.
 void R_Init(const RenderStartup& startup);
+
+// From P_Init: which lumps show each sprite. In the four-level data set a sprite may have no
+// lumps, which is fatal only when it is drawn.
+void R_SetupSprites(bool four_level_set);
 
 struct SkyLayer {
   int texture = 0;
@@ -45,7 +51,10 @@ struct Viewer {
   bool paused = false;
 };
 
-// While the ground shakes this draws twice from the second random stream.
+// The player's view, with its sprites and weapon, into the window of the view size last applied
+// (R_RequestViewSize, then R_ApplyViewSize between frames). It first repaints the border around a
+// reduced view where border_requests ask for it (r_border.h). While the ground shakes this draws
+// twice from the second random stream.
 void R_DrawPlayerView(const PlayerBase& player, const Actor& body, const Viewer& viewer);
 
 }  // namespace tw::sarnu
