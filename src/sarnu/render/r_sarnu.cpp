@@ -48,6 +48,11 @@ const Translation* TranslationOf(const Actor& thing) {
                                                               : nullptr;
 }
 
+// The faded drawers lay the picture over what is there, or what is there over the picture. Each
+// reports a column outside the view under its own name.
+void DrawFadedColumn(const Column& column) { R_DrawSwappedTLColumnNamed("R_DrawTLColumn", column); }
+void DrawAltFadedColumn(const Column& column) { R_DrawTLColumnNamed("R_DrawAltTLColumn", column); }
+
 std::optional<SpriteLook> LookOfThing(const Actor& thing) {
   if (thing.flags2.Has(ActorFlag2::NotDrawn)) return std::nullopt;
 
@@ -57,9 +62,9 @@ std::optional<SpriteLook> LookOfThing(const Actor& thing) {
   if (look.translation) {
     look.drawer = thing.flags.Has({kFaded, kAltFaded}) ? R_DrawMappedTLColumn : R_DrawMappedColumn;
   } else if (thing.flags.Has(kFaded)) {
-    look.drawer = R_DrawSwappedTLColumn;
+    look.drawer = DrawFadedColumn;
   } else if (thing.flags.Has(kAltFaded)) {
-    look.drawer = R_DrawTLColumn;
+    look.drawer = DrawAltFadedColumn;
   }
   return look;
 }
@@ -150,11 +155,11 @@ SpriteLook LookOfWeapon(const Actor& body, const Viewer& viewer) {
 
   look.lighting = Lighting::SectorOnly;
   if (viewer.invulnerability <= kPowerBlinkTics) {
-    if (R_PowerShows(viewer.invulnerability)) look.drawer = R_DrawSwappedTLColumn;
+    if (R_PowerShows(viewer.invulnerability)) look.drawer = DrawFadedColumn;
   } else if (body.flags2.Has(ActorFlag2::NotDrawn)) {
-    look.drawer = R_DrawSwappedTLColumn;
+    look.drawer = DrawFadedColumn;
   } else if (body.flags.Has(kFaded)) {
-    look.drawer = R_DrawTLColumn;
+    look.drawer = DrawAltFadedColumn;
   }
   return look;
 }
