@@ -33,13 +33,13 @@ struct Skies {
   bool doubled = false;  // The second shows through colour 0 of the first.
 };
 
-// Set from the map information whenever a map is entered.
+// Set from the map information whenever a map is entered (R_SetLevelSkies, p_mapinfo.h).
 inline Skies skies;
 
 // Loads a level's colour maps. In fog, which is any lump but COLORMAP, no frame is full bright.
 void R_SetFadeTable(int lump);
 
-// R_PrecacheLevelGraphics, with both skies.
+// R_PrecacheLevelGraphics, with both skies. Level set-up leaves it out while a demo plays.
 void R_CacheLevelGraphics();
 
 // What the view shows of Sarnu's own player fields.

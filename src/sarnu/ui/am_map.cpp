@@ -68,8 +68,7 @@ constexpr MapLine kArrow[] = {
 
 struct {
   MapWindow window{kRows, /*edge_stops_pan=*/true};
-  MapBackdrop parchment{
-      {.rows_drawn = kBackdropRows, .wrap_at = MapBackdrop::kSize}};
+  MapBackdrop parchment{{.rows_drawn = kBackdropRows, .wrap_at = MapBackdrop::kSize}};
   int player = 0;
   int reveal_level = 0;
   bool frag_table = false;
@@ -248,6 +247,7 @@ void AM_Draw() {
 
 void AM_Close() {
   const bool was_open = flow.automap_active;
+  automap.window.LeaveWholeMap();
   flow.automap_active = false;
   flow.view_active = true;
   border_requests.whole = true;

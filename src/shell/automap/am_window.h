@@ -66,6 +66,9 @@ class MapWindow {
 
   void Tick(const Position& player);
 
+  // As closing with the toggle key does; the scale stays as it is.
+  void LeaveWholeMap() { whole_map_ = false; }
+
   int rows() const { return rows_; }
   bool following() const { return following_; }
   Fixed scale() const { return scale_; }            // Pixels per map unit.
