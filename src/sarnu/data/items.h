@@ -29,6 +29,15 @@ inline constexpr EnumArray<Artifact, const char*, kNumArtifacts> kArtifactNames{
   "HOLY RELIC", "MAGE'S SEAL", "CLOCK GEAR", "CLOCK GEAR", "CLOCK GEAR", "CLOCK GEAR",
 }};
 
+// The status bar's pictures of them; the first is the empty box.
+inline constexpr EnumArray<Artifact, const char*, kNumArtifacts> kArtifactPictures{{
+  "ARTIBOX", "ARTIINVU", "ARTIPTN2", "ARTISPHL", "ARTIHRAD", "ARTISUMN", "ARTITRCH", "ARTIPORK",
+  "ARTISOAR", "ARTIBLST", "ARTIPSBG", "ARTITELO", "ARTISPED", "ARTIBMAN", "ARTIBRAC", "ARTIATLP",
+  "ARTISKLL", "ARTIBGEM", "ARTIGEMR", "ARTIGEMG", "ARTIGMG2", "ARTIGEMB", "ARTIGMB2", "ARTIBOK1",
+  "ARTIBOK2", "ARTISKL2", "ARTIFWEP", "ARTICWEP", "ARTIMWEP", "ARTIGEAR", "ARTIGER2", "ARTIGER3",
+  "ARTIGER4",
+}};
+
 // By key number, which is the key's bit and one less than its lock's number.
 inline constexpr std::array<const char*, 11> kKeyNames{
   "STEEL KEY", "CAVE KEY", "AXE KEY", "FIRE KEY", "EMERALD KEY", "DUNGEON KEY", "SILVER KEY",

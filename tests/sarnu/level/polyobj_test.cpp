@@ -7,7 +7,7 @@
 #include <set>
 
 #include "level_fixture.h"
-#include "script_assembler.h"
+#include "sampledata/sarnu/script_assembler.h"
 #include "world/p_blockmap.h"
 #include "world/p_geometry.h"
 

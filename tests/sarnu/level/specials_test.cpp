@@ -15,7 +15,7 @@
 #include "sarnu/play/p_host.h"
 #include "sarnu/play/p_inventory.h"
 #include "sarnu/play/p_player.h"
-#include "script_assembler.h"
+#include "sampledata/sarnu/script_assembler.h"
 #include "sector_world.h"
 #include "support/engine.h"
 #include "world/m_random.h"

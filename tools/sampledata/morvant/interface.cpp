@@ -17,19 +17,6 @@ constexpr Lettering kBarDigits{7, 10, 2, kYellow, kOrange, true};
 constexpr Color kWood = Rgb(0x6C4C30);
 constexpr Color kPlayerColors[] = {kGreen, kYellow, kRed, kBlue};
 
-// The game finds a font's glyphs by their place after the marker: glyph k shows the character
-// 32 + k.
-void AddFont(WadWriter& wad, const Palette& palette, std::string_view prefix, int glyphs,
-             const Lettering& font) {
-  Album album(wad, palette);
-  wad.Add(std::string(prefix) + "_S");
-  for (int k = 1; k <= glyphs; ++k) {
-    const char letter = static_cast<char>(32 + k);
-    album.Add(Numbered(prefix, k, 2), DrawText({&letter, 1}, font));
-  }
-  wad.Add(std::string(prefix) + "_E");
-}
-
 void AddMenus(Album& album) {
   Canvas logo(144, 58);
   logo.DrawCentered(DrawText("Tarnwick", {12, 13, 3, kWhite, kIce}), 72, 4);

@@ -81,4 +81,15 @@ void Album::AddViewBorder(std::string_view prefix, Color color, int size) {
   }
 }
 
+void AddFont(WadWriter& wad, const Palette& palette, std::string_view prefix, int glyphs,
+             const Lettering& font) {
+  Album album(wad, palette);
+  wad.Add(std::string(prefix) + "_S");
+  for (int k = 1; k <= glyphs; ++k) {
+    const char letter = static_cast<char>(32 + k);
+    album.Add(Numbered(prefix, k, 2), DrawText({&letter, 1}, font));
+  }
+  wad.Add(std::string(prefix) + "_E");
+}
+
 }  // namespace tw::sample

@@ -30,6 +30,11 @@ inline constexpr std::string_view kSampleCredits[] = {
 // The 80 by 25 cells shown when a game ends.
 Lump ExitScreen(std::span<const std::string_view> lines);
 
+// A font for the games that find a glyph by its place after the marker `prefix`_S: glyph k, named
+// `prefix` and k in two digits, shows the character 32 + k.
+void AddFont(WadWriter& wad, const Palette& palette, std::string_view prefix, int glyphs,
+             const Lettering& font);
+
 // A picture of a few words, and its lump's name.
 struct Label {
   std::string_view lump;

@@ -1,4 +1,5 @@
-// Builds compiled script lumps for tests: code words, a directory and a string table.
+// Builds compiled script lumps for the sample data and the tests: code words, a directory and a
+// string table.
 #pragma once
 
 #include <cstdint>
