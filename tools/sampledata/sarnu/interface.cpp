@@ -41,11 +41,7 @@ void AddMenus(Album& album) {
   logo.DrawCentered(DrawText("Tarnwick", {12, 13, 3, kWhite, kIce}), 72, 4);
   logo.DrawCentered(DrawText("Sarnu", {17, 30, 5, kYellow, kRed}), 72, 22);
   album.Add("M_MRVT", logo);
-  // Two flames that burn beside the main menu, in seven frames.
-  for (int f = 0; f < 7; ++f) {
-    album.Add(std::string("FBULA") + static_cast<char>('0' + f),
-              Fire(kOrange, 30 - 2 * (f % 3), f / 7.f).Photograph().WithOrigin(0, 0));
-  }
+  // The flames beside the main menu are the fire bowl's sprite frames.
   for (const int lit : {0, 1}) {
     const Canvas gem = DrawFigure(kGem, 15, {lit ? kYellow : kGold, lit ? kWhite : kOrange});
     album.Add(Numbered("M_SLCTR", lit + 1), gem.WithOrigin(0, -2));
