@@ -34,4 +34,7 @@ void P_BlastDamage(MapObject& spot, MapObject* source, const Blast& blast);
 void P_CreateBloodSpray(const Position& at, MapObject& victim);
 void P_CreateTrailBlood(const MapObject& missile);
 
+// The first target that suits the seeker in a widening square of blocks around it, or null.
+MapObject* P_SearchBlocksForTarget(MapObject& seeker, int32_t blocks);
+
 }  // namespace tw::sarnu

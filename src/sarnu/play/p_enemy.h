@@ -25,4 +25,8 @@ bool P_InMeleeReach(const MapObject& self);
 bool P_InLungeReach(const MapObject& self);
 bool P_WantsMissile(MapObject& self);
 
+// One step of a thing going into or coming out of the ground. True once it is all the way.
+bool P_SinkIntoFloor(MapObject& self);
+bool P_RiseFromFloor(MapObject& self);
+
 }  // namespace tw::sarnu

@@ -29,4 +29,7 @@ MapObject* P_FindThingUnder(MapObject& self);
 // For an object near a sector whose floor or ceiling has moved.
 void P_CrushContact(MapObject& thing);
 
+// What stands in a rising spike is impaled, and the spike is bloodied.
+void P_SpikeStomp(MapObject& spike);
+
 }  // namespace tw::sarnu

@@ -12,4 +12,11 @@ bool P_StartLocalQuake(const SpecialArgs& args);
 // It stops being solid at once and goes when its balls have gone.
 void P_RemoveBridge(MapObject& bridge);
 
+// Where a bridge ball is, from the bridge's centre, at each 256th of its circle.
+Fixed P_BridgeOrbitX(uint8_t place);
+Fixed P_BridgeOrbitY(uint8_t place);
+
+// Throws a clod of earth up from the ground at `radius` around the thing.
+void P_ScatterSpikeDirt(MapObject& self, Fixed radius);
+
 }  // namespace tw::sarnu
