@@ -166,6 +166,12 @@ namespace tw::sarnu {
 [[gnu::weak]] bool P_InMeleeReach(const MapObject& self) { return {}; }
 [[gnu::weak]] bool P_InLungeReach(const MapObject& self) { return {}; }
 [[gnu::weak]] bool P_WantsMissile(MapObject& self) { return {}; }
+[[gnu::weak]] MapObject* P_SearchBlocksForTarget(MapObject& seeker, int32_t blocks) {
+  return nullptr;
+}
+[[gnu::weak]] void P_SpikeStomp(MapObject& spike) {}
+[[gnu::weak]] bool P_SinkIntoFloor(MapObject& self) { return {}; }
+[[gnu::weak]] bool P_RiseFromFloor(MapObject& self) { return {}; }
 
 #define SARNU_WEAK_WEAPON_ACTION(name) \
   [[gnu::weak]] void A_##name(Player& player, PlayerSprite& overlay) {}
