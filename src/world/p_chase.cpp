@@ -114,6 +114,11 @@ bool P_UseTouchedLines(Actor& monster, FunctionRef<bool(Line&)> use) {
 // depend on which players are skipped.
 Actor* P_LookForPlayers(Actor& monster, Look look, int slots,
                         FunctionRef<Actor*(int)> living_body) {
+  return P_LookForPlayers(monster, look, slots, living_body, [](Actor&) { return Notice::Take; });
+}
+
+Actor* P_LookForPlayers(Actor& monster, Look look, int slots, FunctionRef<Actor*(int)> living_body,
+                        FunctionRef<Notice(Actor&)> notice) {
   constexpr int kPlayersPerLook = 2;
   const auto in_game = game.player_in_game.begin();
   if (std::count(in_game, in_game + slots, true) == 0) return nullptr;
@@ -127,7 +132,15 @@ Actor* P_LookForPlayers(Actor& monster, Look look, int slots,
     if (examined++ == kPlayersPerLook || slot == stop) return nullptr;
     Actor* body = living_body(slot);
     if (!body || !P_CanSee(monster, *body)) continue;
-    if (look == Look::AllAround || !IsUnnoticedBehind(monster, *body)) return body;
+    if (look == Look::Ahead && IsUnnoticedBehind(monster, *body)) continue;
+    switch (notice(*body)) {
+      case Notice::Take:
+        return body;
+      case Notice::PassOver:
+        continue;
+      case Notice::GiveUp:
+        return nullptr;
+    }
   }
 }
 

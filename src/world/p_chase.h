@@ -35,4 +35,10 @@ bool P_UseTouchedLines(Actor& monster, FunctionRef<bool(Line&)> use);
 enum class Look { Ahead, AllAround };
 Actor* P_LookForPlayers(Actor& monster, Look look, int slots, FunctionRef<Actor*(int)> living_body);
 
+// The same, with the game's last word on each body that the monster sees: take it, pass it over
+// and go on looking, or give up the look.
+enum class Notice { Take, PassOver, GiveUp };
+Actor* P_LookForPlayers(Actor& monster, Look look, int slots, FunctionRef<Actor*(int)> living_body,
+                        FunctionRef<Notice(Actor&)> notice);
+
 }  // namespace tw
