@@ -16,10 +16,12 @@ bool StaysAPig(Thing former) {
          former == Thing::SerpentLeader;
 }
 
-// Counts down the pig's time; true when it has turned back.
+// Counts down the pig's time; true when it has turned back, or has given way to a new pig for
+// want of room, so that the retired one does nothing more.
 bool TimeRunsOut(MapObject& pig, int32_t tics) {
   pig.scratch1 -= tics;
-  return pig.scratch1 <= 0 && P_TryUnmorphMonster(pig);
+  if (pig.scratch1 > 0) return false;
+  return P_TryUnmorphMonster(pig) || pig.state == State::Retired;
 }
 
 }  // namespace
