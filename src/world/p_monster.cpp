@@ -25,6 +25,22 @@ void P_Face(Actor& self, const Actor& other) {
   if (other.flags.Has(ActorFlag::PartlyInvisible)) self.angle += P_RandomSpread() << 21;
 }
 
+bool P_NoticesPartlyInvisible(const Actor& self, const Actor& body) {
+  constexpr Fixed kCreepingSpeed = 5_units;
+  constexpr Fixed kNoticedWhileCreeping = 128_units;
+  if (!body.flags.Has(ActorFlag::PartlyInvisible)) return true;
+  const bool near = P_QuickDistance(self, body) <= kNoticedWhileCreeping;
+  const bool fast = P_QuickDistance(body.vx, body.vy) >= kCreepingSpeed;
+  if (!near && !fast) return false;
+  return P_GameRandom() > 224;
+}
+
+bool P_TargetWithinReach(const Actor& self, const Actor& target, Fixed near, Fixed far) {
+  const Fixed distance = P_QuickDistance(self, target);
+  if (distance < near || distance >= far || !P_CanSee(self, target)) return false;
+  return self.top() >= target.z && target.top() >= self.z;
+}
+
 bool P_DecideToFire(Actor& self, const Actor& target, bool has_melee_attack,
                     FunctionRef<std::optional<int32_t>(int32_t)> temper) {
   if (!P_CanSee(self, target)) return false;

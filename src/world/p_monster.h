@@ -6,16 +6,43 @@
 
 #include <optional>
 
+#include "world/m_random.h"
 #include "world/p_chase.h"
 #include "world/p_common_flags.h"
 #include "world/p_game.h"
 #include "world/p_geometry.h"
 #include "world/p_sight.h"
+#include "world/p_thinker.h"
 
 namespace tw {
 
 // Misses a partly invisible thing by a random angle.
 void P_Face(Actor& self, const Actor& other);
+
+// A partly invisible body is noticed only close by or moving fast, and even then seldom. Draws
+// only for one that could be noticed.
+bool P_NoticesPartlyInvisible(const Actor& self, const Actor& body);
+
+// At least `near` but less than `far` away, in sight, and their heights overlap.
+bool P_TargetWithinReach(const Actor& self, const Actor& target, Fixed near, Fixed far);
+
+// Another living monster within `range` that the monster sees and `accepts`, while the witness
+// sees the monster. Each candidate in range may be passed over at random, and a search that has
+// counted 65 gives up.
+template <typename Monster, typename Accepts>
+Monster* P_FindFeudTarget(Monster& self, const Actor& witness, Fixed range, Accepts accepts) {
+  constexpr int kMaxCandidates = 64;
+  if (!P_CanSee(witness, self)) return nullptr;
+  int candidates = 0;
+  for (Monster& other : Thinkers<Monster>()) {
+    if (!other.flags.Has(ActorFlag::CountsAsKill) || &other == &self || other.health <= 0) continue;
+    if (P_QuickDistance(self, other) > range) continue;
+    if (P_GameRandom() < 16) continue;
+    if (candidates++ > kMaxCandidates) return nullptr;
+    if (P_CanSee(self, other) && accepts(other)) return &other;
+  }
+  return nullptr;
+}
 
 // `temper` gets the chance out of 256 of holding fire, which grows with the distance, and returns
 // it as the monster's type has it, or nothing when the target is out of range.

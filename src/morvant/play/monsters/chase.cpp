@@ -10,23 +10,11 @@ namespace tw::morvant {
 namespace {
 
 constexpr Fixed kMeleeReach = 64_units;
-constexpr Fixed kCreepingSpeed = 5_units;
-constexpr Fixed kNoticedWhileCreeping = 128_units;
 constexpr Fixed kFeudRange = 1280_units;
-constexpr int kMaxFeudCandidates = 64;
 
 bool UseLine(Actor& self, Line& line) { return P_UseLineSpecial(AsMapObject(self), line); }
 
 void SplashDown(Actor& self) { P_SplashOnFloor(AsMapObject(self)); }
-
-// A veiled player is seen only close by or moving fast, and even then seldom.
-bool NoticesVeiled(const MapObject& self, const MapObject& body) {
-  if (!body.flags.Has(Flag::PartlyInvisible)) return true;
-  const bool near = P_QuickDistance(self, body) <= kNoticedWhileCreeping;
-  const bool fast = P_QuickDistance(body.vx, body.vy) >= kCreepingSpeed;
-  if (!near && !fast) return false;
-  return P_GameRandom() > 224;
-}
 
 }  // namespace
 
@@ -35,33 +23,23 @@ bool P_FindPlayerTarget(MapObject& self, Look look) {
   Actor* body = P_LookForPlayers(self, look, kMaxPlayers, [](int slot) -> Actor* {
     return players[slot].health > 0 ? players[slot].body : nullptr;
   });
-  if (!body || !NoticesVeiled(self, AsMapObject(*body))) return false;
+  if (!body || !P_NoticesPartlyInvisible(self, *body)) return false;
   self.target = AsMapObject(body);
   return true;
 }
 
 bool P_FindMonsterTarget(MapObject& monster) {
   const MapObject* witness = players[0].body;
-  if (!witness || !P_CanSee(*witness, monster)) return false;
-  int candidates = 0;
-  for (MapObject& other : Thinkers<MapObject>()) {
-    if (!other.flags.Has(Flag::CountsAsKill) || &other == &monster || other.health <= 0) continue;
-    if (P_QuickDistance(monster, other) > kFeudRange) continue;
-    if (P_GameRandom() < 16) continue;
-    if (candidates++ > kMaxFeudCandidates) return false;
-    if (!P_CanSee(monster, other)) continue;
-    monster.target = &other;
-    return true;
-  }
-  return false;
+  if (!witness) return false;
+  MapObject* other =
+      P_FindFeudTarget(monster, *witness, kFeudRange, [](const MapObject&) { return true; });
+  if (!other) return false;
+  monster.target = other;
+  return true;
 }
 
 bool P_TargetInMeleeRange(const MapObject& self) {
-  const MapObject* target = self.target;
-  if (!target || P_QuickDistance(self, *target) >= kMeleeReach || !P_CanSee(self, *target)) {
-    return false;
-  }
-  return self.top() >= target->z && target->top() >= self.z;
+  return self.target && P_TargetWithinReach(self, *self.target, 0, kMeleeReach);
 }
 
 bool P_ShouldFireMissile(MapObject& self) {

@@ -16,10 +16,7 @@
 namespace tw::sarnu {
 namespace {
 
-constexpr Fixed kCreepingSpeed = 5_units;
-constexpr Fixed kNoticedWhileCreeping = 128_units;
 constexpr Fixed kFeudRange = 1024_units;
-constexpr int kMaxFeudCandidates = 65;
 
 bool OpensLine(Actor& self, Line& line) {
   return P_TriggerLine(line, AsMapObject(self), LineSide::Front, Activation::Use);
@@ -32,16 +29,6 @@ Gait GaitOf(const MapObject& self) {
 }
 
 bool Blasted(const MapObject& self) { return self.flags2.Has(Flag2::Blasted); }
-
-// A faded player is seen only close by or moving fast, and even then seldom.
-Notice NoticesFaded(const MapObject& self, const MapObject& body) {
-  if (!body.flags.Has(Flag::PartlyInvisible)) return Notice::Take;
-  if (P_QuickDistance(self, body) > kNoticedWhileCreeping &&
-      P_QuickDistance(body.vx, body.vy) < kCreepingSpeed) {
-    return Notice::GiveUp;
-  }
-  return P_GameRandom() < 225 ? Notice::GiveUp : Notice::Take;
-}
 
 // A summoned ally never turns on its master, nor on another ally of the same master.
 bool ServesSameMaster(const MapObject& ally, const MapObject& other) {
@@ -79,11 +66,9 @@ bool P_SeekPlayerTarget(MapObject& self, bool all_around) {
   const auto living_body = [](int slot) -> Actor* {
     return players[slot].health > 0 ? players[slot].body.get() : nullptr;
   };
-  const auto notice = [&](Actor& seen) {
-    const MapObject& body = AsMapObject(seen);
-    const Notice noticed = NoticesFaded(self, body);
-    if (noticed == Notice::Take && ServesPlayer(self, body)) return Notice::PassOver;
-    return noticed;
+  const auto notice = [&](Actor& body) {
+    if (!P_NoticesPartlyInvisible(self, body)) return Notice::GiveUp;
+    return ServesPlayer(self, AsMapObject(body)) ? Notice::PassOver : Notice::Take;
   };
   Actor* body = P_LookForPlayers(self, all_around ? Look::AllAround : Look::Ahead, max_players,
                                  living_body, notice);
@@ -94,19 +79,13 @@ bool P_SeekPlayerTarget(MapObject& self, bool all_around) {
 
 bool P_SeekMonsterTarget(MapObject& self) {
   const MapObject* witness = players[0].body;
-  if (!witness || !P_CanSee(*witness, self)) return false;
-  int counted = 0;
-  for (MapObject& other : Thinkers<MapObject>()) {
-    if (other.fast_missile || &other == &self) continue;
-    if (!other.flags.Has(Flag::CountsAsKill) || other.health <= 0) continue;
-    if (P_QuickDistance(self, other) > kFeudRange) continue;
-    if (P_GameRandom() < 16) continue;
-    if (counted++ == kMaxFeudCandidates) return false;
-    if (!P_CanSee(self, other) || ServesSameMaster(self, other)) continue;
-    self.target = &other;
-    return true;
-  }
-  return false;
+  if (!witness) return false;
+  MapObject* other = P_FindFeudTarget(self, *witness, kFeudRange, [&](const MapObject& candidate) {
+    return !ServesSameMaster(self, candidate);
+  });
+  if (!other) return false;
+  self.target = other;
+  return true;
 }
 
 void P_AlertByHearing(MapObject& target, MapObject& emitter) {
@@ -114,19 +93,11 @@ void P_AlertByHearing(MapObject& target, MapObject& emitter) {
 }
 
 bool P_InMeleeReach(const MapObject& self) {
-  const MapObject* target = self.target;
-  if (!target || P_QuickDistance(self, *target) >= kMeleeReach || !P_CanSee(self, *target)) {
-    return false;
-  }
-  return target->z <= self.top() && self.z <= target->top();
+  return self.target && P_TargetWithinReach(self, *self.target, 0, kMeleeReach);
 }
 
 bool P_InLungeReach(const MapObject& self) {
-  const MapObject* target = self.target;
-  if (!target) return false;
-  const Fixed distance = P_QuickDistance(self, *target);
-  if (distance < kMeleeReach || distance >= kLungeReach || !P_CanSee(self, *target)) return false;
-  return target->z <= self.top() && self.z <= target->top();
+  return self.target && P_TargetWithinReach(self, *self.target, kMeleeReach, kLungeReach);
 }
 
 bool P_WantsMissile(MapObject& self) {
