@@ -252,6 +252,41 @@ TEST(SarnuFireDemon, BelowItsLowestHoverEachChaseLiftsIt) {
   EXPECT_EQ(demon.z, 14_units + FloatBob(2));
 }
 
+TEST(SarnuStrafing, NearItsTargetAMonsterDartsSidewaysForThreeTicsInsteadOfWalking) {
+  struct Case {
+    ObjectAction* chase;
+    Thing type;
+    int reach;
+    int32_t chance;
+    Fixed speed;
+  };
+  for (const Case c : {Case{A_ClassBossPursue, Thing::MageBoss, 640, 100, 13_units},
+                       Case{A_FireDemonPursue, Thing::FireDemon, 512, 30, 8_units}}) {
+    for (const int distance : {c.reach - 1, c.reach}) {
+      StartLevel();
+      MapObject& monster = Spawn(c.type, 100, 100, 64);
+      monster.target = &SpawnPlayer(100 + distance, 100);
+      monster.move_dir = Direction::East;
+      monster.move_count = 10;
+      test::NextDrawsAre([&](int32_t draw) { return draw < c.chance; });
+      c.chase(monster);
+      if (distance == c.reach) {
+        EXPECT_EQ(monster.scratch2, 0);
+        EXPECT_EQ(monster.move_count, 9);
+        continue;
+      }
+      EXPECT_EQ(monster.scratch2, 3);
+      EXPECT_EQ(monster.move_count, 10);
+      EXPECT_NEAR(std::abs(monster.vy), c.speed, 1_units / 64);
+      EXPECT_LT(std::abs(monster.vx), 1_units / 64);
+      c.chase(monster);
+      EXPECT_EQ(monster.scratch2, 2);
+      EXPECT_EQ(monster.move_count, 10);
+      EXPECT_EQ(monster.x, 100_units);
+    }
+  }
+}
+
 TEST(SarnuIceGuy, ItsShotBurstsIntoEightFallingSplinters) {
   StartLevel();
   MapObject& body = SpawnPlayer(600, 100);

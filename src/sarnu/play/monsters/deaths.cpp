@@ -43,8 +43,8 @@ Sound PlayerDeathCry(const MapObject& self) {
   return cries.extreme[P_GameRandom() % 3];
 }
 
-// Most blasts are the default one; these are not.
-Blast BlastOf(MapObject& self) {
+// Most blasts are the default one; these are not, and some change their object before they go off.
+Blast ReadyBlast(MapObject& self) {
   switch (self.type) {
     case Thing::PoisonCloud:
       return {.damage = 4, .distance = 40};
@@ -103,7 +103,7 @@ void A_DeathCry(MapObject& self) {
 void A_StopBlocking(MapObject& self) { self.flags.Clear(Flag::Solid); }
 
 void A_RepelNearby(MapObject& self) {
-  const Blast blast = BlastOf(self);
+  const Blast blast = ReadyBlast(self);
   P_BlastDamage(self, self.target, blast);
   if (self.type == Thing::PoisonCloud) return;
   if (self.z <= self.floor_z + Units(blast.distance)) P_SplashOnFloor(self);

@@ -11,8 +11,6 @@ namespace {
 
 bool IsLeader(const MapObject& self) { return self.type == Thing::SerpentLeader; }
 
-void SetState(MapObject& self, State state) { P_ChangeMobjState(self, state); }
-
 }  // namespace
 
 void A_SerpentSurface(MapObject& self) {
@@ -63,7 +61,7 @@ void A_SerpentHumpChoice(MapObject& self) {
   if (IsLeader(self)) {
     if (P_GameRandom() > 30) return;
     if (P_GameRandom() < 40) {
-      SetState(self, State::SerpentSurface);
+      P_ChangeMobjState(self, State::SerpentSurface);
       return;
     }
   } else if (P_GameRandom() > 3) {
@@ -71,9 +69,9 @@ void A_SerpentHumpChoice(MapObject& self) {
   }
   if (P_InMeleeReach(self)) return;
   if (IsLeader(self) && P_GameRandom() < 128) {
-    SetState(self, State::SerpentSurface);
+    P_ChangeMobjState(self, State::SerpentSurface);
   } else {
-    SetState(self, State::SerpentHump);
+    P_ChangeMobjState(self, State::SerpentHump);
     P_Sound(self, Sound::SerpentActive);
   }
 }
@@ -81,19 +79,19 @@ void A_SerpentHumpChoice(MapObject& self) {
 void A_SerpentPickAttack(MapObject& self) {
   if (!self.target) return;
   if (IsLeader(self) && !P_InMeleeReach(self)) {
-    SetState(self, State::SerpentMelee);
+    P_ChangeMobjState(self, State::SerpentMelee);
     return;
   }
   if (P_InLungeReach(self)) {
-    SetState(self, State::SerpentWalk);
+    P_ChangeMobjState(self, State::SerpentWalk);
   } else if (P_InMeleeReach(self)) {
-    SetState(self, P_GameRandom() < 32 ? State::SerpentWalk : State::SerpentMelee);
+    P_ChangeMobjState(self, P_GameRandom() < 32 ? State::SerpentWalk : State::SerpentMelee);
   }
 }
 
 void A_SerpentPickMissile(MapObject& self) {
   if (!self.target || P_InMeleeReach(self)) return;
-  if (IsLeader(self)) SetState(self, State::SerpentShoot);
+  if (IsLeader(self)) P_ChangeMobjState(self, State::SerpentShoot);
 }
 
 void A_SerpentBite(MapObject& self) {
@@ -128,7 +126,7 @@ void A_SerpentHeadLanding(MapObject& self) {
     P_SplashOnFloor(self);
     P_ChangeMobjState(self, State::Null);
   } else {
-    SetState(self, State::SerpentHeadDown);
+    P_ChangeMobjState(self, State::SerpentHeadDown);
   }
 }
 
