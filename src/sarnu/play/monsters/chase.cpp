@@ -4,8 +4,6 @@
 
 #include "sarnu/level/specials/p_lines.h"
 #include "sarnu/play/monsters/monster.h"
-#include "sarnu/play/p_motion.h"
-#include "sarnu/play/p_move.h"
 #include "sarnu/play/p_player.h"
 #include "sarnu/play/p_terrain.h"
 #include "world/p_chase.h"
@@ -30,7 +28,8 @@ Gait GaitOf(const MapObject& self) {
 
 bool Blasted(const MapObject& self) { return self.flags2.Has(Flag2::Blasted); }
 
-// A summoned ally never turns on its master, nor on another ally of the same master.
+// A summoned ally never turns on its master, nor on another ally of the same master. One placed
+// in the map has no master, and so no fellows.
 bool ServesSameMaster(const MapObject& ally, const MapObject& other) {
   return ally.type == Thing::Brumhorn && other.type == Thing::Brumhorn && ally.link1 &&
          ally.link1 == other.link1;
