@@ -9,9 +9,6 @@ namespace tw::sarnu {
 // centres. False when there is no such thing.
 bool P_StartLocalQuake(const SpecialArgs& args);
 
-// Throws up a clump of dirt at `radius` from the object, at a random angle.
-void P_ScatterSpikeDirt(MapObject& self, Fixed radius);
-
 // It stops being solid at once and goes when its balls have gone.
 void P_RemoveBridge(MapObject& bridge);
 

@@ -5,6 +5,7 @@
 
 #include "monster_world.h"
 #include "sarnu/play/p_actions.h"
+#include "sarnu/play/p_enemy.h"
 #include "sarnu/play/p_monsters.h"
 #include "sarnu/play/p_motion.h"
 #include "sarnu/play/p_tid.h"
