@@ -178,6 +178,28 @@ TEST(SarnuDragon, TowardItsTargetItTakesTheSpotThatLiesNearestItsWay) {
   EXPECT_GT(dragon.vy, 0);
 }
 
+TEST(SarnuDragon, ItBitesWhatIsCloseAheadAndBreathesFireAtWhatIsFurther) {
+  struct Case {
+    int east;
+    int north;
+    std::string call;
+    bool shoots;
+  };
+  const Case cases[] = {
+      {50, 0, "damage", false}, {50, 15, "damage", false},  // About 17 degrees off its facing.
+      {400, 0, "", true},       {400, 160, "", false},      // About 22 degrees.
+      {0, 400, "", false},
+  };
+  for (const Case& c : cases) {
+    StartLevel();
+    MapObject& dragon = Spawn(Thing::Dragon, 100, 100);
+    dragon.target = &SpawnPlayer(100 + c.east, 100 + c.north);
+    A_DragonFly(dragon);
+    EXPECT_EQ(CountCalls("damage"), c.call.empty() ? 0 : 1) << c.east << "," << c.north;
+    EXPECT_EQ(dragon.state == dragon.info().missile_state, c.shoots) << c.east << "," << c.north;
+  }
+}
+
 TEST(SarnuSerpent, AStepOntoAnotherFloorIsTakenBack) {
   sample::MapBuilder map;
   map.AddSector(sample::Box(0, 0, 512, 1024));
@@ -197,6 +219,32 @@ TEST(SarnuSerpent, AStepOntoAnotherFloorIsTakenBack) {
   ASSERT_GE(tried.size(), 2u);
   EXPECT_GT(tried[0], 512_units);
   EXPECT_EQ(tried[1], 505_units);
+}
+
+TEST(SarnuSerpent, ItPicksAnAttackByItsReachAndRank) {
+  struct Case {
+    Thing type;
+    int distance;
+    bool low_draw;  // The draw that may send a biting Serpent back to its walk.
+    State after;
+  };
+  const Case cases[] = {
+      {Thing::SerpentLeader, 200, false, State::SerpentMelee},
+      {Thing::Serpent, 200, false, State::Null},
+      {Thing::Serpent, 100, false, State::SerpentWalk},
+      {Thing::SerpentLeader, 100, false, State::SerpentMelee},
+      {Thing::Serpent, 40, true, State::SerpentWalk},
+      {Thing::Serpent, 40, false, State::SerpentMelee},
+  };
+  for (const Case& c : cases) {
+    StartLevel();
+    MapObject& serpent = Spawn(c.type, 100, 100);
+    serpent.target = &SpawnPlayer(100 + c.distance, 100);
+    serpent.state = State::Null;
+    test::NextDrawsAre([&](int32_t draw) { return (draw < 32) == c.low_draw; });
+    A_SerpentPickAttack(serpent);
+    EXPECT_EQ(serpent.state, c.after) << Number(c.type) << " at " << c.distance;
+  }
 }
 
 TEST(SarnuSerpent, OnlyTheLeaderSpits) {
