@@ -2,6 +2,7 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 #include "engine/system/i_system.h"
+#include "quarle/game/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_attack.h"
 #include "quarle/play/p_award.h"
@@ -14,6 +15,9 @@
 namespace tw::quarle {
 
 [[gnu::weak]] void MapObject::Think() {}
+[[gnu::weak]] void Player::Tell(const char* text) {}
+[[gnu::weak]] void Player::Hear(Sound sound) const {}
+[[gnu::weak]] void S_PlaySound(SoundOrigin origin, Sound sound) {}
 [[gnu::weak]] void MapObject::VisitReferences(FunctionRef<void(ThinkerRef&)> visit) {}
 [[gnu::weak]] void P_RunAction(Action action, MapObject& self) {}
 [[gnu::weak]] void P_RunAction(Action action, Player& player, PlayerSprite& overlay) {}

@@ -1,0 +1,246 @@
+// The maps, the conversations and the mission logs.
+#include <string>
+
+#include "quarle/data/things.h"
+#include "sampledata/quarle/dialogue_lump.h"
+#include "sampledata/quarle/quarle_set.h"
+
+namespace tw::sample::quarle_set {
+namespace {
+
+using tw::quarle::Thing;
+using tw::quarle::thing_info;
+
+// Line specials. A map's exit names the map and the arrival spot as map x 100 + spot in its tag.
+constexpr int kDoor = 1, kIdCardDoor = 26, kDoorSwitch = 103, kLift = 123, kTeleport = 97,
+              kLeaveLevel = 11, kSlideshow = 51;
+
+LineSpec LineFor(Trigger trigger, int tag) {
+  switch (trigger) {
+    case Trigger::Door:
+      return {kDoor, tag};
+    case Trigger::KeyDoor:
+      return {kIdCardDoor, tag};
+    case Trigger::DoorSwitch:
+      return {kDoorSwitch, tag};
+    case Trigger::Lift:
+      return {kLift, tag};
+    case Trigger::Teleport:
+      return {kTeleport, tag};
+    case Trigger::Exit:
+      return {kLeaveLevel, tag};
+    case Trigger::SecretExit:
+      return {kSlideshow, tag};
+  }
+  return {};
+}
+
+int EditorNumber(Thing thing) { return thing_info[thing].editor_number; }
+
+int EditorNumber(Role role) {
+  constexpr int kDeathmatchStart = 11;
+  constexpr std::pair<Role, Thing> kCast[] = {
+      {Role::Shooter, Thing::Acolyte},
+      {Role::Thrower, Thing::Acolyte2},
+      {Role::Brawler, Thing::Slicer},
+      {Role::Flyer, Thing::Drone},
+      {Role::Champion, Thing::Enforcer},
+      {Role::Weapon, Thing::Crossbow},
+      {Role::HeavyWeapon, Thing::GrenadeLauncher},
+      {Role::Ammo, Thing::ElectricQuiver},
+      {Role::HeavyAmmo, Thing::GrenadeAmmo},
+      {Role::Health, Thing::MedPatch},
+      {Role::Armor, Thing::LeatherArmour},
+      {Role::Bonus, Thing::Coin},
+      {Role::Treasure, Thing::TenCoins},
+      {Role::Key, Thing::IdCard},
+      {Role::Barrel, Thing::FuelDrum},
+      {Role::Lamp, Thing::StreetLamp},
+      {Role::Torch, Thing::Torch},
+      {Role::Tree, Thing::TallTree},
+      {Role::Column, Thing::StonePillar},
+      {Role::Arrival, Thing::TeleportSpot},
+  };
+  for (const auto& [part, thing] : kCast) {
+    if (part == role) return EditorNumber(thing);
+  }
+  return kDeathmatchStart;
+}
+
+constexpr int kPlayerStarts[] = {1, 2, 3, 4, 5, 6, 7, 8};
+constexpr int kFirstArrivalSpot = 118;  // Spot n of a map is editor number 117 + n.
+constexpr LevelRules kRules{
+    .line = LineFor, .editor_number = EditorNumber, .player_starts = kPlayerStarts};
+
+Theme QuarleTheme() {
+  return {.wall = "BRKGRY01",
+          .outer_wall = "CONCRT01",
+          .cliff = "CLIFF01",
+          .metal = "WALTEK01",
+          .trim = "PIPES01",
+          .grating = "GRATE01",
+          .door = "DOORTK01",
+          .key_door = "DOORTK02",
+          .wall_switch = "SWKNOB01",
+          .exit_switch = "SWEXIT01",
+          .floor = "F_FLOR01",
+          .ceiling = "F_CEIL01",
+          .paving = "F_PAVE01",
+          .ground = "F_GRND01",
+          .metal_floor = "F_METL01",
+          .lamps = "F_LAMP01",
+          .water = "F_WATR01",
+          .slime = "F_PWATR1",
+          .pad = "F_TELE1",
+          .sky = "F_SKY001"};
+}
+
+// Each exit goes to `exit`, spot 1; the secret one, where there is one, ends the game.
+void AimExits(MapData& map, int exit) {
+  for (LineRecord& line : map.lines) {
+    if (line.special == kLeaveLevel) line.tag = exit * 100 + 1;
+  }
+}
+
+// Where a player arrives from elsewhere, beside the first start.
+void AddArrival(MapData& map) {
+  for (const ThingRecord& thing : std::vector(map.things)) {
+    if (thing.type == kPlayerStarts[0]) {
+      map.things.push_back({thing.x, thing.y + 64, thing.angle, kFirstArrivalSpot});
+    }
+  }
+}
+
+ThingRecord Place(Thing thing, int x, int y, int angle = 90) {
+  return {x, y, angle, EditorNumber(thing)};
+}
+
+// The town, where a new game starts: a square under the sky with a weaponsmith in the east, a
+// barkeep in the west and a rebel in the north, who sends the player through the north gate to
+// the works (map 3) and back.
+MapData MakeTown() {
+  MapBuilder plan;
+  plan.AddSector(Box(-384, -384, 384, 384), {.floor = 0,
+                                             .ceiling = 256,
+                                             .light = 208,
+                                             .floor_flat = "F_PAVE01",
+                                             .ceiling_flat = "F_SKY001",
+                                             .wall = "CONCRT01"});
+  const SectorSpec street{.floor = 0,
+                          .ceiling = 160,
+                          .light = 176,
+                          .floor_flat = "F_PAVE01",
+                          .ceiling_flat = "F_CEIL01",
+                          .wall = "BRKGRY01"};
+  plan.AddSector(Box(-64, 384, 64, 576), street);
+  plan.SetLine({-32, 576}, {32, 576}, {.special = kLeaveLevel, .tag = 301, .texture = "SWEXIT01"});
+  for (int player = 0; player < 8; ++player) {
+    plan.AddThing({(player % 4) * 48 - 72, -320 - 40 * (player / 4), 90, kPlayerStarts[player]});
+  }
+  plan.AddThing({0, 320, 270, kFirstArrivalSpot});
+  for (const Point corner :
+       {Point{-320, -320}, Point{320, -320}, Point{-320, 320}, Point{320, 320}}) {
+    plan.AddThing({corner.x, corner.y, 45, 11});
+  }
+  plan.AddThing(Place(Thing::Weaponsmith, 320, 0, 180));
+  plan.AddThing(Place(Thing::Barkeep, -320, 0, 0));
+  plan.AddThing(Place(Thing::Rebel, 0, 300, 270));
+  plan.AddThing(Place(Thing::Peasant1, -160, -160, 45));
+  plan.AddThing(Place(Thing::Peasant2, 160, 160, 225));
+  plan.AddThing(Place(Thing::Coin, -32, -240));
+  plan.AddThing(Place(Thing::TenCoins, 32, -240));
+  plan.AddThing(Place(Thing::StreetLamp, -352, 352));
+  plan.AddThing(Place(Thing::StreetLamp, 352, 352));
+  plan.AddThing(Place(Thing::TallTree, -352, -352));
+  plan.AddThing(Place(Thing::TallTree, 352, -352));
+  return plan.Build();
+}
+
+int Type(Thing thing) { return Number(thing); }
+
+// The town's people. The weaponsmith sells a crossbow for ten coins; the rebel gives the quest,
+// whose log says where to go, and thanks the player who comes back with the chalice.
+std::vector<RecordSpec> TownDialogue() {
+  return {
+      {.speaker = Type(Thing::Weaponsmith),
+       .name = "weaponsmith",
+       .voice = "voc1",
+       .text = "what can i get you?",
+       .choices = {{.give = Type(Thing::Crossbow),
+                    .need = {Type(Thing::Coin)},
+                    .amount = {10},
+                    .reply = "a crossbow, for 10",
+                    .success = "here you are.",
+                    .failure = "you have not got the coin."},
+                   {.give = Type(Thing::ElectricQuiver),
+                    .need = {Type(Thing::Coin)},
+                    .amount = {2},
+                    .reply = "bolts, for 2",
+                    .success = "mind how you go.",
+                    .failure = "come back with coin."}}},
+      {.speaker = Type(Thing::Rebel),
+       .check = {Type(Thing::Chalice)},
+       .jump = 2,
+       .name = "rebel",
+       .voice = "voc2",
+       .text = "the chalice was taken to the works beyond the north gate. bring it back.",
+       .choices = {{.give = Type(Thing::Quest1),
+                    .reply = "i will go.",
+                    .success = "good luck.",
+                    .log = 2}}},
+      {.speaker = Type(Thing::Rebel),
+       .name = "rebel",
+       .voice = "voc3",
+       .text = "you found it! the town is in your debt.",
+       .choices = {{.give = Type(Thing::TenCoins),
+                    .need = {Type(Thing::Chalice)},
+                    .amount = {1},
+                    .reply = "take it.",
+                    .success = "here is your reward.",
+                    .failure = "where is the chalice?"}}},
+      {.speaker = Type(Thing::Barkeep),
+       .name = "barkeep",
+       .voice = "voc4",
+       .text = "nothing ever happens here.",
+       .choices = {{.give = -1, .reply = "goodbye."}}},
+  };
+}
+
+// Whom no map's own script names.
+std::vector<RecordSpec> GlobalDialogue() {
+  return {{.speaker = Type(Thing::Peasant1),
+           .text = "leave me alone.",
+           .choices = {{.give = -1, .reply = "goodbye."}}}};
+}
+
+Lump Text(std::string_view text) { return Lump(text.begin(), text.end()); }
+
+}  // namespace
+
+void AddLevels(WadWriter& wad) {
+  const LevelOptions options{QuarleTheme(), kRules};
+  LevelOptions with_secret = options;
+  with_secret.secret_exit = true;
+
+  MapData training = MakeGatehouse(options).plan.Build();
+  AimExits(training, 2);
+  AddArrival(training);
+  AddMap(wad, "map01", training);
+
+  MapData town = MakeTown();
+  AddMap(wad, "map02", town);
+
+  Level works = MakeCistern(with_secret);
+  works.plan.AddThing(Place(Thing::Chalice, 0, 760));
+  MapData map = works.plan.Build();
+  AimExits(map, 2);
+  AddArrival(map);
+  AddMap(wad, "map03", map);
+
+  wad.Add("script00", EncodeDialogue(GlobalDialogue()));
+  wad.Add("script02", EncodeDialogue(TownDialogue()));
+  wad.Add("log1", Text("find the rebels in the town square."));
+  wad.Add("log2", Text("go through the north gate to the works, and bring back the chalice."));
+}
+
+}  // namespace tw::sample::quarle_set
