@@ -102,17 +102,25 @@ TEST_F(Morvant, PlaysSavesAndLoadsWithKeys) {
   Keys({"Return"});  // New game
   Keys({"Return"});  // The first episode
   const Image skills = Shot("skills");
+  // Each step waits for its picture, since a busy machine may draw late.
+  Image level, armed, lit;
   Keys({"Return"});  // The third skill, where the cursor starts.
-  const Image level = Shot("level");
-  EXPECT_GT(BarChanges(skills, level), 10000);
+  EXPECT_TRUE(display_.WaitForPicture(
+      [&](const Image& image) { return BarChanges(skills, level = image) > 10000; }, 20));
+  Shot("level");
 
   Typed("hespof1");  // The digit also takes the staff in hand.
-  const Image armed = Shot("torch-ready");
-  EXPECT_GT(BarChanges(level, armed), kGlint);
+  EXPECT_TRUE(display_.WaitForPicture(
+      [&](const Image& image) { return BarChanges(level, armed = image) > kGlint; }, 20));
+  Shot("torch-ready");
   Keys({"Return"});
-  const Image lit = Shot("torch-lit");
-  EXPECT_GT(BarChanges(armed, lit), kGlint);
-  EXPECT_GT(Brightness(lit), Brightness(armed) * 1.05);
+  EXPECT_TRUE(display_.WaitForPicture(
+      [&](const Image& image) {
+        lit = image;
+        return BarChanges(armed, lit) > kGlint && Brightness(lit) > Brightness(armed) * 1.05;
+      },
+      20));
+  Shot("torch-lit");
 
   const std::string slot = folder_ / "mrvtsav0.mvg";
   Keys({"F2", "Return"});
@@ -126,8 +134,9 @@ TEST_F(Morvant, PlaysSavesAndLoadsWithKeys) {
   EXPECT_LE(BarChanges(lit, saved), kGlint);
 
   Typed("zumox");
-  const Image dead = Shot("dead");
-  EXPECT_GT(BarChanges(saved, dead), 1000);
+  EXPECT_TRUE(display_.WaitForPicture(
+      [&](const Image& image) { return BarChanges(saved, image) > 1000; }, 20));
+  Shot("dead");
   Keys({"F3", "Return"});
   // The torch still burns, once the red of dying has faded.
   EXPECT_TRUE(display_.WaitForPicture(
