@@ -22,6 +22,7 @@ namespace tw::sarnu {
 namespace test {
 
 std::vector<std::string> calls;
+Ref<MapObject> last_created;
 Terrain terrain = Terrain::Solid;
 
 void StartMap(const MapData& map) {
@@ -95,6 +96,7 @@ MapObject& P_CreateMobj(Fixed x, Fixed y, Fixed z, Thing type) {
   self.x = x;
   self.y = y;
   self.z = z;
+  test::last_created = &self;
   return self;
 }
 

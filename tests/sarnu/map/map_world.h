@@ -18,6 +18,8 @@ using sample::MapData;
 // "damage 12 to 283 by 246 for 275", "create 272", "puff 227 at 100,0,40", "sound 12 on 283",
 // "state 1582 of 283", "delete 283", "touch 13 by 275", "blood spray on 283", ...
 extern std::vector<std::string> calls;
+// What P_CreateMobj made last.
+extern Ref<MapObject> last_created;
 // What P_TerrainUnderMobj answers.
 extern Terrain terrain;
 
