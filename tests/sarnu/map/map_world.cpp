@@ -6,6 +6,7 @@
 #include "sarnu/audio/s_sound.h"
 #include "sarnu/audio/sn_sequences.h"
 #include "sarnu/level/p_world.h"
+#include "sarnu/level/scripts/p_script_world.h"
 #include "sarnu/play/p_attack.h"
 #include "sarnu/play/p_award.h"
 #include "sarnu/play/p_damage.h"
@@ -31,6 +32,21 @@ void StartMap(const MapData& map) {
   tw::test::LoadMap(map, kSarnuWorldRules);
   surfaces.flat_for_name = [](std::string_view name) -> int32_t { return name == "F_SKY"; };
   P_InitWorldRules();
+  P_SetScriptWorld({
+      .run_line_special = [](Special, const SpecialArgs&, const Cause&) { return false; },
+      .polyobject_busy = [](int32_t) { return false; },
+      .flat_number = [](std::string_view) -> int16_t { return 0; },
+      .texture_number = [](std::string_view) -> int16_t { return 0; },
+      .for_each_line_with_id = [](int32_t, FunctionRef<void(Line&)>) {},
+      .for_each_thing_with_tid = [](int32_t, FunctionRef<void(MapObject&)>) {},
+      .sector_sound = [](const Sector*, std::string_view, int32_t) {},
+      .thing_sound = [](MapObject&, std::string_view, int32_t) {},
+      .start_sequence = [](const Sector*, std::string_view) {},
+      .locked_sound = [](MapObject&) {},
+      .show_message =
+          [](Player&, std::string_view text) { calls.push_back("message " + std::string(text)); },
+      .show_yellow_message = [](Player&, std::string_view) {},
+  });
   for (Player& player : players) player = {};
   game = {};
 }
@@ -113,8 +129,9 @@ bool P_ChangeMobjState(MapObject& self, State state) {
 }
 
 void P_CreatePuff(const Position& at, Thing type) {
-  calls.push_back(M_Format("puff %d at %d,%d,%d", Number(type), at.x >> kFracBits,
-                           at.y >> kFracBits, at.z >> kFracBits));
+  const auto rounded = [](Fixed value) { return (value + kFracUnit / 2) >> kFracBits; };
+  calls.push_back(
+      M_Format("puff %d at %d,%d,%d", Number(type), rounded(at.x), rounded(at.y), rounded(at.z)));
 }
 
 void P_CreateBloodSpray(const Position&, MapObject& victim) {

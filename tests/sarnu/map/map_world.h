@@ -15,8 +15,9 @@ using sample::Box;
 using sample::MapBuilder;
 using sample::MapData;
 
-// "damage 12 to 283 by 246 for 275", "create 272", "puff 227 at 100,0,40", "sound 12 on 283",
-// "state 1582 of 283", "delete 283", "touch 13 by 275", "blood spray on 283", ...
+// "damage 12 to 283 by 246 for 275", "create 272", "puff 227 at 100,0,40" (to the nearest unit),
+// "sound 12 on 283", "state 1582 of 283", "delete 283", "touch 13 by 275", "blood spray on 283",
+// "message ...", ...
 extern std::vector<std::string> calls;
 // What P_CreateMobj made last.
 extern Ref<MapObject> last_created;
