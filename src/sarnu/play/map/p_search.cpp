@@ -30,6 +30,8 @@ bool InFrontOf(const MapObject& shooter, const MapObject& other) {
 }
 
 bool Suits(const MapObject& searcher, const MapObject& other) {
+  // A servant without a master would otherwise find itself.
+  if (&other == &searcher) return false;
   if (searcher.player) {
     return IsFoe(other, &searcher) && !ServesMaster(other, &searcher) && P_CanSee(searcher, other);
   }
