@@ -383,37 +383,8 @@ bool P_FitsAtPosition(MapObject& self) {
 }
 
 void P_ProjectZMove(MapObject& self) {
-  self.z += self.vz;
-  const MapObject* target = self.target;
-  if (self.flags.Has(Flag::Floats) && target &&
-      !self.flags.Has({Flag::Charging, Flag::FloatingToHeight})) {
-    const Fixed distance = P_QuickDistance(self, *target);
-    const Fixed rise = target->z + (self.height >> 1) - self.z;
-    if (rise < 0 && distance < -(rise * 3)) {
-      self.z -= kFloatSpeed;
-    } else if (rise > 0 && distance < rise * 3) {
-      self.z += kFloatSpeed;
-    }
-  }
-  if (self.player && self.flags2.Has(Flag2::Flies) && self.z > self.floor_z && (level.time & 2)) {
-    self.z += FineSine((level.time * (kFineAngles / 20)) >> 2);
-  }
-
-  if (self.z <= self.floor_z) {
-    self.z = self.floor_z;
-    if (self.vz < 0) self.vz = 0;
-    if (self.flags.Has(Flag::Charging)) self.vz = -self.vz;
-    if (self.flags.Has(Flag::Corpse) && self.info().crash_state != State::Null) return;
-  } else if (self.flags2.Has(Flag2::LowGravity)) {
-    self.vz = self.vz == 0 ? -(kGravity >> 2) : self.vz - (kGravity >> 3);
-  } else if (!self.flags.Has(Flag::NoGravity)) {
-    self.vz = self.vz == 0 ? -2 * kGravity : self.vz - kGravity;
-  }
-  if (self.top() > self.ceiling_z) {
-    if (self.vz > 0) self.vz = 0;
-    self.z = self.ceiling_z - self.height;
-    if (self.flags.Has(Flag::Charging)) self.vz = -self.vz;
-  }
+  const bool crashes = self.flags.Has(Flag::Corpse) && self.info().crash_state != State::Null;
+  P_ProjectHeight(self, self.target, self.player != nullptr, crashes);
 }
 
 MapObject* P_FindThingUnder(MapObject& self) {
@@ -422,17 +393,8 @@ MapObject* P_FindThingUnder(MapObject& self) {
   const Fixed z = self.z;
   const Fixed vz = self.vz;
   P_ProjectZMove(self);
-  MapObject* under = nullptr;
-  if (!self.flags.Has(Flag::PassesWalls)) {
-    P_ProbeThings<MapObject>([&](MapObject& other) {
-      if (!other.flags.Has({Flag::Solid, Flag::Pickup, Flag::Shootable})) return true;
-      if (!P_ProbeOverlaps(other)) return true;
-      if (self.z > other.top() || self.top() < other.z) return true;
-      if (!other.flags.Has(Flag::Solid)) return true;
-      under = &other;
-      return false;
-    });
-  }
+  MapObject* under =
+      self.flags.Has(Flag::PassesWalls) ? nullptr : AsMapObject(P_FindSolidAround(self));
   self.z = z;
   self.vz = vz;
   return under;
