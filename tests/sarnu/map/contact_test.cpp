@@ -190,5 +190,72 @@ TEST(ThingContact, ASpiritBitesSometimesAndFollowsWhatItHits) {
   EXPECT_TRUE(calls.empty());
 }
 
+TEST(ThingContact, LightningHurtsWhatItTouchesAndLeadsItsPartnerThere) {
+  const struct {
+    const char* name;
+    Thing lightning;
+    bool partner;
+    bool player_victim;
+    int32_t time;
+    const char* damage;
+  } cases[] = {
+      {"floor half", Thing::FloorArc, true, false, 0, "damage 9 to 283 by 256"},
+      {"floor half alone", Thing::FloorArc, false, false, 0, "damage 9 to 283 by 256"},
+      {"ceiling half", Thing::CeilingArc, false, false, 0, "damage 9 to 283 by 255"},
+      {"player on an even tic", Thing::FloorArc, true, true, 2, "damage 3 to 275 by 256"},
+      {"player on an odd tic", Thing::FloorArc, true, true, 3, nullptr},
+  };
+  for (const auto& c : cases) {
+    StartMap(Hall());
+    level.time = c.time;
+    MapObject& victim = c.player_victim ? SpawnPlayer(140, 128) : Spawn(Thing::Centaur, 140, 128);
+    victim.flags = kMonster;
+    MapObject& lightning = Spawn(c.lightning, 100, 128);
+    lightning.flags = {Flag::Missile, Flag::NoGravity};
+    lightning.health = 10;
+    lightning.vx = 16_units;
+    MapObject* partner = c.partner ? &Spawn(Thing::CeilingArc, 20, 20) : nullptr;
+    lightning.link2 = partner;
+    EXPECT_TRUE(Touch(lightning)) << c.name;
+    EXPECT_EQ(victim.vx, 1_units) << c.name;
+    EXPECT_EQ(lightning.health, 9) << c.name;
+    EXPECT_EQ(Called(c.damage ? c.damage : "damage"), c.damage != nullptr) << c.name;
+    MapObject* led = c.lightning == Thing::CeilingArc ? &lightning : partner;
+    if (led) {
+      EXPECT_EQ(led->link1, &victim) << c.name;
+    }
+  }
+}
+
+TEST(ThingContact, AZapFeedsItsLightningAndAnEmberBallSparesPlayersAndBosses) {
+  StartMap(Hall());
+  level.time = 4;
+  MapObject& victim = Spawn(Thing::Centaur, 140, 128);
+  victim.flags = kMonster;
+  MapObject& lightning = Spawn(Thing::CeilingArc, 20, 20);
+  lightning.health = 10;
+  MapObject& zap = Spawn(Thing::ArcZap, 100, 128);
+  zap.flags = {Flag::Missile, Flag::NoGravity};
+  zap.link2 = &lightning;
+  EXPECT_FALSE(Touch(zap));  // It bursts on what it feeds to the lightning.
+  EXPECT_EQ(lightning.link1, &victim);
+  EXPECT_EQ(lightning.health, 9);
+
+  for (const bool boss : {false, true}) {
+    StartMap(Hall());
+    MapObject& target = Spawn(Thing::Centaur, 140, 128);
+    target.flags = kMonster;
+    if (boss) target.flags2.Set(Flag2::Boss);
+    MapObject& mage = SpawnPlayer(20, 20, PlayerClass::Mage);
+    MapObject& ball = Spawn(Thing::EmberBall, 100, 128);
+    ball.flags = {Flag::Missile, Flag::NoGravity};
+    ball.target = &mage;
+    ball.damage = 2;
+    // A boss is struck as by any missile instead.
+    EXPECT_EQ(Touch(ball), !boss);
+    EXPECT_EQ(Called("damage 10 to 283 by 259 for 275"), !boss);
+  }
+}
+
 }  // namespace
 }  // namespace tw::sarnu::test

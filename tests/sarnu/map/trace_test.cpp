@@ -352,7 +352,11 @@ TEST(Bouncing, MirrorsOffTheWallAtThreeQuartersOfTheSpeed) {
   EXPECT_NEAR(InUnits(missile.vy), 0, 0.01);
 }
 
-TEST(Bouncing, TurnsBackWhenNoWallWasEverFound) {
+TEST(Bouncing, TurnsBackWhenNoWallWasFoundInThisLevel) {
+  StartMap(Hall());
+  MapObject& first = Spawn(Thing::Arrow, 200, 245, 32);
+  first.vx = first.vy = 8_units;
+  P_WallBounce(first);  // Off the north wall of the level before.
   StartMap(Hall());
   MapObject& missile = Spawn(Thing::Arrow, 500, 128, 32);
   missile.vx = 3_units;
