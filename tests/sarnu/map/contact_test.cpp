@@ -163,6 +163,9 @@ TEST(ThingContact, OnlyACollectorPicksUpAndNotWhenItOnlyTestsWhereItIs) {
   calls.clear();
   EXPECT_TRUE(P_TestPosition(player, 105_units, 128_units));
   EXPECT_TRUE(calls.empty());
+  // Its own floor and ceiling decide the rest, whatever the probe found.
+  player.floor_z = 1;
+  EXPECT_FALSE(P_FitsAtPosition(player));
 }
 
 TEST(ThingContact, ASpiritBitesSometimesAndFollowsWhatItHits) {
