@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "map_world.h"
+#include "sarnu/play/p_attack.h"
 #include "sarnu/play/p_map.h"
 #include "world/p_game.h"
 #include "world/p_geometry.h"
