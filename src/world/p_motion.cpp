@@ -4,6 +4,10 @@
 
 #include "engine/util/m_divide.h"
 #include "world/m_random.h"
+#include "world/p_blockmap.h"
+#include "world/p_common_flags.h"
+#include "world/p_geometry.h"
+#include "world/p_level.h"
 #include "world/p_probe.h"
 #include "world/p_rules.h"
 #include "world/p_surfaces.h"
@@ -81,6 +85,60 @@ bool P_BumpCeiling(Actor& self, bool rebounds) {
   self.z = self.ceiling_z - self.height;
   if (rebounds) self.vz = -self.vz;
   return true;
+}
+
+void P_ProjectHeight(Actor& self, const Actor* target, bool is_player, bool crashes) {
+  self.z += self.vz;
+  if (self.flags.Has(ActorFlag::Floats) && target &&
+      !self.flags.Has({common_flag::Charging, ActorFlag::FloatingToHeight})) {
+    const Fixed distance = P_QuickDistance(self, *target);
+    const Fixed rise = target->z + (self.height >> 1) - self.z;
+    if (rise < 0 && distance < -(rise * 3)) {
+      self.z -= kFloatSpeed;
+    } else if (rise > 0 && distance < rise * 3) {
+      self.z += kFloatSpeed;
+    }
+  }
+  if (is_player && self.flags2.Has(ActorFlag2::Flies) && self.z > self.floor_z &&
+      (level.time & 2)) {
+    self.z += FineSine(static_cast<uint32_t>(kFineAngles / 20 * level.time) >> 2);
+  }
+
+  const bool charging = self.flags.Has(common_flag::Charging);
+  if (self.z <= self.floor_z) {
+    self.z = self.floor_z;
+    if (self.vz < 0) self.vz = 0;
+    if (charging) self.vz = -self.vz;
+    if (crashes) return;
+  } else if (self.flags2.Has(ActorFlag2::LowGravity)) {
+    self.vz = self.vz == 0 ? -(kGravity >> 3) * 2 : self.vz - (kGravity >> 3);
+  } else if (!self.flags.Has(ActorFlag::NoGravity)) {
+    self.vz = self.vz == 0 ? -kGravity * 2 : self.vz - kGravity;
+  }
+  if (self.top() > self.ceiling_z) {
+    if (self.vz > 0) self.vz = 0;
+    self.z = self.ceiling_z - self.height;
+    if (charging) self.vz = -self.vz;
+  }
+}
+
+Actor* P_FindSolidAround(const Actor& self) {
+  Actor* found = nullptr;
+  const BlockBox blocks = P_BlocksUnder(BoxAround(self.x, self.y, self.radius), kMaxRadius);
+  P_VisitThingsIn(blocks, [&](Actor& other) {
+    if (!other.flags.Has({ActorFlag::Solid, ActorFlag::Shootable, ActorFlag::Pickup}) ||
+        &other == &self) {
+      return true;
+    }
+    const Fixed reach = other.radius + self.radius;
+    if (Abs(other.x - self.x) >= reach || Abs(other.y - self.y) >= reach) return true;
+    if (other.top() < self.z || other.z > self.top() || !other.flags.Has(ActorFlag::Solid)) {
+      return true;
+    }
+    found = &other;
+    return false;
+  });
+  return found;
 }
 
 bool P_NudgeMissile(Actor& missile) {

@@ -69,6 +69,14 @@ KnockBack P_AimKnockBack(const Actor& target, const Position& inflictor, int32_t
 // Puts a thing that reaches into the ceiling back under it. False when it did not.
 bool P_BumpCeiling(Actor& self, bool rebounds);
 
+// One tic of rising and falling as the object thinker does it, floating toward the target and
+// with a flying player's bob, but with no other thing in the way. A corpse that `crashes` on
+// landing stops on the floor.
+void P_ProjectHeight(Actor& self, const Actor* target, bool is_player, bool crashes);
+
+// The first solid thing whose square overlaps the thing's and whose height overlaps its own.
+Actor* P_FindSolidAround(const Actor& self);
+
 // Gives a new missile half a tic of flight, so that one fired into a wall bursts in front of its
 // shooter. False when it is blocked.
 bool P_NudgeMissile(Actor& missile);

@@ -62,7 +62,11 @@ bool TraceCrosses(const Line& line) {
 
 bool P_AddLineIntercept(Line& line) {
   if (!TraceCrosses(line)) return true;
-  return AddIntercept({.fraction = P_DivlineIntercept(trace.path, line.divline()), .line = &line});
+  const Fixed fraction = P_DivlineIntercept(trace.path, line.divline());
+  if (trace.stops_at_walls && fraction >= 0 && fraction < kFracUnit && !line.back_sector) {
+    return false;
+  }
+  return AddIntercept({.fraction = fraction, .line = &line});
 }
 
 // A thing is hit where the trace meets the diagonal of its square that lies across the trace.
@@ -128,8 +132,10 @@ bool P_WalkIntercepts(InterceptVisitor visit, Fixed max_fraction) {
   return true;
 }
 
-bool P_TraversePath(Fixed x1, Fixed y1, Fixed x2, Fixed y2, TraceFor what, InterceptVisitor visit) {
+bool P_TraversePath(Fixed x1, Fixed y1, Fixed x2, Fixed y2, TraceFor what, InterceptVisitor visit,
+                    AtWalls at_walls) {
   P_BeginTrace(x1, y1, x2, y2);
+  trace.stops_at_walls = at_walls == AtWalls::Stop;
   const bool collected = P_WalkTraceBlocks([what](int32_t column, int32_t row) {
     return P_VisitBlockLines(column, row, P_AddLineIntercept) &&
            (what == TraceFor::Lines || P_VisitBlockThings(column, row, P_AddThingIntercept));

@@ -18,6 +18,7 @@ struct Intercept {
 struct Trace {
   Divline path;
   ReusedList<Intercept> intercepts;
+  bool stops_at_walls = false;
 };
 
 extern Trace trace;
@@ -27,8 +28,12 @@ enum class TraceFor { Lines, LinesAndThings };
 // Returns false to stop the trace.
 using InterceptVisitor = FunctionRef<bool(const Intercept&)>;
 
-// True when it ran to its end.
-bool P_TraversePath(Fixed x1, Fixed y1, Fixed x2, Fixed y2, TraceFor what, InterceptVisitor visit);
+enum class AtWalls { GoOn, Stop };
+
+// True when it ran to its end. One that stops at walls gives up, before it visits anything, when
+// it crosses a line without a back side short of its end.
+bool P_TraversePath(Fixed x1, Fixed y1, Fixed x2, Fixed y2, TraceFor what, InterceptVisitor visit,
+                    AtWalls at_walls = AtWalls::GoOn);
 
 // From a thing along an angle, for the whole units of `range`.
 bool P_TraceAhead(const Position& from, Angle angle, Fixed range, TraceFor what,

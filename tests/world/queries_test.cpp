@@ -42,6 +42,29 @@ TEST(Trace, GrowsUnlessTheGameAbandonsItAndStopsAfter64Blocks) {
   EXPECT_TRUE(MetAlongCorridor(50, 11500).empty());
 }
 
+TEST(Trace, OneThatStopsAtWallsGivesUpAtAWallShortOfItsEnd) {
+  LoadMap(TwoRooms().Build());
+  const struct {
+    int y, to;
+    bool runs;
+  } cases[] = {
+      {128, 450, true},  // Through the passage.
+      {200, 450, false},
+      {200, 256, true},  // The wall is at its very end.
+      {200, 200, true},
+  };
+  for (const auto& c : cases) {
+    int visited = 0;
+    const bool ran = P_TraversePath(
+        50_units, Units(c.y), Units(c.to), Units(c.y), TraceFor::Lines,
+        [&](const Intercept&) { return ++visited, true; }, AtWalls::Stop);
+    EXPECT_EQ(ran, c.runs) << c.y << " " << c.to;
+    if (!ran) {
+      EXPECT_EQ(visited, 0);
+    }
+  }
+}
+
 TEST(Sight, BothMethodsLookFromThreeQuartersOfTheHeight) {
   const struct {
     sample::SectorSpec passage;

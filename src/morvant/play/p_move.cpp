@@ -205,55 +205,15 @@ MapObject* P_CheckStandOn(MapObject& self) {
   const Fixed z = self.z;
   const Fixed vz = self.vz;
   P_SimulateHeightMove(self);
-  MapObject* below = nullptr;
-  const BlockBox blocks = P_BlocksUnder(BoxAround(self.x, self.y, self.radius), kMaxRadius);
-  P_VisitThingsIn<MapObject>(blocks, [&](MapObject& other) {
-    if (!other.flags.Has({Flag::Solid, Flag::Shootable, Flag::Pickup}) || &other == &self) {
-      return true;
-    }
-    const Fixed reach = other.radius + self.radius;
-    if (Abs(other.x - self.x) >= reach || Abs(other.y - self.y) >= reach) return true;
-    if (WhollyBelowOrAbove(other, self) || !other.flags.Has(Flag::Solid)) return true;
-    below = &other;
-    return false;
-  });
+  MapObject* below = AsMapObject(P_FindSolidAround(self));
   self.z = z;
   self.vz = vz;
   return below;
 }
 
 void P_SimulateHeightMove(MapObject& self) {
-  self.z += self.vz;
-  const MapObject* target = self.target;
-  if (self.flags.Has(Flag::Floats) && target &&
-      !self.flags.Has({Flag::Charging, Flag::FloatingToHeight})) {
-    const Fixed distance = P_QuickDistance(self, *target);
-    const Fixed rise = target->z + (self.height >> 1) - self.z;
-    if (rise < 0 && distance < -(rise * 3)) {
-      self.z -= kFloatSpeed;
-    } else if (rise > 0 && distance < rise * 3) {
-      self.z += kFloatSpeed;
-    }
-  }
-  if (self.player && self.flags2.Has(Flag2::Flies) && self.z > self.floor_z && (level.time & 2)) {
-    self.z += FineSine(static_cast<uint32_t>(kFineAngles / 20 * level.time) >> 2);
-  }
-
-  if (self.z <= self.floor_z) {
-    self.z = self.floor_z;
-    if (self.vz < 0) self.vz = 0;
-    if (self.flags.Has(Flag::Charging)) self.vz = -self.vz;
-    if (self.flags.Has(Flag::Corpse) && Number(self.info().crash_state) != 0) return;
-  } else if (self.flags2.Has(Flag2::LowGravity)) {
-    self.vz = self.vz == 0 ? -(kGravity >> 3) * 2 : self.vz - (kGravity >> 3);
-  } else if (!self.flags.Has(Flag::NoGravity)) {
-    self.vz = self.vz == 0 ? -kGravity * 2 : self.vz - kGravity;
-  }
-  if (self.top() > self.ceiling_z) {
-    if (self.vz > 0) self.vz = 0;
-    self.z = self.ceiling_z - self.height;
-    if (self.flags.Has(Flag::Charging)) self.vz = -self.vz;
-  }
+  const bool crashes = self.flags.Has(Flag::Corpse) && Number(self.info().crash_state) != 0;
+  P_ProjectHeight(self, self.target, self.player != nullptr, crashes);
 }
 
 bool P_TeleportPosition(MapObject& self, Fixed x, Fixed y) {

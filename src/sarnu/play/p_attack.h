@@ -31,7 +31,10 @@ struct Blast {
 
 void P_BlastDamage(MapObject& spot, MapObject* source, const Blast& blast);
 
+// A puff of the type where a blow landed; its sound tells whether the last aim found a target.
+void P_CreatePuff(const Position& at, Thing type);
 void P_CreateBloodSpray(const Position& at, MapObject& victim);
+void P_CreateBloodDrop(const Position& at, MapObject& victim);
 void P_CreateTrailBlood(const MapObject& missile);
 
 // The first target that suits the seeker in a widening square of blocks around it, or null.

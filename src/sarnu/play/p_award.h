@@ -17,6 +17,9 @@ bool P_GrantPower(Player& player, Power power);
 inline constexpr int32_t kWholeArmorPiece = -1;
 bool P_GrantArmor(Player& player, Armor slot, int32_t amount);
 
+// What happens when a thing that collects touches a pickup.
+void P_SpecialThing(MapObject& item, MapObject& toucher);
+
 // The class's own armour and that of all four slots.
 Fixed P_Protection(const Player& player);
 

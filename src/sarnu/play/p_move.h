@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sarnu/play/p_mobj.h"
+#include "world/p_probe.h"
 
 namespace tw::sarnu {
 
@@ -31,5 +32,17 @@ void P_CrushContact(MapObject& thing);
 
 // What stands in a rising spike is impaled, and the spike is bloodied.
 void P_SpikeStomp(MapObject& spike);
+
+// One tic of rising, falling, floating and flying, as if no other object were in the way.
+void P_ProjectZMove(MapObject& self);
+
+// Takes the floor and ceiling where it stands now; false when it no longer fits between them.
+bool P_ClipToSector(MapObject& self);
+
+// A thing that pushes or impacts lines sets off the one it ran into.
+void P_PushLineSpecial(Line& line, LineSide side, MapObject& self);
+
+// Runs P_CrushContact on everything near the sector; true when something shootable does not fit.
+using tw::P_SectorHeightChanged;
 
 }  // namespace tw::sarnu
