@@ -29,6 +29,8 @@ std::optional<std::string> SV_SlotDescription(int slot);
 void SV_TravelToMap(int map, int position);
 
 void SV_EraseSlot(int slot);
+// Copies every file of one slot to another; false when one could not be written.
+bool SV_DuplicateSlot(int from, int to);
 inline void SV_ClearBaseSlot() { SV_EraseSlot(kWorkingSlot); }
 inline void SV_EraseRebornSlot() { SV_EraseSlot(kRebornSlot); }
 

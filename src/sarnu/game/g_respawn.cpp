@@ -1,0 +1,165 @@
+// New lives: where a player comes back, and what it keeps.
+#include <array>
+
+#include "render/r_main.h"
+#include "sarnu/audio/s_sound.h"
+#include "sarnu/game/g_game.h"
+#include "sarnu/game/g_screens.h"
+#include "sarnu/game/sv_hub.h"
+#include "sarnu/level/p_world.h"
+#include "sarnu/play/p_inventory.h"
+#include "sarnu/play/p_move.h"
+#include "sarnu/play/p_spawn.h"
+#include "world/m_random.h"
+#include "world/p_angles.h"
+#include "world/p_geometry.h"
+
+namespace tw::sarnu {
+namespace {
+
+constexpr int kDeathmatchTries = 20;
+constexpr Fixed kFogDistance = 20_units;
+constexpr int32_t kRebornMana = 25;
+
+// What a cooperative player keeps through death.
+struct Keepsakes {
+  EnumArray<Weapon, bool, kNumWeapons> weapons{};
+  uint32_t keys = 0;
+  int32_t pieces = 0;
+};
+
+Keepsakes Remember(const Player& player) {
+  return {.weapons = player.weapon_owned, .keys = player.keys, .pieces = player.pieces};
+}
+
+void GiveBack(Player& player, const Keepsakes& kept) {
+  player.keys = kept.keys;
+  player.pieces = kept.pieces;
+  Weapon best = Weapon::First;
+  for (int i = 0; i < kNumWeapons; ++i) {
+    if (!kept.weapons[Weapon{i}]) continue;
+    player.weapon_owned[Weapon{i}] = true;
+    best = Weapon{i};
+  }
+  player.mana[Mana::Blue] = kRebornMana;
+  player.mana[Mana::Green] = kRebornMana;
+  if (best != Weapon::First) player.pending_weapon = best;
+}
+
+// The spot's angle in whole eighths of a turn: 360 counts as 0, and -90 as 270.
+Angle FogAngle(const MapThing& spot) {
+  return kAngle45 * static_cast<uint32_t>((spot.angle / 45) & 7);
+}
+
+MapThing& StartFor(int group, int player) {
+  return const_cast<MapThing&>(P_PlayerStart(group, player));
+}
+
+}  // namespace
+
+bool G_IsSpawnSpotFree(Player& player, const MapThing& spot) {
+  const Fixed x = spot.x * kFracUnit;
+  const Fixed y = spot.y * kFracUnit;
+  MapObject& body = *player.body;
+  body.flags2.Clear(Flag2::MovesOverThings);
+  const bool fits = P_TestPosition(body, x, y);
+  body.flags2.Set(Flag2::MovesOverThings);
+  if (!fits) return false;
+
+  const Angle angle = FogAngle(spot);
+  const Vector2 offset = Polar(angle, kFogDistance);
+  MapObject& fog =
+      P_CreateMobj(x + offset.x, y + offset.y, SectorAt(x, y).floor_height + kTeleportFogHeight,
+                   Thing::TeleportFog);
+  if (ConsolePlayer().view_z != kViewZBeforeFirstTic) S_PlaySound(fog, Sound::Teleport);
+  return true;
+}
+
+void G_SpawnAtDeathmatchSpot(int number) {
+  Player& player = players[number];
+  const int count = static_cast<int>(deathmatch_starts.size());
+  for (int i = 0; i < kDeathmatchTries && count > 0; ++i) {
+    const int chosen = P_GameRandom() % count;
+    MapThing& start = deathmatch_starts[chosen];
+    if (G_IsSpawnSpotFree(player, start)) {
+      start.type = static_cast<int16_t>(number + 1);
+      P_SpawnPlayer(start);
+      return;
+    }
+  }
+  P_SpawnPlayer(P_PlayerStart(0, number));
+}
+
+// The search for a free spot needs a body to test with: a stand-in, removed once it is done.
+void P_EnterDeathmatch(int number) {
+  Player& player = players[number];
+  const MapThing& start = P_PlayerStart(0, number);
+  MapObject& stand_in =
+      P_CreateMobj(start.x * kFracUnit, start.y * kFracUnit, 0, Thing::FighterPlayer);
+  player.body = &stand_in;
+  G_SpawnAtDeathmatchSpot(number);
+  P_DeleteMobj(stand_in);
+}
+
+void G_RebornPlayer(int number) {
+  if (G_FinishDemo()) return;
+  if (!game.netgame) {
+    pending_action = SV_HasRebornSlot() ? PendingAction::LoadReborn : PendingAction::NewGame;
+    return;
+  }
+  Player& player = players[number];
+  if (player.body) player.body->player = nullptr;
+  if (game.deathmatch) return G_SpawnAtDeathmatchSpot(number);
+
+  const Keepsakes kept = Remember(player);
+  const int group = requests.reborn_position;
+  MapThing& own = StartFor(group, number);
+  if (player.body && G_IsSpawnSpotFree(player, own)) {
+    P_SpawnPlayer(own);
+  } else {
+    bool spawned = false;
+    for (int slot = 0; slot < max_players && player.body && !spawned; ++slot) {
+      MapThing& other = StartFor(group, slot);
+      if (!G_IsSpawnSpotFree(player, other)) continue;
+      other.type = static_cast<int16_t>(number + 1);
+      P_SpawnPlayer(other);
+      other.type = static_cast<int16_t>(slot + 1);
+      spawned = true;
+    }
+    if (!spawned) P_SpawnPlayer(own);
+  }
+  GiveBack(player, kept);
+}
+
+void G_ResetPlayer(Player& player) {
+  const int number = player.number();
+  const std::array<int32_t, kMaxPlayerSlots> frags = player.frags;
+  const int32_t kills = player.kill_count;
+  const int32_t items = player.item_count;
+  const int32_t secrets = player.secret_count;
+  const uint32_t world_timer = player.world_timer;
+
+  player = Player{};
+  player.frags = frags;
+  player.kill_count = kills;
+  player.item_count = items;
+  player.secret_count = secrets;
+  player.world_timer = world_timer;
+  player.player_class = slot_classes[number];
+  // Nothing fires at once.
+  player.use_down = true;
+  player.attack_down = true;
+  player.player_state = PlayerState::Alive;
+  player.health = 100;
+  player.ready_weapon = Weapon::First;
+  player.pending_weapon = Weapon::First;
+  player.weapon_owned[Weapon::First] = true;
+  local_quakes[number] = 0;
+  if (player.is_console()) {
+    screens.redraw_status_bar();
+    inventory_cursor = {};
+    view_angle_offset = 0;
+  }
+}
+
+}  // namespace tw::sarnu
