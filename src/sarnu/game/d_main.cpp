@@ -418,7 +418,7 @@ void D_AdvanceTitle() {
 
 void D_BeginPlay(const std::string& demo_lump) {
   if (const int at = M_FindArgWithValues("-recordfrom", 2); at != 0) {
-    G_LoadAtStartup(SlotDigit(program_argv[at + 1].c_str()));
+    G_LoadAtStartup(SlotDigit(program_argv[at + 1].c_str()), /*at_once=*/true);
     return G_BeginDemoRecording(game.skill, game.episode, game.map, program_argv[at + 2]);
   }
   if (const char* name = M_ArgValue("-record")) {
@@ -430,7 +430,8 @@ void D_BeginPlay(const std::string& demo_lump) {
     return G_DeferPlayDemo(demo_lump);
   }
   if (M_ArgValue("-timedemo")) return G_StartTimedDemo(demo_lump);
-  if (const char* slot = M_ArgValue("-loadgame")) return G_LoadAtStartup(SlotDigit(slot));
+  if (const char* slot = M_ArgValue("-loadgame"))
+    return G_LoadAtStartup(SlotDigit(slot), /*at_once=*/false);
 
   border_requests.whole = true;
   if (start_options.start_now || game.netgame) {

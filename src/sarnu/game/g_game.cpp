@@ -237,13 +237,12 @@ void G_DoSave() {
   P_ShowMessage(ConsolePlayer(), saved ? "GAME SAVED" : "GAME NOT SAVED", Priority::High);
 }
 
-void G_LoadAtStartup(int slot) {
-  requests.load_slot = slot;
-  if (!SV_ReadGame(slot))
+void G_LoadAtStartup(int slot, bool at_once) {
+  if (!SV_SlotDescription(slot)) {
     I_Error("G_LoadAtStartup: slot %d holds no game that can be loaded", slot);
-  pending_action = PendingAction::None;
-  if (!game.netgame) SV_CopyToRebornSlot();
-  screens.class_changed();
+  }
+  G_RequestLoad(slot);
+  if (at_once) G_RunPendingActions();
 }
 
 void G_FinishLevel() {

@@ -95,8 +95,9 @@ void G_SpawnAtDeathmatchSpot(int player);
 void G_DoLoad();
 void G_DoSave();
 
-// "-loadgame" and "-recordfrom" at start-up, where a slot that cannot be loaded is fatal.
-void G_LoadAtStartup(int slot);
+// "-loadgame" and "-recordfrom" at start-up, where a slot that cannot be loaded is fatal. The load
+// runs with the first tic, or at once.
+void G_LoadAtStartup(int slot, bool at_once);
 
 // Demos. At start-up, a playback that ends moves the title pages on.
 void G_InitDemoRules();
@@ -115,8 +116,6 @@ void G_MakeTicCommand(TicCommand& command, int32_t tic);
 void G_ClearGameInput();
 // A suicide that the menu asked for travels in the next command.
 void G_RequestSuicide();
-// What the local player's commands carry for pause and save.
-void G_RequestPauseCommand();
 // "-artiskip": with the run key held, the use-artifact key steps the cursor back instead.
 inline bool artifact_skip = false;
 

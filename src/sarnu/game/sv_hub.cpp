@@ -129,6 +129,12 @@ std::optional<int> SavedMap(Bytes file) {
   return file[kDescriptionWidth + kVersionWidth + 4];
 }
 
+// A game of this version, with the file of the map that it was saved on.
+bool IsComplete(int slot, Bytes file) {
+  const std::optional<int> map = SavedMap(file);
+  return map && M_PathExists(MapFileName(slot, *map));
+}
+
 void UnarchiveGame(Bytes file) {
   Archive ar = SV_LoadingArchive(file);
   std::string text;
@@ -270,9 +276,7 @@ bool SV_WriteGame(int slot, std::string_view description) {
 
 bool SV_ReadGame(int slot) {
   const std::optional<std::vector<uint8_t>> file = ReadFile(GameFileName(slot));
-  if (!file) return false;
-  const std::optional<int> map = SavedMap(*file);
-  if (!map || !M_PathExists(MapFileName(slot, *map))) return false;
+  if (!file || !IsComplete(slot, *file)) return false;
 
   if (slot != kWorkingSlot) {
     SV_EraseSlot(kWorkingSlot);
@@ -290,7 +294,7 @@ bool SV_ReadGame(int slot) {
 
 std::optional<std::string> SV_SlotDescription(int slot) {
   const std::optional<std::vector<uint8_t>> file = ReadFile(GameFileName(slot));
-  if (!file || !SavedMap(*file)) return std::nullopt;
+  if (!file || !IsComplete(slot, *file)) return std::nullopt;
   return std::string(ByteReader(*file).Text(kDescriptionWidth));
 }
 

@@ -375,7 +375,7 @@ TEST_F(HubSaves, DamagedFilesAreFatal) {
 }
 
 TEST_F(HubSaves, StartUpLoadOfAnEmptySlotIsFatal) {
-  EXPECT_FATAL(G_LoadAtStartup(5), "slot 5 holds no game");
+  EXPECT_FATAL(G_LoadAtStartup(5, /*at_once=*/false), "slot 5 holds no game");
 }
 
 }  // namespace
