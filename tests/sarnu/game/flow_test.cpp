@@ -1,0 +1,194 @@
+#include <unistd.h>
+
+#include "engine/config/m_settings.h"
+#include "sarnu/game/d_main.h"
+#include "sarnu/game/game_fixture.h"
+#include "sarnu/game/sv_hub.h"
+#include "shell/d_title_cycle.h"
+
+namespace tw::sarnu::test {
+namespace {
+
+using tw::test::SetCommandLine;
+
+// Lumps, once added, stay for the rest of the program, so the four kinds of data come in the order
+// in which each adds to the last.
+TEST(DataVersion, TellsTheFourLevelSetAndRefusesTheFirstRelease) {
+  SetCommandLine({});
+  tw::test::LoadLumps({{"CREDIT", {0}}});
+  D_CheckDataVersion();
+  D_PickGameTitle();
+  EXPECT_EQ(game.mode, GameMode::Shareware);
+  EXPECT_EQ(max_players, 4);
+  EXPECT_EQ(game_title, "Sarnu: 4 Level Demo Version");
+
+  tw::test::LoadLumps({{"MAP05", {}}});
+  EXPECT_FATAL(D_CheckDataVersion(), "Sarnu v1.0 IWAD");
+  SetCommandLine({"-v10override"});
+  D_CheckDataVersion();
+  EXPECT_EQ(max_players, 8);
+
+  SetCommandLine({});
+  tw::test::LoadLumps({{"CLUS1MSG", {'A'}}});
+  D_CheckDataVersion();
+  D_PickGameTitle();
+  EXPECT_EQ(game.mode, GameMode::Commercial);
+  EXPECT_EQ(game_title, "Sarnu");
+}
+
+TEST(Settings, AreClampedWhereTheySizeOrIndexSomething) {
+  struct Case {
+    int* setting;
+    int value;
+    int expected;
+  };
+  const Case cases[] = {
+      {&screenblocks, 2, 3},        {&screenblocks, 12, 11}, {&screenblocks, 7, 7},
+      {&sfx_volume, -1, 0},         {&sfx_volume, 16, 15},   {&music_volume, 99, 15},
+      {&snd_channels, -3, 0},       {&snd_channels, 16, 8},  {&snd_channels, 0, 0},
+      {&mouse_sensitivity, 40, 40},
+  };
+  for (const Case& c : cases) {
+    *c.setting = c.value;
+    D_ClampSettings();
+    EXPECT_EQ(*c.setting, c.expected) << c.value;
+  }
+}
+
+TEST(Options, SkillAndDemoNames) {
+  const TempFolder folder;
+  ASSERT_EQ(chdir(folder.path().c_str()), 0);
+  start_options = {};
+  SetCommandLine({"-skill", "1", "-nomonsters", "-artiskip"});
+  EXPECT_EQ(D_ReadGameOptions(), "");
+  EXPECT_EQ(start_options.skill, Skill::Easiest);
+  EXPECT_TRUE(start_options.start_now);
+  EXPECT_TRUE(game.no_monsters);
+  EXPECT_TRUE(artifact_skip);
+
+  // A demo file is a lump of its own, named for the file; without one the name is a lump's.
+  folder.Write("mydemo.lmp", "\x02\x01\x01");
+  SetCommandLine({"-playdemo", "mydemo"});
+  EXPECT_EQ(D_ReadGameOptions(), "MYDEMO");
+  SetCommandLine({"-timedemo", "other"});
+  EXPECT_EQ(D_ReadGameOptions(), "other");
+  folder.Write("LOUD.LMP", "\x02\x01\x01");
+  SetCommandLine({"-playdemo", "LOUD.LMP"});
+  EXPECT_EQ(D_ReadGameOptions(), "LOUD");
+  SetCommandLine({});
+}
+
+class Flow : public SarnuGame {};
+
+TEST_F(Flow, StartGameBringsSkillAndMapIntoRange) {
+  const TempFolder extra;
+  tw::test::LoadWad(extra.Write(
+      "far.wad", sample::MakeTestWad(TwoRooms(),
+                                     {.marker = "MAP99", .map_format = sample::MapFormat::Extended})
+                     .Encode()));
+  G_StartGame(Skill{7}, 1, 120);
+  EXPECT_EQ(game.skill, Skill::Hardest);
+  EXPECT_EQ(game.map, 99);
+  G_StartGame(Skill{-1}, 1, 0);
+  EXPECT_EQ(game.skill, Skill::Easiest);
+  EXPECT_EQ(game.map, 1);
+  EXPECT_TRUE(flow.user_game);
+  EXPECT_EQ(flow.state, GameState::Level);
+  EXPECT_EQ(players[0].player_state, PlayerState::Reborn);
+
+  // Both streams start again at the table's second byte.
+  EXPECT_EQ(P_GameRandom(), 1);
+  EXPECT_EQ(M_OtherRandom(), 1);
+  for (int i = 1; i < 255; ++i) P_GameRandom();
+  EXPECT_EQ(P_GameRandom(), 201);
+}
+
+TEST_F(Flow, SaveCommandsNameTheirOwnDescription) {
+  struct Case {
+    bool netgame;
+    const char* expected;
+  };
+  for (const Case c : {Case{true, "NET GAME"}, Case{false, "SAVE GAME"}}) {
+    game.netgame = c.netgame;
+    requests.save_description.clear();
+    flow.state = GameState::None;
+    TicSet set;
+    set.in_game[0] = true;
+    set.commands[0].buttons = SaveButtons(4);
+    G_GameTicker(set);
+    EXPECT_EQ(pending_action, PendingAction::SaveSlot);
+    EXPECT_EQ(requests.save_slot, 4);
+    EXPECT_EQ(requests.save_description, c.expected);
+    pending_action = PendingAction::None;
+  }
+  // Pausing goes both ways.
+  game.netgame = false;
+  TicSet set;
+  set.commands[0].buttons = kPauseButtons;
+  G_GameTicker(set);
+  EXPECT_TRUE(game.paused);
+  G_GameTicker(set);
+  EXPECT_FALSE(game.paused);
+}
+
+TEST_F(Flow, ASinglePlayerDeathReloadsTheRebornSlot) {
+  players[0].health = 60;
+  ASSERT_TRUE(SV_WriteGame(kRebornSlot, "TEMP GAME"));
+  players[0].health = 0;
+  players[0].player_state = PlayerState::Reborn;
+  G_GameTicker({});
+  EXPECT_EQ(players[0].health, 60);
+
+  // Without one a new game starts.
+  SV_EraseRebornSlot();
+  players[0].player_state = PlayerState::Reborn;
+  requests.chosen_skill = Skill::Easy;
+  G_GameTicker({});
+  EXPECT_EQ(game.skill, Skill::Easy);
+  EXPECT_TRUE(flow.user_game);
+}
+
+TEST_F(Flow, LoadGameWaitsForTheFirstTic) {
+  players[0].health = 44;
+  ASSERT_TRUE(SV_WriteGame(2, "LATER"));
+  players[0].health = 1;
+  G_LoadAtStartup(2, /*at_once=*/false);
+  EXPECT_EQ(players[0].health, 1);
+  G_GameTicker({});
+  EXPECT_EQ(players[0].health, 44);
+  EXPECT_EQ(Read("srn7.sns"), Read("srn2.sns"));  // The reborn slot follows a load.
+}
+
+TEST_F(Flow, TitleCycleTakesTurns) {
+  tw::test::LoadLumps({{"SARNU", {0}}});  // The title song.
+  D_StartTitleCycle();
+  EXPECT_TRUE(D_TitleAdvanceRequested());
+  D_AdvanceTitle();
+  EXPECT_EQ(D_TitleStepNumber(), 0);
+  EXPECT_EQ(flow.state, GameState::DemoScreen);
+  D_AdvanceTitle();
+  D_AdvanceTitle();
+  EXPECT_EQ(D_TitleStepNumber(), 2);
+  EXPECT_EQ(pending_action, PendingAction::PlayDemo);
+  for (int i = 0; i < 5; ++i) D_AdvanceTitle();
+  EXPECT_EQ(D_TitleStepNumber(), 0);
+}
+
+TEST_F(Flow, ClassesComeFromTheServer) {
+  struct Case {
+    const char* option;
+    PlayerClass expected;
+  };
+  for (const Case c : {Case{"2", PlayerClass::Mage}, Case{"3", PlayerClass::Pig},
+                       Case{"7", PlayerClass::Fighter}}) {
+    SetCommandLine({"-class", c.option});
+    D_JoinNetGame();
+    D_CheckNetGame();
+    EXPECT_FALSE(game.netgame);
+    EXPECT_EQ(slot_classes[0], c.expected) << c.option;
+  }
+  SetCommandLine({});
+}
+
+}  // namespace
+}  // namespace tw::sarnu::test
