@@ -21,6 +21,7 @@
 #include "net/net_main.h"
 #include "render/r_border.h"
 #include "render/r_flats.h"
+#include "render/r_main.h"
 #include "render/r_textures.h"
 #include "sarnu/audio/s_songs.h"
 #include "sarnu/audio/s_sound.h"
@@ -67,7 +68,11 @@ void PlayScriptSound(SoundOrigin origin, std::string_view tag, int32_t volume) {
 }
 
 constexpr PlayHost kPlayHost{
-    .console_player_reset = [] { screens.redraw_status_bar(); },
+    .console_player_reset =
+        [] {
+          screens.redraw_status_bar();
+          view_angle_offset = 0;
+        },
     .class_changed = [] { screens.class_changed(); },
     .message_changed = [] {},
     .update_palette = [] { screens.redraw_status_bar(); },
@@ -240,6 +245,7 @@ void LoadBaseData() {
   game.mission = iwad->mission;
   std::printf("  adding %s\n", iwad->path.c_str());
   W_AddWadFile(iwad->path);
+  W_BuildLumpHash();
   W_CheckIwadKind(GameMission::Sarnu);
   D_CheckDataVersion();
   D_PickGameTitle();
@@ -417,6 +423,8 @@ void D_AdvanceTitle() {
 }
 
 void D_BeginPlay(const std::string& demo_lump) {
+  // A death without a reborn slot starts again at the skill that the game began with.
+  requests.chosen_skill = start_options.skill;
   if (const int at = M_FindArgWithValues("-recordfrom", 2); at != 0) {
     G_LoadAtStartup(SlotDigit(program_argv[at + 1].c_str()), /*at_once=*/true);
     return G_BeginDemoRecording(game.skill, game.episode, game.map, program_argv[at + 2]);

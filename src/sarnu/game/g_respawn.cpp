@@ -1,10 +1,7 @@
 // New lives: where a player comes back, and what it keeps.
-#include <array>
 
-#include "render/r_main.h"
 #include "sarnu/audio/s_sound.h"
 #include "sarnu/game/g_game.h"
-#include "sarnu/game/g_screens.h"
 #include "sarnu/game/sv_hub.h"
 #include "sarnu/level/p_world.h"
 #include "sarnu/play/p_inventory.h"
@@ -129,37 +126,6 @@ void G_RebornPlayer(int number) {
     if (!spawned) P_SpawnPlayer(own);
   }
   GiveBack(player, kept);
-}
-
-void G_ResetPlayer(Player& player) {
-  const int number = player.number();
-  const std::array<int32_t, kMaxPlayerSlots> frags = player.frags;
-  const int32_t kills = player.kill_count;
-  const int32_t items = player.item_count;
-  const int32_t secrets = player.secret_count;
-  const uint32_t world_timer = player.world_timer;
-
-  player = Player{};
-  player.frags = frags;
-  player.kill_count = kills;
-  player.item_count = items;
-  player.secret_count = secrets;
-  player.world_timer = world_timer;
-  player.player_class = slot_classes[number];
-  // Nothing fires at once.
-  player.use_down = true;
-  player.attack_down = true;
-  player.player_state = PlayerState::Alive;
-  player.health = 100;
-  player.ready_weapon = Weapon::First;
-  player.pending_weapon = Weapon::First;
-  player.weapon_owned[Weapon::First] = true;
-  local_quakes[number] = 0;
-  if (player.is_console()) {
-    screens.redraw_status_bar();
-    inventory_cursor = {};
-    view_angle_offset = 0;
-  }
 }
 
 }  // namespace tw::sarnu
