@@ -90,6 +90,8 @@ void G_PlayerLeaveMap(Player& player);
 void G_RebornPlayer(int player);
 bool G_IsSpawnSpotFree(Player& player, const MapThing& spot);
 void G_SpawnAtDeathmatchSpot(int player);
+// A start of the map; fatal, naming map, group and player, when the map has none such.
+const MapThing& G_PlayerStart(int group, int player);
 
 // The actions that the ticker runs; each clears the action or requests another.
 void G_DoLoad();

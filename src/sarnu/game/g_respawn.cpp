@@ -1,5 +1,6 @@
 // New lives: where a player comes back, and what it keeps.
 
+#include "engine/system/i_system.h"
 #include "sarnu/audio/s_sound.h"
 #include "sarnu/game/g_game.h"
 #include "sarnu/game/sv_hub.h"
@@ -48,11 +49,15 @@ Angle FogAngle(const MapThing& spot) {
   return kAngle45 * static_cast<uint32_t>((spot.angle / 45) & 7);
 }
 
-MapThing& StartFor(int group, int player) {
-  return const_cast<MapThing&>(P_PlayerStart(group, player));
-}
-
 }  // namespace
+
+const MapThing& G_PlayerStart(int group, int player) {
+  if (group < 0 || group >= kPlayerStartGroups) {
+    I_Error("G_PlayerStart: map %d has no start group %d for player %d", game.map, group,
+            player + 1);
+  }
+  return P_PlayerStart(group, player);
+}
 
 bool G_IsSpawnSpotFree(Player& player, const MapThing& spot) {
   const Fixed x = spot.x * kFracUnit;
@@ -84,13 +89,13 @@ void G_SpawnAtDeathmatchSpot(int number) {
       return;
     }
   }
-  P_SpawnPlayer(P_PlayerStart(0, number));
+  P_SpawnPlayer(G_PlayerStart(0, number));
 }
 
 // The search for a free spot needs a body to test with: a stand-in, removed once it is done.
 void P_EnterDeathmatch(int number) {
   Player& player = players[number];
-  const MapThing& start = P_PlayerStart(0, number);
+  const MapThing& start = G_PlayerStart(0, number);
   MapObject& stand_in =
       P_CreateMobj(start.x * kFracUnit, start.y * kFracUnit, 0, Thing::FighterPlayer);
   player.body = &stand_in;
@@ -110,13 +115,13 @@ void G_RebornPlayer(int number) {
 
   const Keepsakes kept = Remember(player);
   const int group = requests.reborn_position;
-  MapThing& own = StartFor(group, number);
+  MapThing& own = const_cast<MapThing&>(G_PlayerStart(group, number));
   if (player.body && G_IsSpawnSpotFree(player, own)) {
     P_SpawnPlayer(own);
   } else {
     bool spawned = false;
     for (int slot = 0; slot < max_players && player.body && !spawned; ++slot) {
-      MapThing& other = StartFor(group, slot);
+      MapThing& other = const_cast<MapThing&>(G_PlayerStart(group, slot));
       if (!G_IsSpawnSpotFree(player, other)) continue;
       other.type = static_cast<int16_t>(number + 1);
       P_SpawnPlayer(other);

@@ -369,7 +369,7 @@ void SV_TravelToMap(int map, int position) {
       const uint32_t keys = player.keys;
       const int32_t pieces = player.pieces;
       const auto weapons = player.weapon_owned;
-      P_SpawnPlayer(P_PlayerStart(position, i));
+      P_SpawnPlayer(G_PlayerStart(position, i));
       if (game.netgame && reborn) {
         player.keys = keys;
         player.pieces = pieces;

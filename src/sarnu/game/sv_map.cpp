@@ -442,11 +442,13 @@ void SV_UnarchiveMap(Bytes data, std::vector<Ref<MapObject>*>& player_references
   SV_CheckSegment(ar, Segment::MapObjects);
   LoadObjects(ar);
   SV_CheckSegment(ar, Segment::Thinkers);
+  P_ClearActiveMovers();  // The fresh map's movers are gone; the stored ones list themselves.
   LoadThinkers(ar);
   ResolveLinks(ar, player_references);
   SV_CheckSegment(ar, Segment::Scripts);
   SyncScripts(ar);
   SV_CheckSegment(ar, Segment::Sequences);
+  SN_EndAllSequences();
   SN_SyncSequences(ar, PolyobjectSpots());
   SV_CheckSegment(ar, Segment::Misc);
   SyncMisc(ar);

@@ -148,6 +148,11 @@ TEST_F(Flow, ASinglePlayerDeathReloadsTheRebornSlot) {
   EXPECT_TRUE(flow.user_game);
 }
 
+TEST_F(Flow, AStartGroupOutOfRangeIsNamed) {
+  // Special 74 gives any byte as the group.
+  EXPECT_FATAL(G_PlayerStart(200, 2), "map 1 has no start group 200 for player 3");
+}
+
 TEST_F(Flow, LoadGameWaitsForTheFirstTic) {
   players[0].health = 44;
   ASSERT_TRUE(SV_WriteGame(2, "LATER"));
