@@ -98,7 +98,11 @@ const LevelHost kLevelHost{
         },
     .cd_music_in_use = S_CdMusicInUse,
     .play_loading_song = [] { S_PlaySongByName("chess", /*looping=*/true); },
-    .load_things = P_LoadThings,
+    .load_things =
+        [] {
+          deathmatch_starts.clear();
+          P_LoadThings();
+        },
     .give_deathmatch_bodies =
         [] {
           for (int i = 0; i < max_players; ++i) {
@@ -153,8 +157,7 @@ const PolyobjWorld kPolyobjWorld{
     .is_player = [](const Actor& thing) { return AsMapObject(thing).player != nullptr; },
     .damage = [](Actor& thing,
                  int32_t amount) { P_ApplyDamage(AsMapObject(thing), nullptr, nullptr, amount); },
-    .start_sequence = [](const Position& origin,
-                         int32_t type) { SN_BeginSequence(&origin, kDoorSequences + type); },
+    .start_sequence = [](const Position& origin, int32_t type) { SN_BeginSequence(&origin, type); },
     .stop_sequence = [](const Position& origin) { SN_EndSequence(&origin); },
 };
 
