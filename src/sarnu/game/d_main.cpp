@@ -54,7 +54,6 @@ namespace tw::sarnu {
 namespace {
 
 constexpr int kMaxVolume = 15;
-constexpr int kScreenCentre = 160;
 constexpr int kFourLevelPlayers = 4;
 
 // Tests and the start-up print the same lines.
