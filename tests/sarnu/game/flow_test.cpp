@@ -2,6 +2,7 @@
 
 #include "engine/config/m_settings.h"
 #include "sarnu/game/d_main.h"
+#include "sarnu/game/g_screens.h"
 #include "sarnu/game/game_fixture.h"
 #include "sarnu/game/sv_hub.h"
 #include "shell/d_title_cycle.h"
@@ -192,6 +193,66 @@ TEST_F(Flow, ClassesComeFromTheServer) {
     EXPECT_FALSE(game.netgame);
     EXPECT_EQ(slot_classes[0], c.expected) << c.option;
   }
+  SetCommandLine({});
+}
+
+TEST_F(Flow, LeavingAMapEndsInTheIntermissionOrTheFinale) {
+  std::vector<std::string> shown;
+  static std::vector<std::string>* log = nullptr;
+  log = &shown;
+  screens.start_intermission = [] { log->push_back("intermission"); };
+  screens.begin_finale = [] { log->push_back("finale"); };
+  map_info[1].cluster = 1;
+  map_info[2].cluster = 1;
+  map_info[3].cluster = 2;
+
+  struct Case {
+    int map;
+    uint32_t keys_after;
+    const char* screen;
+  };
+  // Keys last as long as the hub does; of the powers only flight is carried along.
+  const Case cases[] = {{2, 0x7, "intermission"}, {3, 0, "intermission"}, {-1, 0, "finale"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    shown.clear();
+    flow.state = GameState::Level;
+    Player& player = players[0];
+    player.keys = 0x7;
+    player.powers[Power::Speed] = 100;
+    player.powers[Power::Flight] = 100;
+    player.damage_count = 9;
+    G_RequestLevelExit(c.map, c.map);
+    G_RunPendingActions();
+    EXPECT_EQ(player.keys, c.keys_after);
+    EXPECT_EQ(player.powers[Power::Speed], 0);
+    EXPECT_EQ(player.powers[Power::Flight], c.map == 2 ? 100 : 0);
+    EXPECT_EQ(player.damage_count, 0);
+    EXPECT_EQ(shown, std::vector<std::string>{c.screen});
+  }
+  screens = {};
+}
+
+TEST_F(Flow, TheCommandLineChoosesWhatComesFirst) {
+  players[0].health = 44;
+  ASSERT_TRUE(SV_WriteGame(2, "FIRST"));
+  SetCommandLine({"-loadgame", "2"});
+  D_BeginPlay("");
+  EXPECT_EQ(pending_action, PendingAction::LoadSlot);
+  EXPECT_FALSE(D_TitleAdvanceRequested());
+
+  pending_action = PendingAction::None;
+  SetCommandLine({});
+  D_BeginPlay("");
+  EXPECT_TRUE(D_TitleAdvanceRequested());
+
+  SetCommandLine({"-playdemo", "x"});
+  D_BeginPlay("DEMOX");
+  EXPECT_EQ(pending_action, PendingAction::PlayDemo);
+  EXPECT_TRUE(flow.single_demo);
+
+  SetCommandLine({"-loadgame", "5"});
+  EXPECT_FATAL(D_BeginPlay(""), "slot 5 holds no game");
   SetCommandLine({});
 }
 
