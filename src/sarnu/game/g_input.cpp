@@ -74,8 +74,8 @@ uint8_t HotKeyArtifact() {
     return kCommandUseAllArtifacts;
   }
   const Player& player = ConsolePlayer();
-  if (G_KeyHeld(key_arti_health) && player.body) {
-    if (player.body->health >= 100) return 0;
+  // Only a hurt body drinks; otherwise the keys after this one are asked.
+  if (G_KeyHeld(key_arti_health) && player.body && player.body->health < 100) {
     G_ReleaseKey(key_arti_health);
     return ArtifactByte(Artifact::HealerFlask);
   }

@@ -119,9 +119,17 @@ TEST_F(Controls, ArtifactKeys) {
   EXPECT_EQ(Build().artifact, 7);
   EXPECT_EQ(Build().artifact, 0);  // Once per press.
 
-  // The health key needs a body, and one that is hurt.
+  // The health key needs a body, and one that is hurt; else the next key is asked.
   Press(key_arti_health);
   EXPECT_EQ(Build().artifact, 0);
+  MapObject body;
+  body.health = 100;
+  ConsolePlayer().body = &body;
+  Press(key_arti_teleport);
+  EXPECT_EQ(Build().artifact, 15);
+  body.health = 50;
+  EXPECT_EQ(Build().artifact, 2);
+  ConsolePlayer().body = nullptr;
   G_RequestSuicide();
   EXPECT_EQ(Build().artifact, kCommandSuicide);
 }
