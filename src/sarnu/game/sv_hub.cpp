@@ -162,7 +162,14 @@ void UnarchiveGame(Bytes file) {
 
 // ---- Map files and slots.
 
-void StartFresh() { G_StartGame(game.skill, game.episode, game.map); }
+// A hub travel that starts the map afresh is no new game: a demo being made or shown goes on.
+void StartFresh() {
+  const bool recording = game.demo_recording;
+  const bool playing = game.demo_playback;
+  G_StartGame(game.skill, game.episode, game.map);
+  game.demo_recording = recording;
+  game.demo_playback = playing;
+}
 
 // Loads the current map fresh and then as the working slot holds it.
 void ReadMap(std::vector<Ref<MapObject>*>& player_references) {

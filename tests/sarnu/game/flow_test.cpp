@@ -242,6 +242,7 @@ TEST_F(Flow, TheCommandLineChoosesWhatComesFirst) {
   EXPECT_FALSE(D_TitleAdvanceRequested());
 
   pending_action = PendingAction::None;
+  start_options = {};
   SetCommandLine({});
   D_BeginPlay("");
   EXPECT_TRUE(D_TitleAdvanceRequested());
