@@ -51,6 +51,9 @@ struct GameScreens {
   void (*show_disk_icon)(int which) = [](int) {};  // kSaveIcon, kLoadIcon or kTeleportIcon.
   void (*class_changed)() = [] {};
   void (*redraw_status_bar)() = [] {};
+  // The console player's tint: from its damage, bonus and poison counts, or one palette outright.
+  void (*update_palette)() = [] {};
+  void (*show_palette)(int number) = [](int) {};
 };
 
 inline constexpr int kSaveIcon = 0;
