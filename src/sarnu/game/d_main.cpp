@@ -59,112 +59,6 @@ constexpr int kFourLevelPlayers = 4;
 // Tests and the start-up print the same lines.
 void Print(const char* text) { std::fputs(text, stdout); }
 
-// ---- The hooks of the level, the simulation, the sounds and the renderer.
-
-void PlayScriptSound(SoundOrigin origin, std::string_view tag, int32_t volume) {
-  const Sound sound = S_SoundNumberForTag(tag);
-  if (sound != Sound::None) S_PlaySoundAtVolume(origin, sound, volume);
-}
-
-constexpr PlayHost kPlayHost{
-    .console_player_reset =
-        [] {
-          screens.redraw_status_bar();
-          view_angle_offset = 0;
-        },
-    .class_changed = [] { screens.class_changed(); },
-    .message_changed = [] {},
-    .update_palette = [] { screens.update_palette(); },
-    .show_palette = [](int number) { screens.show_palette(number); },
-    .request_level_exit = G_RequestLevelExit,
-    .spawn_at_deathmatch_spot = G_SpawnAtDeathmatchSpot,
-    .restart_map = [] { G_StartGame(game.skill, game.episode, game.map); },
-};
-
-const LevelHost kLevelHost{
-    .start_up =
-        [] {
-          P_SwitchListInit(game.mode == GameMode::Shareware ? DataSet::FourLevels : DataSet::Full);
-          P_InitFTAnims();
-          P_TerrainTableInit();
-        },
-    .reset_players =
-        [] {
-          for (Player& player : players) {
-            player.kill_count = player.item_count = player.secret_count = 0;
-          }
-          ConsolePlayer().view_z = kViewZBeforeFirstTic;
-        },
-    .cd_music_in_use = S_CdMusicInUse,
-    .play_loading_song = [] { S_PlaySongByName("chess", /*looping=*/true); },
-    .load_things =
-        [] {
-          deathmatch_starts.clear();
-          P_LoadThings();
-        },
-    .give_deathmatch_bodies =
-        [] {
-          for (int i = 0; i < max_players; ++i) {
-            if (game.player_in_game[i]) P_EnterDeathmatch(i);
-          }
-        },
-    .spawn_specials = P_SpawnSpecials,
-    .set_view = [](int map) { R_SetFadeTable(P_MapFadeTable(map)); },
-    .cache_graphics = R_CacheLevelGraphics,
-    .start_lightning = [] { P_SetupLightning(P_MapInfo(game.map)); },
-    .stop_sounds = S_SilenceAll,
-    .start_song = [](int map) { S_PlayMapSong(map, /*looping=*/true); },
-};
-
-ScriptWorld MakeScriptWorld() {
-  ScriptWorld world{
-      .run_line_special = nullptr,
-      .polyobject_busy = PO_IsBusy,
-      .flat_number = [](std::string_view name) -> int16_t { return R_FlatNumForName(name); },
-      .texture_number = [](std::string_view name) -> int16_t { return R_TextureNumForName(name); },
-      .for_each_line_with_id = nullptr,
-      .for_each_thing_with_tid =
-          [](int32_t tid, FunctionRef<void(MapObject&)> visit) {
-            P_ForEachMobjWithTID(tid, [&](MapObject& thing) { visit(thing); });
-          },
-      .sector_sound =
-          [](const Sector* origin, std::string_view sound, int32_t volume) {
-            PlayScriptSound(origin ? SoundOrigin(&origin->sound_origin) : SoundOrigin(), sound,
-                            volume);
-          },
-      .thing_sound = [](MapObject& origin, std::string_view sound,
-                        int32_t volume) { PlayScriptSound(origin, sound, volume); },
-      .start_sequence =
-          [](const Sector* origin, std::string_view name) {
-            SN_BeginSequenceByName(origin ? &origin->sound_origin : nullptr, name);
-          },
-      .locked_sound = [](MapObject& activator) { S_PlaySound(activator, Sound::DoorLocked); },
-      .show_message = [](Player& player, std::string_view text) { P_ShowMessage(player, text); },
-      .show_yellow_message = [](Player& player,
-                                std::string_view text) { P_ShowYellowMessage(player, text); },
-  };
-  P_FillScriptWorld(world);
-  return world;
-}
-
-constexpr SoundWorld kSoundWorld{
-    .listener = [] { return static_cast<const Actor*>(players[game.display_player].body.get()); },
-    .is_player = [](const Actor& thing) { return AsMapObject(thing).player != nullptr; },
-};
-
-const PolyobjWorld kPolyobjWorld{
-    .is_player = [](const Actor& thing) { return AsMapObject(thing).player != nullptr; },
-    .damage = [](Actor& thing,
-                 int32_t amount) { P_ApplyDamage(AsMapObject(thing), nullptr, nullptr, amount); },
-    .start_sequence = [](const Position& origin, int32_t type) { SN_BeginSequence(&origin, type); },
-    .stop_sequence = [](const Position& origin) { SN_EndSequence(&origin); },
-};
-
-int ClassOf(const Actor& thing) {
-  const MapObject& object = AsMapObject(thing);
-  return object.player ? Number(object.player->player_class) : object.scratch1;
-}
-
 // ---- The title pages.
 
 constexpr TitleStep kTitleSteps[] = {
@@ -312,7 +206,7 @@ void StartModules() {
   R_Init({.screenblocks = screenblocks,
           .max_players = max_players,
           .step_progress = ST_StepProgress,
-          .class_of = ClassOf});
+          .class_of = D_ClassOfThing});
   std::puts("");
   Print("P_Init: Init Playloop state.\n");
   P_Init();
@@ -381,17 +275,6 @@ std::string D_ReadGameOptions() {
     flow.test_controls = true;
   }
   return demo_lump;
-}
-
-void D_InstallGameHooks() {
-  P_InitWorldRules();
-  G_InstallRandomTable();
-  play_host = kPlayHost;
-  level_host = kLevelHost;
-  polyobj_world = kPolyobjWorld;
-  P_SetScriptWorld(MakeScriptWorld());
-  S_SetSoundWorld(kSoundWorld);
-  D_SetMainLoopRules(kMainLoopRules);
 }
 
 void D_InitFrameRules() { D_SetMainLoopRules(kMainLoopRules); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/input/d_event.h"
+#include "world/p_actor.h"
 
 namespace tw::sarnu {
 
@@ -39,6 +40,8 @@ void D_PickGameTitle();
 
 // Hands the level, the simulation, the sounds and the renderer the game's hooks.
 void D_InstallGameHooks();
+// What the renderer recolours a thing by: its player's class, else its first scratch word.
+int D_ClassOfThing(const Actor& thing);
 
 // The tic loop's first callback, and the window's question.
 void D_DispatchEvents();
