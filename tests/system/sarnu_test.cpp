@@ -37,7 +37,8 @@ TEST_F(Sarnu, RunsTheTitlePagesUntilStopped) {
 // However the recording ends, the demo is kept, and the program ends as an error does.
 TEST_F(Sarnu, KeepsARecording) {
   Process game(Game({"-record", "kept", "-warp", "1"}));
-  ASSERT_TRUE(game.WaitForOutput("Warp to Map 1", 60)) << game.Output();
+  // Once the window is open a signal is the program's to handle.
+  ASSERT_TRUE(game.WaitForOutput("I_InitStretchTables", 60)) << game.Output();
   if (game.Running()) game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(20), 255) << game.Output();
   EXPECT_NE(game.Output().find("Demo kept.lmp recorded"), std::string::npos) << game.Output();
