@@ -2,6 +2,7 @@
 // parchment, the intermission's maps and the end pictures.
 #include "sampledata/kit/art/lettering.h"
 #include "sampledata/kit/art/noise.h"
+#include "sampledata/kit/art/scenery.h"
 #include "sampledata/kit/art/widgets.h"
 #include "sampledata/kit/figures/sprite_set.h"
 #include "sampledata/kit/words.h"
@@ -45,17 +46,6 @@ Canvas TitlePage(const Climate& climate) {
   return page;
 }
 
-// Old paper, which the automap scrolls in both directions: it repeats after its width and height.
-Canvas Parchment(int width, int height) {
-  constexpr int kFeatures = 8;
-  return Canvas::Paint(width, height, [&](int x, int y) {
-    const float u = 1.f * kFeatures * x / width, v = 1.f * kFeatures * y / height;
-    const float stain = Clouds(u, v, kFeatures, 7);
-    const float fibre = Noise(4 * u, 16 * v, 4 * kFeatures, 8);
-    return Mix(Rgb(0xE0C8A0), Rgb(0x8C6C44), stain * stain + 0.15f * fibre);
-  });
-}
-
 }  // namespace
 
 void AddPages(WadWriter& wad, const Palette& palette, const Palette& faded) {
@@ -78,7 +68,7 @@ void AddPages(WadWriter& wad, const Palette& palette, const Palette& faded) {
   album.Add("ADVISOR", DrawText("Press F1 for help", {7, 9, 2, kWhite, kIce}));
 
   // The automap scrolls over it in both directions.
-  album.AddRaw("AUTOPAGE", Parchment(320, 158));
+  album.AddRaw("AUTOPAGE", PaintParchment(320, 158, Rgb(0xE0C8A0), Rgb(0x8C6C44)));
 
   constexpr Color kLands[] = {kMoss, kSlate, kBrick};
   for (int i = 0; i < 3; ++i) {

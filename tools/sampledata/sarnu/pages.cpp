@@ -48,17 +48,6 @@ Canvas TitlePage(const Climate& climate) {
   return page;
 }
 
-// Old paper under the automap; it repeats after its width and height.
-Canvas Parchment(int width, int height) {
-  constexpr int kFeatures = 8;
-  return Canvas::Paint(width, height, [&](int x, int y) {
-    const float u = 1.f * kFeatures * x / width, v = 1.f * kFeatures * y / height;
-    const float stain = Clouds(u, v, kFeatures, 7);
-    const float fibre = Noise(4 * u, 16 * v, 4 * kFeatures, 8);
-    return Mix(Rgb(0xD8C8A8), Rgb(0x7C6C54), stain * stain + 0.15f * fibre);
-  });
-}
-
 // The start-up screen: 16 colours of 6 bits a component, then the 640 by 480 picture as four
 // planes of one bit a pixel, each row by row, the leftmost pixel in the highest bit.
 Lump StartupScreen() {
@@ -140,7 +129,7 @@ void AddPages(WadWriter& wad, const Palette& palette) {
   album.AddRaw("HELP3", TextPage(scene, "More Advice", kMoreAdvice));
   album.AddRaw("CREDIT", TextPage(scene, "Tarnwick Sarnu", kSampleCredits));
   album.Add("ADVISOR", DrawText("Press F1 for help", {7, 9, 2, kWhite, kIce}));
-  album.AddRaw("AUTOPAGE", Parchment(320, 158));
+  album.AddRaw("AUTOPAGE", PaintParchment(320, 158, Rgb(0xD8C8A8), Rgb(0x7C6C54)));
   album.AddRaw("INTERPIC", PaintChart(kSea));
   album.AddRaw("FINALE1", PaintLandscape(kDusk));
   album.AddRaw("FINALE2", PaintLandscape(kSea));

@@ -84,4 +84,14 @@ Canvas PaintChart(const Climate& climate) {
   });
 }
 
+Canvas PaintParchment(int width, int height, Color light, Color dark) {
+  constexpr int kFeatures = 8;
+  return Canvas::Paint(width, height, [&](int x, int y) {
+    const float u = 1.f * kFeatures * x / width, v = 1.f * kFeatures * y / height;
+    const float stain = Clouds(u, v, kFeatures, 7);
+    const float fibre = Noise(4 * u, 16 * v, 4 * kFeatures, 8);
+    return Mix(light, dark, stain * stain + 0.15f * fibre);
+  });
+}
+
 }  // namespace tw::sample

@@ -22,4 +22,8 @@ Canvas PaintLandscape(const Climate& climate, int width = kPageWidth);
 // A page: an island in the sea, from above.
 Canvas PaintChart(const Climate& climate);
 
+// Old paper for an automap to scroll over in both directions: it repeats after its width and
+// height.
+Canvas PaintParchment(int width, int height, Color light, Color dark);
+
 }  // namespace tw::sample
