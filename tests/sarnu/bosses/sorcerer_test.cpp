@@ -6,6 +6,7 @@
 #include "engine/util/m_string.h"
 #include "sarnu/play/p_actions.h"
 #include "sarnu/play/p_motion.h"
+#include "support/engine.h"
 #include "world/p_angles.h"
 
 namespace tw::sarnu {
@@ -376,6 +377,13 @@ TEST_F(SorcererTest, RapidShotLivesByItsCount) {
   shot.scratch2 = 2;
   for (int i = 0; i < 3; ++i) A_RapidShotCheck(shot);
   EXPECT_EQ(calls, std::vector<std::string>{"quiet 2748 of 380"});
+}
+
+TEST(SorcererDeathTest, OnlyHisThreeBallsMayOrbitHim) {
+  Reset();
+  MapObject& not_a_ball = Spawn(Thing::Bishop, 0, 0);
+  not_a_ball.target = &Spawn(Thing::Sorcerer, 0, 0);
+  EXPECT_FATAL(A_SorcererBallOrbit(not_a_ball), "corrupted sorcerer");
 }
 
 }  // namespace
