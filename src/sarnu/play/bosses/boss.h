@@ -19,10 +19,4 @@ inline void Strike(MapObject& self, int32_t damage) {
 // Heard everywhere at full volume.
 inline void LoudSound(Sound sound) { S_PlaySound(nullptr, sound); }
 
-// For a fixed-point distance over a missile's fixed-point speed: whole tics, at least one.
-inline int32_t TicsToCover(Fixed distance, Fixed speed) {
-  const int32_t tics = distance / speed;
-  return tics < 1 ? 1 : tics;
-}
-
 }  // namespace tw::sarnu::bosses

@@ -7,6 +7,7 @@
 #include "sarnu/play/p_motion.h"
 #include "sarnu/play/p_move.h"
 #include "world/p_geometry.h"
+#include "world/p_motion.h"
 
 namespace tw::sarnu {
 
@@ -147,8 +148,7 @@ void P_SorcererRapidFire(MapObject& ball) {
   if (!shot) return;
   shot->scratch2 = kRapidShotLife;
   if (const MapObject* target = sorcerer.target) {
-    const int32_t tics = bosses::TicsToCover(P_QuickDistance(*shot, *target), shot->info().speed);
-    shot->vz = (target->z - shot->z) / tics;
+    shot->vz = (target->z - shot->z) / tw::P_TravelTime(*shot, *target, shot->info().speed);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "sarnu/play/p_move.h"
 #include "sarnu/play/p_tid.h"
 #include "world/p_geometry.h"
+#include "world/p_motion.h"
 
 namespace tw::sarnu {
 
@@ -117,8 +118,7 @@ void P_SpiritSteer(MapObject& spirit, const MapObject& goal, Angle threshold, An
   }
   const Fixed new_z = goal.z + ((P_GameRandom() * goal_height) >> 8);
   const Fixed climb = std::clamp(new_z - spirit.z, -kSpiritClimb, kSpiritClimb);
-  const Fixed speed = spirit.info().speed;
-  spirit.vz = climb / bosses::TicsToCover(P_QuickDistance(spirit, goal), speed);
+  spirit.vz = climb / tw::P_TravelTime(spirit, goal, spirit.info().speed);
 }
 
 // Sideways along a wave that it draws at random as it goes, and up and down on another.
