@@ -65,7 +65,7 @@ void ShowPose(MapObject& sorcerer, State state) {
   if (sorcerer.health > 0) P_ChangeMobjStateQuiet(sorcerer, state);
 }
 
-// A shield spark's fine angle drives its height.
+// The point `distance` from the centre along the fine angle, at the centre's height.
 Position AlongFine(const MapObject& centre, uint32_t fine, Fixed distance) {
   return {centre.x + M_FixedMultiply(distance, FineCosine(fine)),
           centre.y + M_FixedMultiply(distance, FineSine(fine)), centre.z};
