@@ -8,9 +8,6 @@
 
 namespace tw::sarnu {
 
-using bosses::HitDice;
-using bosses::Strike;
-
 namespace {
 
 constexpr int32_t kLifetime = 875;
@@ -162,7 +159,7 @@ void A_BrumhornPursue(MapObject& self) {
 void A_BrumhornSwing(MapObject& self) {
   if (!self.target) return;
   S_PlaySound(self, Sound::BrumhornHamSwing);
-  if (P_InMeleeReach(self)) Strike(self, HitDice(4));
+  if (P_InMeleeReach(self)) P_StrikeTarget(self, HitDice(4));
 }
 
 void A_BrumhornDecide(MapObject& self) {
@@ -201,7 +198,7 @@ void A_BrumhornWave(MapObject& self) {
   if (!self.target) return;
   S_PlaySound(self, Sound::BrumhornHamSwing);
   if (P_InMeleeReach(self)) {
-    Strike(self, HitDice(3));
+    P_StrikeTarget(self, HitDice(3));
     return;
   }
   const MapObject* wave = P_LaunchMissile(self, self.target, Thing::FireWave);
@@ -217,7 +214,7 @@ void A_BrumhornStomp(MapObject& self) {
   if (!self.target) return;
   if (P_InMeleeReach(self)) {
     MapObject& victim = *self.target;
-    Strike(self, HitDice(3));
+    P_StrikeTarget(self, HitDice(3));
     StaggerPlayer(victim);
   } else if (MapObject* fire = P_LaunchMissile(self, self.target, Thing::FloorFireMissile)) {
     S_PlaySound(*fire, Sound::BrumhornHamHit);
