@@ -186,6 +186,13 @@ bool P_StepMonster(MapObject&) {
 }
 
 void P_NewChaseDir(MapObject&) { calls.push_back("new direction"); }
+
+bool P_ChaseMelee(MapObject& self, State melee) {
+  if (melee == State::Null || !test::in_melee_reach) return false;
+  S_PlaySound(self, self.info().attack_sound);
+  P_ChangeMobjState(self, melee);
+  return true;
+}
 bool P_InMeleeReach(const MapObject&) { return test::in_melee_reach; }
 bool P_WantsMissile(MapObject&) { return test::wants_missile; }
 

@@ -141,11 +141,7 @@ void A_BrumhornPursue(MapObject& self) {
   P_FaceMoveDir(self);
   self.reaction_time = 0;
   const ThingInfo& info = self.info();
-  if (info.melee_state != State::Null && P_InMeleeReach(self)) {
-    if (info.attack_sound != Sound::None) S_PlaySound(self, info.attack_sound);
-    P_ChangeMobjState(self, info.melee_state);
-    return;
-  }
+  if (P_ChaseMelee(self, info.melee_state)) return;
   if (info.missile_state != State::Null && P_WantsMissile(self)) {
     P_ChangeMobjState(self, info.missile_state);
     return;
