@@ -4,6 +4,11 @@
 
 namespace tw::morvant {
 
+void TX_LoadFonts() {
+  small_lump_font.Load("FONTA_S");
+  large_lump_font.Load("FONTB_S");
+}
+
 void MN_DrawTextSmall(std::string_view text, int x, int y) {
   TX_DrawText(small_lump_font, kMenuSmallStyle, text, x, y);
 }

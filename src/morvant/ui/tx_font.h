@@ -1,54 +1,13 @@
-// The two menu fonts of the data, as the screens around a level draw them: a picture for each
-// character from '!' on, found by its place after a marker lump. A character beyond the font is
-// drawn as a blank, and a picture that would leave the 320x200 screen is left out, so no text can
-// make another lump be read as a picture or stop the program.
+// Morvant's two menu fonts.
 #pragma once
 
-#include <string_view>
-
-#include "engine/video/v_video.h"
+#include "shell/hud/hu_lump_font.h"
 
 namespace tw::morvant {
-
-class LumpFont {
- public:
-  static constexpr int kFirst = '!';
-
-  explicit LumpFont(int glyphs) : glyphs_(glyphs) {}
-
-  // The glyphs are the lumps after the marker; fatal when there is none.
-  void Load(std::string_view marker);
-
-  // Of the character taken as a signed byte, or -1 for a blank.
-  int GlyphLump(char c) const;
-
- private:
-  int glyphs_;
-  int first_lump_ = -1;
-  int loaded_glyphs_ = 0;  // Fewer when the directory ends first.
-};
 
 // "FONTA_S" holds '!' to '[', "FONTB_S" '!' to 'Z'.
 inline LumpFont small_lump_font{59};
 inline LumpFont large_lump_font{58};
 void TX_LoadFonts();
-
-// How a screen lays a text out: what a blank and a picture advance, and how a picture is drawn.
-struct TextStyle {
-  int blank_advance = 5;
-  int glyph_trim = 0;  // Taken off each picture's width.
-  void (*draw)(int x, int y, Patch patch) = V_DrawPatch;
-};
-
-// The menus' own layouts: pictures advance their width less one; blanks 5 (small) or 8 (large).
-inline constexpr TextStyle kMenuSmallStyle{.blank_advance = 5, .glyph_trim = 1};
-inline constexpr TextStyle kMenuLargeStyle{.blank_advance = 8, .glyph_trim = 1};
-
-// The text on one line from (x, y); returns the x after it. Pictures are cached purgeable.
-int TX_DrawText(const LumpFont& font, const TextStyle& style, std::string_view text, int x, int y);
-int TX_TextWidth(const LumpFont& font, const TextStyle& style, std::string_view text);
-
-// Whether the whole picture, placed by its offsets at (x, y), lies on the screen.
-bool TX_FitsScreen(int x, int y, Patch patch);
 
 }  // namespace tw::morvant

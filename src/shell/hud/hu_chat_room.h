@@ -47,10 +47,13 @@ class ChatRoom {
   // The chat byte of each player in the game, in slot order.
   void Tick(FunctionRef<uint8_t(int player)> chat_byte);
   uint8_t Pop() { return queue_.Pop(); }
+  // Dropped when the queue is full.
+  void Queue(uint8_t byte) { queue_.Push(byte); }
   void Draw() const;
 
   void Add(int player, uint8_t byte);
   void Delete(int player);
+  void Clear(int player) { senders_[player].line.Clear(); }
 
   bool on() const { return on_; }
   std::string_view ReceivedLine(int player) const { return senders_[player].line.text(); }

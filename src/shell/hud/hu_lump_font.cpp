@@ -1,4 +1,4 @@
-#include "morvant/ui/tx_font.h"
+#include "shell/hud/hu_lump_font.h"
 
 #include <algorithm>
 
@@ -6,21 +6,23 @@
 #include "engine/video/v_video.h"
 #include "engine/wad/w_wad.h"
 
-namespace tw::morvant {
+namespace tw {
 
 void LumpFont::Load(std::string_view marker) {
   first_lump_ = W_GetNumForName(marker) + 1;
   loaded_glyphs_ = std::min(glyphs_, W_NumLumps() - first_lump_);
 }
 
-int LumpFont::GlyphLump(char c) const {
-  const int index = static_cast<signed char>(c) - kFirst;
-  return index >= 0 && index < loaded_glyphs_ ? first_lump_ + index : -1;
+int LumpFont::Index(int c) const {
+  const int index = c - kFirst;
+  return index >= 0 && index < loaded_glyphs_ ? index : -1;
 }
 
-void TX_LoadFonts() {
-  small_lump_font.Load("FONTA_S");
-  large_lump_font.Load("FONTB_S");
+int LumpFont::GlyphLump(char c) const {
+  const int code = static_cast<signed char>(c);
+  int index = Index(code);
+  if (index < 0 && folds_case_ && code >= 'a' && code <= 'z') index = Index(code - 'a' + 'A');
+  return index < 0 ? -1 : first_lump_ + index;
 }
 
 bool TX_FitsScreen(int x, int y, Patch patch) {
@@ -53,4 +55,4 @@ int TX_TextWidth(const LumpFont& font, const TextStyle& style, std::string_view 
   return width;
 }
 
-}  // namespace tw::morvant
+}  // namespace tw
