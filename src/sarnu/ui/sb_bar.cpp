@@ -192,6 +192,13 @@ void DrawReadyArtifact(const Player& player) {
   status_bar.shown_artifact_count = count;
 }
 
+// Columns x to x + 2 of the vial's inside, rows 165 to 186, are black above the mana's level.
+void BlackenVial(int x, int32_t mana) {
+  if (mana >= kMaxMana) return;
+  const int rows = 186 - 22 * mana / kMaxMana - 165 + 1;
+  V_FillRect(x * kFrameScale, 165 * kFrameScale, 3 * kFrameScale, rows * kFrameScale, 0);
+}
+
 void DrawMana(const Player& player) {
   const int32_t mana1 = player.mana[Mana::Blue];
   const int32_t mana2 = player.mana[Mana::Green];
@@ -239,9 +246,9 @@ void DrawMana(const Player& player) {
     Draw(77, 164, first);
     Draw(110, 164, second);
     Draw(94, 164, vial1);
-    if (mana1 < kMaxMana) V_FillRect(95, 165, 3, 186 - 22 * mana1 / kMaxMana - 165 + 1, 0);
+    BlackenVial(95, mana1);
     Draw(102, 164, vial2);
-    if (mana2 < kMaxMana) V_FillRect(103, 165, 3, 186 - 22 * mana2 / kMaxMana - 165 + 1, 0);
+    BlackenVial(103, mana2);
     status_bar.shown_weapon = weapon;
   }
   status_bar.shown_mana1 = mana1;
