@@ -44,7 +44,7 @@ void CT_Init() {
   small_font.Load("FONTA_S");
 }
 
-void CT_EndChat() { chat.Init(); }
+void CT_EndChat() { chat.End(); }
 
 bool CT_HandleEvent(const InputEvent& event) {
   if (!game.netgame) return false;

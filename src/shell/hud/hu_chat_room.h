@@ -54,6 +54,8 @@ class ChatRoom {
   void Add(int player, uint8_t byte);
   void Delete(int player);
   void Clear(int player) { senders_[player].line.Clear(); }
+  // Stops typing; what was sent stays.
+  void End() { on_ = false; }
 
   bool on() const { return on_; }
   std::string_view ReceivedLine(int player) const { return senders_[player].line.text(); }

@@ -98,6 +98,14 @@ TEST_F(SarnuChat, FinishedLinesCarryThePrefixFromThreePlayersOn) {
   EXPECT_TRUE(requests.messages.empty());
 }
 
+TEST_F(SarnuChat, EndingTheChatKeepsWhatWasReceived) {
+  Press('t', 't');
+  Send(1, "\x09HI");
+  CT_EndChat();
+  EXPECT_FALSE(CT_ChatOn());
+  EXPECT_EQ(CT_ReceivedLine(1), "HI");
+}
+
 TEST_F(SarnuChat, AloneTheSenderIsTold) {
   game.player_in_game[1] = false;
   Send(0, "\x09HELLO\x0d");

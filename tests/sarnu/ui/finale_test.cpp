@@ -68,9 +68,12 @@ TEST_F(SarnuFinale, TheChessPieceIsTheConsolePlayersClass) {
   }
 }
 
-TEST_F(SarnuFinale, TextsAreLimitedTo1023Bytes) {
+TEST_F(SarnuFinale, TextsAreLimitedTo1023BytesAndPagesMustBeWhole) {
   AddLumps({{"win1msg", std::string(1024, 'A')}});
   EXPECT_FATAL(F_BeginFinale(), "Finale message too long \\(win1msg\\)");
+  AddLumps({{"win1msg", "A"}, {"FINALE1", std::string(63999, '\1')}});
+  F_BeginFinale();
+  EXPECT_FATAL(F_FinaleDrawer(), "FINALE1");
 }
 
 }  // namespace
