@@ -20,6 +20,7 @@
 #include "sarnu/audio/s_songs.h"
 #include "sarnu/audio/s_sound.h"
 #include "sarnu/play/p_player.h"
+#include "sarnu/ui/am_map.h"
 #include "sarnu/ui/ct_chat.h"
 #include "sarnu/ui/sb_bar.h"
 #include "sarnu/ui/ui_host.h"
@@ -404,6 +405,8 @@ void DrawQuestion() {
 
 void MN_Init() {
   MN_LoadFonts();
+  automap_host.draw_text = MN_DrawTextA;
+  automap_host.redraw_status_bar = SB_ForceRedraw;
   M_InitTextMenus(kRules);
   menu_state = {};
   screenshot_on_f1 = M_HasArg("-qirpic");

@@ -35,7 +35,8 @@ struct MenuState {
 };
 inline MenuState menu_state;
 
-// Also brings the settings read from the configuration into their ranges.
+// Also brings the settings read from the configuration into their ranges, and gives the automap
+// its text and status-bar hooks.
 void MN_Init();
 // 1 when the menu takes the event.
 int32_t MN_HandleKey(const InputEvent& event);
