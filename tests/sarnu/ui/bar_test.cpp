@@ -129,6 +129,15 @@ TEST_F(SarnuBar, ClassPicturesComeFromTheSlotsClass) {
   EXPECT_EQ(UnitPixel(28, 193), 10);
 }
 
+TEST_F(SarnuBar, TheAutomapsBarShowsTheFirstFiveKeysHeld) {
+  flow.automap_active = true;
+  players[0].keys = 0x7FE;  // All but the first.
+  SB_DrawStatusBar();
+  for (const int x : {46, 66, 86, 106, 126}) EXPECT_EQ(UnitPixel(x, 164), 1) << x;
+  EXPECT_EQ(UnitPixel(146, 164), 0);
+  EXPECT_EQ(UnitPixel(150, 164), 0);  // No armour.
+}
+
 TEST_F(SarnuBar, AShortPaletteLumpIsNamed) {
   AddLumps({{"PLAYPAL", std::string(768 * 3, '\1')}});
   players[0].poison_count = 20;

@@ -116,6 +116,14 @@ TEST_F(SarnuMenu, QuickSaveChoosesASlotOnceAndThenAsks) {
   EXPECT_EQ(requests.saves[1], requests.saves[0]);
 }
 
+TEST_F(SarnuMenu, AnyKeyOpensTheMenuOverTheTitlePages) {
+  EXPECT_FALSE(Press('q', 'q'));
+  flow.state = GameState::DemoScreen;
+  EXPECT_TRUE(Press('q', 'q'));
+  EXPECT_TRUE(flow.menu_active);
+  EXPECT_EQ(At(), std::pair(int{kMainPage}, 0));
+}
+
 TEST_F(SarnuMenu, AQuickSlotBeingChosenCountsAsNotSet) {
   menu_state.quick_load_slot = -1;
   Press(key_menu_qload);
