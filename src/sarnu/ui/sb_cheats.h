@@ -8,7 +8,7 @@
 
 namespace tw::sarnu {
 
-// Never takes the event; 1 only when the last row of the table was completed by this key.
+// 1 only when this key completed the last row of the table; every other key is passed on.
 int32_t SB_HandleCheatKey(const InputEvent& event);
 
 // The four-level data set has words of its own (the CD rows and the map restart keep theirs).

@@ -2,7 +2,9 @@
 #include "sarnu/play/p_damage.h"
 #include "sarnu/play/p_inventory.h"
 #include "sarnu/play/p_mobj.h"
+#include "sarnu/play/p_morph.h"
 #include "sarnu/play/p_player.h"
+#include "sarnu/play/p_weapon.h"
 #include "screens.h"
 
 namespace tw::sarnu {
@@ -29,5 +31,19 @@ bool P_GrantArtifact(Player&, Artifact type) {
   test_screens::requests.granted.push_back(type);
   return true;
 }
+
+bool P_TurnPlayerIntoPig(Player& player) {
+  player.morph_tics = 1;
+  return true;
+}
+
+bool P_UndoPlayerMorph(Player& player) {
+  player.morph_tics = 0;
+  return true;
+}
+
+int P_KillAllMonsters() { return 0; }
+
+void P_SetupWeaponSprites(Player&) {}
 
 }  // namespace tw::sarnu
