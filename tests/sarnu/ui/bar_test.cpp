@@ -138,6 +138,20 @@ TEST_F(SarnuBar, TheAutomapsBarShowsTheFirstFiveKeysHeld) {
   EXPECT_EQ(UnitPixel(150, 164), 0);  // No armour.
 }
 
+TEST_F(SarnuBar, TheFullFrameViewShowsHealthAndTheReadyArtifact) {
+  view_window.height = 400;
+  body.health = 57;
+  players[0].ready_artifact = Artifact::Torch;
+  players[0].inventory_slots = 1;
+  players[0].inventory[0] = {Artifact::Torch, 3};
+  SB_DrawStatusBar();
+  // Digits of the large font, 4 wide, centred on 23 and 35.
+  EXPECT_EQ(UnitPixel(21, 180), '5' + kLarge);
+  EXPECT_EQ(UnitPixel(33, 180), '7' + kLarge);
+  EXPECT_EQ(UnitPixel(310, 192), kSmallDigit + 3);  // The count, right-aligned from 302.
+  EXPECT_EQ(status_bar.redraw, -1);
+}
+
 TEST_F(SarnuBar, AShortPaletteLumpIsNamed) {
   AddLumps({{"PLAYPAL", std::string(768 * 3, '\1')}});
   players[0].poison_count = 20;

@@ -2,6 +2,7 @@
 
 #include "engine/config/m_controls.h"
 #include "engine/config/m_settings.h"
+#include "engine/video/video_settings.h"
 #include "render/r_main.h"
 #include "sarnu/ui/ct_chat.h"
 #include "sarnu/ui/mn_menu.h"
@@ -122,6 +123,24 @@ TEST_F(SarnuMenu, AnyKeyOpensTheMenuOverTheTitlePages) {
   EXPECT_TRUE(Press('q', 'q'));
   EXPECT_TRUE(flow.menu_active);
   EXPECT_EQ(At(), std::pair(int{kMainPage}, 0));
+}
+
+TEST_F(SarnuMenu, FunctionKeysWithMessages) {
+  struct Case {
+    KeyCode key;
+    const char* message;
+  };
+  show_messages = 1;
+  video_settings.usegamma = 0;
+  for (const Case& c :
+       {Case{key_menu_messages, "MESSAGES OFF"}, Case{key_menu_messages, "MESSAGES ON"},
+        Case{key_menu_gamma, "GAMMA CORRECTION LEVEL 1"}, Case{kKeyF12, "LEVEL WARP"}}) {
+    EXPECT_TRUE(Press(c.key));
+    EXPECT_EQ(ConsolePlayer().message, c.message);
+  }
+  EXPECT_EQ(requests.restarts, 1);
+  for (int i = 0; i < 4; ++i) Press(key_menu_gamma);
+  EXPECT_EQ(ConsolePlayer().message, "GAMMA CORRECTION OFF");
 }
 
 TEST_F(SarnuMenu, AQuickSlotBeingChosenCountsAsNotSet) {
