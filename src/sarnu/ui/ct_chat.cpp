@@ -7,7 +7,7 @@
 #include "sarnu/audio/s_sound.h"
 #include "sarnu/play/p_player.h"
 #include "sarnu/ui/mn_text.h"
-#include "sarnu/ui/sb_bar.h"
+#include "sarnu/ui/ui_host.h"
 #include "shell/g_flow.h"
 #include "shell/hud/hu_chat_room.h"
 
@@ -56,7 +56,7 @@ bool CT_HandleEvent(const InputEvent& event) {
   const bool ends_line = chat.on() && event.type == EventType::KeyDown && event.key() == kKeyEnter;
   const bool taken = chat.Responder(event);
   // The Enter that sends a line must not also use the ready artifact.
-  if (ends_line) inventory_bar.use_latch = false;
+  if (ends_line) screens_host.release_artifact_key();
   return taken;
 }
 

@@ -298,7 +298,7 @@ void DrawMainBar(const Player& player) {
     DrawChain();
     status_bar.shown_marker = status_bar.health_marker;
   }
-  if (inventory_bar.open) {
+  if (screens_host.inventory_bar_open()) {
     DrawInventoryBar(player);
     status_bar.redraw = 1;
     return;
@@ -329,7 +329,7 @@ void DrawFullViewOverlay(const Player& player) {
   const int32_t health = BodyHealth(player);
   SB_DrawBigHealth(health < 1 ? 0 : health);
   if (game.deathmatch) SB_DrawLargeNumber(FragSum(player), 45, 185);
-  if (inventory_bar.open) {
+  if (screens_host.inventory_bar_open()) {
     DrawInventoryBoxes(player, 168, 49, 167, 66, 188, true);
     Draw(50 + 31 * inventory_cursor.bar_position, 167, "SELECTBOX");
     DrawArrowGems(player, 40, 268, 167);
@@ -432,7 +432,6 @@ void SB_Init() {
   pictures.shield = LumpAfter("SPSHLD0", kPowerFrames - 1) - (kPowerFrames - 1);
   W_GetNumForName("PLAYPAL");
   status_bar = {};
-  inventory_bar = {};
   SB_LoadClassPictures();
   const bool four_level_set = W_FindNumForName("SKY1") < 0 && W_FindNumForName("MAP05") < 0;
   SB_SetCheatWords(four_level_set);

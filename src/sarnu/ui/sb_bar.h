@@ -32,15 +32,6 @@ struct StatusBar {
 };
 inline StatusBar status_bar;
 
-// Shared with the game's controls, which open it and move through it.
-struct InventoryBar {
-  bool open = false;
-  int32_t close_tics = 0;  // Closes itself this long after the last inventory key.
-  bool use_latch = false;  // The artifact key was down on the last tic.
-};
-inline InventoryBar inventory_bar;
-inline constexpr int32_t kInventoryBarTics = 175;
-
 // Also the cheats' words for the four-level data set.
 void SB_Init();
 // For the class stored in the console player's slot. Asks for a full redraw.

@@ -35,6 +35,10 @@ struct ScreensHost {
   void (*clear_action)() = [] {};
   // Shows the frame drawn so far at once, for the icons drawn before a long action.
   void (*present_frame)() = [] {};
+  // The inventory bar that the game's controls open and move through.
+  bool (*inventory_bar_open)() = [] { return false; };
+  // The Enter that sends a chat line must not also use the ready artifact.
+  void (*release_artifact_key)() = [] {};
 };
 
 inline ScreensHost screens_host;

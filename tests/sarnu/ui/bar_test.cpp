@@ -5,6 +5,7 @@
 #include "sarnu/data/flags.h"
 #include "sarnu/play/p_inventory.h"
 #include "sarnu/ui/sb_bar.h"
+#include "sarnu/ui/ui_host.h"
 #include "screens.h"
 #include "support/engine.h"
 #include "world/p_level.h"
@@ -62,7 +63,7 @@ TEST_F(SarnuBar, TheInventoryBarShowsArrowsWhereSlotsLieOutside) {
     int slots, cursor, position;
     bool left, right;
   };
-  inventory_bar.open = true;
+  screens_host.inventory_bar_open = [] { return true; };
   for (const Case& c : {Case{9, 8, 6, true, false}, Case{7, 0, 0, false, false},
                         Case{9, 0, 0, false, true}, Case{12, 5, 2, true, true}}) {
     std::fill(frame_buffer, frame_buffer + kFrameSize, 0);

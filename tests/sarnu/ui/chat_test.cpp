@@ -4,7 +4,7 @@
 #include "engine/config/m_controls.h"
 #include "engine/config/m_settings.h"
 #include "sarnu/ui/ct_chat.h"
-#include "sarnu/ui/sb_bar.h"
+#include "sarnu/ui/ui_host.h"
 #include "screens.h"
 
 namespace tw::sarnu {
@@ -68,9 +68,10 @@ TEST_F(SarnuChat, TypingQueuesCapitalsAndEnterReleasesTheArtifactKey) {
   Press(';', ';');  // Not a chat character.
   Press('?', '?');
   Press(kKeyBackspace);
-  inventory_bar.use_latch = true;
+  static bool released = false;
+  screens_host.release_artifact_key = [] { released = true; };
   EXPECT_TRUE(Press(kKeyEnter));
-  EXPECT_FALSE(inventory_bar.use_latch);
+  EXPECT_TRUE(released);
   EXPECT_FALSE(CT_ChatOn());
   EXPECT_EQ(Queued(), (std::vector<int>{9, 'H', '?', 127, 13}));
 }
