@@ -93,6 +93,7 @@ void D_InstallScreens() {
       .clear_action = [] { pending_action = PendingAction::None; },
       .present_frame = I_PresentFrame,
       .inventory_bar_open = [] { return inventory_bar_open; },
+      .release_artifact_key = G_ClearArtifactLatch,
   };
 }
 

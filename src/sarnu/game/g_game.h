@@ -61,6 +61,9 @@ inline int32_t inventory_bar_tics = 0;
 Artifact G_ArtifactUnderCursor();
 // Makes it the ready artifact and closes the bar.
 void G_CloseInventoryBar();
+// Keeps the press of the use key that is being held from using an artifact, as when it sent a chat
+// line.
+void G_ClearArtifactLatch();
 
 // Requests, carried out by the next game tic.
 void G_RequestLoad(int slot);

@@ -141,6 +141,8 @@ std::optional<bool> BrowseInventory(KeyCode key) {
 
 }  // namespace
 
+void G_ClearArtifactLatch() { local.artifact_latch = false; }
+
 void G_RequestSuicide() { local.suicide_request = true; }
 
 void G_ClearGameInput() { G_ClearInput(); }
