@@ -86,6 +86,23 @@ TEST(QuarleObjects, StateChangesRunOnThroughStatesThatLastNoTime) {
   EXPECT_TRUE(thing.removed());
 }
 
+TEST(QuarleObjects, ActionsOfTheWrongKindAreSkipped) {
+  Start();
+  MapObject& thing = P_CreateMobj(Units(64), Units(64), 0, Thing::Rebel);
+  Player& player = players[0];
+  PlayerSprite& overlay = player.overlays[0];
+  P_RunAction(Action::WeaponUp, thing);
+  P_RunAction(Action::Bleed, player, overlay);
+  P_RunAction(Action::None, thing);
+  P_RunAction(Action::None, player, overlay);
+  EXPECT_TRUE(calls.actions.empty());
+  P_RunAction(Action::WeaponUp, player, overlay);
+  P_RunAction(Action::TorpedoBurst, thing);
+  P_RunAction(Action::SetExtraLightNone, player, overlay);
+  EXPECT_EQ(calls.actions,
+            (std::vector{Action::WeaponUp, Action::TorpedoBurst, Action::SetExtraLightNone}));
+}
+
 TEST(QuarleObjects, ARingOfStatesThatLastNoTimeIsFatal) {
   Start();
   const State first = State::Puff;

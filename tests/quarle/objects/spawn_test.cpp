@@ -35,10 +35,10 @@ TEST(QuarleSpawning, SkillAndGameDecideWhichThingsAppear) {
     int options;
     bool spawned;
   } cases[] = {
-      {Skill::Easiest, false, 0x1, true}, {Skill::Easy, false, 0x1, true},
-      {Skill::Easy, false, 0x2, false},   {Skill::Medium, false, 0x2, true},
-      {Skill::Medium, false, 0x4, false}, {Skill::Hard, false, 0x4, true},
-      {Skill::Hardest, false, 0x4, true}, {Skill::Hardest, false, 0x3, false},
+      {Skill::Easiest, false, 0x1, true},  {Skill::Easy, false, 0x1, true},
+      {Skill::Easy, false, 0x2, false},    {Skill::Medium, false, 0x2, true},
+      {Skill::Medium, false, 0x4, false},  {Skill::Hard, false, 0x4, true},
+      {Skill::Hardest, false, 0x4, true},  {Skill::Hardest, false, 0x3, false},
       {Skill::Medium, false, 0x12, false}, {Skill::Medium, true, 0x12, true},
   };
   for (const auto& c : cases) {

@@ -86,7 +86,7 @@ int32_t P_InventoryCount(const Player&, Thing) { return 0; }
 bool P_GiveItemByType(Player&, Sprite, Thing) { return true; }
 
 #define RECORD_WEAPON_ACTION(name) \
-  void A_##name(Player&, PlayerSprite&) {}
+  void A_##name(Player&, PlayerSprite&) { calls.actions.push_back(Action::name); }
 #define RECORD_OBJECT_ACTION(name) \
   void A_##name(MapObject&) { calls.actions.push_back(Action::name); }
 QUARLE_WEAPON_ACTIONS(RECORD_WEAPON_ACTION)

@@ -21,7 +21,7 @@ struct Hit {
 struct Calls {
   std::vector<Hit> hits;
   std::vector<Sound> sounds;
-  std::vector<Action> actions;  // Object actions run.
+  std::vector<Action> actions;  // Run, of either kind.
   int weapon_setups = 0;
   int console_spawns = 0;
 };
