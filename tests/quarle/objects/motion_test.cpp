@@ -175,7 +175,7 @@ TEST(QuarleMotion, GravityCeilingsAndMissilesOnTheFloor) {
   P_MoveMobjZ(grenade);
   EXPECT_EQ(grenade.vz, 4_units);
   EXPECT_EQ(grenade.reaction_time, 7);
-  EXPECT_TRUE(grenade.flags.Has(Flag::Missile));
+  EXPECT_TRUE(grenade.flags.HasAll({Flag::Missile, Flag::Bounces}));
 
   MapObject& rocket = P_CreateMobj(400_units, 100_units, 2_units, Thing::Rocket);
   rocket.vz = -8_units;
@@ -197,6 +197,12 @@ TEST(QuarleMotion, FallingIntoWaterSplashesAndClipsTheFeet) {
   EXPECT_EQ(calls.sounds, std::vector{Sound::Splash});
   thing.Think();
   EXPECT_EQ(calls.sounds.size(), 1U) << "standing in it makes no more noise";
+
+  MapObject& grenade = P_CreateMobj(300_units, 100_units, 2_units, Thing::LeaperGrenade);
+  grenade.vz = -8_units;
+  P_MoveMobjZ(grenade);
+  EXPECT_FALSE(grenade.flags.Has(Flag::Bounces)) << "water takes the bounce out of it";
+  EXPECT_FALSE(grenade.flags.Has(Flag::Missile)) << "and then it bursts like any missile";
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ enum class Terrain : int32_t { Water, Sludge, Solid };
 // At start-up, once the flats are known.
 void P_LoadTerrainTable();
 
-// The terrain of the floor under a thing that stands on it; solid for a thing off its floor.
+// The terrain of the floor under a thing that stands on it or is landing; solid for a thing above
+// its floor.
 Terrain P_TerrainUnder(const MapObject& thing);
 
 // Starts the level's sector specials and looks up the textures that they need.

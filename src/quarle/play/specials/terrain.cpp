@@ -42,7 +42,7 @@ void P_LoadTerrainTable() {
 }
 
 Terrain P_TerrainUnder(const MapObject& thing) {
-  if (thing.z != thing.floor_z) return Terrain::Solid;
+  if (thing.z > thing.floor_z) return Terrain::Solid;  // One that lands is already on it.
   const int16_t floor = SectorOf(thing).floor_flat;
   for (const LiquidFlat& liquid : liquid_flats) {
     if (liquid.flat == floor) return liquid.terrain;
