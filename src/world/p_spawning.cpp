@@ -6,7 +6,6 @@ namespace tw {
 namespace {
 
 constexpr int kAmbushOption = 8;
-constexpr int32_t kMonsterRespawnDelay = 420;
 
 }  // namespace
 
@@ -30,9 +29,9 @@ void P_SettlePlacedThing(Actor& thing, const MapThing& spot) {
   if (P_IsAmbushSpot(spot)) thing.flags.Set(common_flag::Ambush);
 }
 
-bool P_MonsterRespawnIsDue(Actor& self) {
+bool P_MonsterRespawnIsDue(Actor& self, int32_t delay) {
   if (!game.monsters_respawn || !self.flags.Has(ActorFlag::CountsAsKill)) return false;
-  if (++self.move_count < kMonsterRespawnDelay || level.time % 32 != 0) return false;
+  if (++self.move_count < delay || level.time % 32 != 0) return false;
   return P_GameRandom() <= 4;
 }
 

@@ -25,8 +25,10 @@ bool P_IsAmbushSpot(const MapThing& spot);
 // Puts a placed thing's animation out of step with its like, and adds it to the level's totals.
 void P_SettlePlacedThing(Actor& thing, const MapThing& spot);
 
-// One tic of an object that rests in a lasting state. True when it is a corpse due to rise.
-bool P_MonsterRespawnIsDue(Actor& self);
+// One tic of an object that rests in a lasting state. True when it is a corpse due to rise, which
+// it may be once it has lain for the delay.
+inline constexpr int32_t kMonsterRespawnDelay = 420;
+bool P_MonsterRespawnIsDue(Actor& self, int32_t delay = kMonsterRespawnDelay);
 inline constexpr int32_t kRespawnedReactionTime = 18;
 
 template <typename Thing, typename Table>

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "world/p_game.h"
 #include "world/p_level.h"
@@ -33,9 +34,16 @@ struct ItemQueue {
     int32_t taken_at;
   };
 
-  // A full queue forgets its oldest item.
-  void Add(const MapThing& spot) {
+  // A full queue forgets its oldest item. Shuffled, the new item and the oldest trade their types
+  // and options, so that each comes back at the other's place.
+  void Add(const MapThing& spot, bool shuffle = false) {
     entries.push_back({spot, level.time});
+    if (shuffle && entries.size() > 1) {
+      MapThing& added = entries.back().spot;
+      MapThing& oldest = entries.front().spot;
+      std::swap(added.type, oldest.type);
+      std::swap(added.options, oldest.options);
+    }
     if (entries.size() > kRoom) entries.pop_front();
   }
 

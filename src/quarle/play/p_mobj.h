@@ -69,4 +69,29 @@ void P_NoiseAlert(MapObject& target, MapObject& emitter);
 // Plays one of the type's own sounds, which it may lack.
 void P_Utter(const MapObject& self, Sound sound);
 
+// The tic of every object: momentum, then the count down of its state.
+void P_MobjTick(MapObject& self);
+void P_MoveMobjXY(MapObject& self);
+void P_MoveMobjZ(MapObject& self);
+
+// The missile stops and shows its burst, and is a missile no longer.
+void P_BurstMissile(MapObject& missile);
+
+// A dead monster comes back at its spot, unless something stands there.
+void P_RespawnMonster(MapObject& corpse);
+
+// For a routine that needs a position where there may be no object: a still thing at the origin.
+MapObject& P_MobjOrDummy(MapObject* object);
+
+// Gives a new missile half a tic of flight; it bursts at once against a wall. False when it did.
+bool P_TryMissileStart(MapObject& missile);
+// The missiles of monsters, which take the first at a blurred destination less precisely, and
+// the second along the source's own facing.
+MapObject& P_LaunchMissile(MapObject& source, MapObject& destination, Thing type);
+MapObject& P_LaunchMissileFacing(MapObject& source, MapObject& destination, Thing type);
+// Aimed as the player's shots are: the source's target becomes whatever it aims at.
+MapObject& P_LaunchPlayerMissile(MapObject& source, Thing type);
+// Starts from the source's feet, and is aimed up or down only once it is under way.
+MapObject& P_LaunchAimedMissile(MapObject& source, Thing type);
+
 }  // namespace tw::quarle

@@ -103,6 +103,9 @@ inline std::array<std::string, kMaxPlayers> player_names{
 // Starts a new life with a dagger and the first objective. Only the scores are kept.
 void G_ResetPlayerRecord(Player& player);
 
+// Defined with the weapon code: a new body's hands, with the ready weapon coming up.
+void P_SetupWeaponSprites(Player& player);
+
 // Carries out the player's command.
 void P_PlayerTick(Player& player);
 

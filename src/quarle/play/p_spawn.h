@@ -18,6 +18,10 @@ inline std::array<MapThing, 10> arrival_spots;
 // Finds the starts of the level just read and spawns its things.
 void P_LoadThings();
 
+// One thing of the map: a start, or an object if the game and the skill want it. A type that no
+// row of the thing table has is fatal.
+void P_SpawnMapThing(const MapThing& spot);
+
 // Gives the player that the start's type names a new body, if that player is in the game.
 void P_SpawnPlayer(const MapThing& start);
 
@@ -28,5 +32,9 @@ MapObject& P_CreateAtSpot(const MapThing& spot, Thing type);
 
 // The flags that the spot's options ask for.
 ActorFlags P_FlagsOfSpot(const MapThing& spot);
+
+// Placed items that were taken come back, in the second deathmatch rules. Once a tic.
+void P_RespawnItems();
+void P_ClearItemRespawns();
 
 }  // namespace tw::quarle

@@ -62,6 +62,7 @@ void P_Init(const PlayHost& host) {
   P_InitRules(host);
   P_InitSwitchList();
   P_InitPicAnims();
+  P_LoadTerrainTable();
 }
 
 void P_LoadLevel(int map) {

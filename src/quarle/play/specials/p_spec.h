@@ -38,6 +38,16 @@ void P_PlayerInSpecialSector(Player& player);
 void P_InitSwitchList();
 void P_InitPicAnims();
 
+// What a floor is made of, by its flat. Liquids clip the feet of what stands in them.
+enum class Terrain : int32_t { Water, Sludge, Solid };
+
+// At start-up, once the flats are known.
+void P_LoadTerrainTable();
+
+// The terrain of the floor under a thing that stands on it or is landing; solid for a thing above
+// its floor.
+Terrain P_TerrainUnder(const MapObject& thing);
+
 // Starts the level's sector specials and looks up the textures that they need.
 void P_SpawnLevelSpecials();
 
