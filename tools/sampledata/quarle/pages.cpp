@@ -66,15 +66,16 @@ Canvas TitlePage() {
 
 Canvas Night(const Climate& climate) {
   return Canvas::Paint(kPageWidth, kPageHeight, [&](int x, int y) {
-    return Mix(climate.zenith * 0.2f, climate.zenith * 0.6f, (x + y) / 520.f);
+    return Mix(climate.zenith * 0.2f, climate.zenith * 0.6f, (y + 0.1f * x) / 232.f);
   });
 }
 
 // A logo on a dark page: an emblem over a line of text.
 Canvas Logo(const Figure& emblem, Color color, std::string_view text) {
   Canvas page = Night(kMoor);
-  page.DrawCentered(DrawFigure(emblem, 90, {color, kWhite}), kPageWidth / 2, 130);
-  page.DrawCentered(DrawText(text, {12, 16, 3, kWhite, color}), kPageWidth / 2, 146);
+  const Canvas mark = DrawFigure(emblem, 64, {color, kWhite}).Trimmed();
+  page.Draw(mark.WithOrigin(mark.width() / 2, mark.height()), kPageWidth / 2, 112);
+  page.DrawCentered(DrawText(text, {12, 16, 3, kWhite, color}), kPageWidth / 2, 124);
   return page;
 }
 
@@ -129,7 +130,7 @@ void AddPanels(Album& album) {
   farewell.DrawCentered(DrawText("Until next time", {12, 16, 3, kYellow, kRed}), 160, 92);
   album.Add("PANEL7", farewell);
   album.Add("KRVLOGO", Logo(kGem, kIce, "Tarnwick"));
-  album.Add("QVXLOGO", Logo(kShard, kGold, "Tarnwick Vell"));
+  album.Add("QVXLOGO", Logo(kSphere, kGold, "Tarnwick Vell"));
 }
 
 // The slideshows: the second show has four slides, and so have the third and fourth; the fifth and
