@@ -13,6 +13,7 @@
 #include "morvant/render/r_morvant.h"
 #include "render/r_sprite_defs.h"
 #include "sampledata/kit/words.h"
+#include "sampledata/picture_reader.h"
 #include "support/engine.h"
 #include "support/files.h"
 #include "support/paths.h"
@@ -39,26 +40,8 @@ class MorvantSetTest : public testing::Test {
   static std::vector<uint8_t> Read(std::string_view name) { return Read(W_GetNumForName(name)); }
 };
 
-struct PictureSize {
-  int width = 0, height = 0, left = 0, top = 0;
-};
-
-// The header, after checking that every column's posts end inside the lump.
-std::optional<PictureSize> ReadPicture(std::span<const uint8_t> data) {
-  const auto at16 = [&](size_t i) { return static_cast<int16_t>(data[i] | data[i + 1] << 8); };
-  if (data.size() < 8) return {};
-  const PictureSize size{at16(0), at16(2), at16(4), at16(6)};
-  if (size.width <= 0 || size.height <= 0 || data.size() < 8 + 4 * size_t(size.width)) return {};
-  for (int x = 0; x < size.width; ++x) {
-    size_t post = data[8 + 4 * x] | data[9 + 4 * x] << 8 | data[10 + 4 * x] << 16;
-    while (post < data.size() && data[post] != 0xFF) {
-      if (post + 1 >= data.size() || data[post] + data[post + 1] > size.height) return {};
-      post += data[post + 1] + 4;
-    }
-    if (post >= data.size()) return {};
-  }
-  return size;
-}
+using test::PictureSize;
+using test::ReadPicture;
 
 TEST_F(MorvantSetTest, RawLumpsHaveTheSizesTheGameReads) {
   constexpr std::pair<std::string_view, int> kRaw[] = {

@@ -1,15 +1,20 @@
 // Quarle's set, as the game's lump directory, level loader, renderer and conversations find it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/wad/w_wad.h"
 #include "quarle/data/sounds.h"
 #include "quarle/data/sprites.h"
 #include "quarle/data/states.h"
 #include "quarle/data/surfaces.h"
+#include "quarle/data/things.h"
 #include "quarle/dialogue/p_dialogue.h"
 #include "quarle/play/p_world.h"
 #include "quarle/render/r_quarle.h"
 #include "render/r_sprite_defs.h"
+#include "sampledata/kit/words.h"
+#include "sampledata/picture_reader.h"
 #include "support/engine.h"
 #include "support/paths.h"
 #include "world/p_level.h"
@@ -32,7 +37,28 @@ class QuarleSetTest : public testing::Test {
     W_ReadLump(lump, data);
     return data;
   }
+
+  static void ExpectOnTheScreen(std::string_view name, int x, int y) {
+    const std::optional<test::PictureSize> size = test::ReadPicture(Read(name));
+    ASSERT_TRUE(size) << name;
+    EXPECT_TRUE(test::LiesOnTheScreen(*size, x, y))
+        << name << " at " << x << "," << y << " covers " << x - size->left << "," << y - size->top
+        << " to " << x - size->left + size->width << "," << y - size->top + size->height;
+  }
 };
+
+// The lumps that the start-up, the menus and the status bar find by a name and a number.
+std::vector<std::string> Names(std::string_view prefix, int first, int last, size_t digits = 1) {
+  std::vector<std::string> names;
+  for (int n = first; n <= last; ++n) names.push_back(sample::Numbered(prefix, n, digits));
+  return names;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += name + " ";
+  return text;
+}
 
 TEST_F(QuarleSetTest, TablesHaveTheSizesTheGameReads) {
   EXPECT_EQ(W_LumpLength(W_GetNumForName("PLAYPAL")), 14 * 768);
@@ -67,6 +93,122 @@ TEST_F(QuarleSetTest, TheNamedWallsAndFlatsAreThere) {
     EXPECT_GE(surfaces.texture_heights[surfaces.texture_for_name(name)], 200_units) << name;
   }
   for (const char* flat : {"F_SKY001", "F_PAVE01"}) EXPECT_GE(W_FindNumForName(flat), 0) << flat;
+}
+
+// The graphical start-up copies these as blocks of bytes, 320 wide for the background.
+TEST_F(QuarleSetTest, StartUpBlocksHaveTheirSizes) {
+  constexpr std::pair<std::string_view, int> kRaw[] = {
+      {"STARTUP0", 320 * 200}, {"STRTPA1", 32 * 64}, {"STRTPB1", 32 * 64}, {"STRTPC1", 32 * 64},
+      {"STRTPD1", 32 * 64},    {"STRTLZ1", 16 * 16}, {"STRTLZ2", 16 * 16}, {"STRTBOT", 48 * 48},
+  };
+  for (const auto& [name, size] : kRaw) {
+    EXPECT_EQ(W_LumpLength(W_GetNumForName(name)), size) << name;
+  }
+}
+
+TEST_F(QuarleSetTest, NumberedRunsAreWholePictures) {
+  const std::vector<std::string> kRuns[] = {
+      Names("STCFN", 33, 95, 3), Names("STBFN", 33, 95, 3), Names("INVFONG", 0, 9),
+      Names("INVFONY", 0, 9),    Names("I_SGL", 1, 5),      Names("STBACK0", 1, 8),
+      Names("stcolor", 1, 8),    Names("M_CURS", 1, 8),     Names("PLMNUM", 0, 9),
+      Names("PANEL", 0, 7),
+  };
+  for (const std::vector<std::string>& run : kRuns) {
+    for (const std::string& name : run) {
+      ASSERT_GE(W_FindNumForName(name), 0) << name;
+      EXPECT_TRUE(test::ReadPicture(Read(name))) << name;
+    }
+  }
+  for (const std::string& name : sample::Words(
+           "brdr_tl brdr_t brdr_tr brdr_l brdr_r brdr_bl brdr_b brdr_br STDISK STCDROM")) {
+    EXPECT_TRUE(test::ReadPicture(Read(name))) << name;
+  }
+}
+
+// Where the start-up's title cycle, the menus, the bar and its pop-ups draw their pictures. The
+// pop-ups' backings are translucent, and that drawing does not clip.
+TEST_F(QuarleSetTest, PicturesLieOnTheScreenWhereTheyAreDrawn) {
+  struct Place {
+    std::string names;
+    int x, y;
+  };
+  const std::string kMainRows = "M_NGAME M_OPTION M_LOADG M_SAVEG M_RDTHIS M_QUITG";
+  const Place kPlaces[] = {
+      {"TITLEPIC KRVLOGO QVXLOGO CREDIT HELP1 HELP2 HELP3 " + Joined(Names("PANEL", 0, 7)), 0, 0},
+      {"SS2F1 SS2F2 SS2F3 SS2F4 SS3F1 SS3F2 SS3F3 SS3F4 SS4F1 SS4F2 SS4F3 SS4F4 SS5F1 SS5F2 "
+       "SS5F3 SS6F1 SS6F2 SS6F3",
+       0, 0},
+      // The menus, at their lowest rows; the cursor 28 to the left of the row and 5 higher.
+      {"M_QUARLE", 84, 2},
+      {kMainRows, 97, 45 + 19 * 5},
+      {"M_OPTION", 108, 15},
+      {"M_ENDGAM M_SCRNSZ M_SVOL", 60, 37 + 19 * 3},
+      {"M_SVOL", 100, 10},
+      {"M_SFXVOL M_MUSVOL M_VOIVOL M_MSENS", 80, 35 + 19 * 6},
+      {"M_NGAME", 96, 14},
+      {"M_SKILL", 54, 38},
+      {"M_JKILL M_ROUGH M_HURT M_ULTRA M_NMARE", 48, 63 + 19 * 4},
+      {"M_SAVEG M_LOADG", 72, 28},
+      {Joined(Names("M_CURS", 1, 8)), 48 - 28, 35 - 5},
+      {Joined(Names("M_CURS", 1, 8)), 80 - 28, 35 + 19 * 6 - 5},
+      // The lowest slider, of 16 steps, and the first and last save slots.
+      {"M_THERML", 80, 168 + 6},
+      {"M_THERMM", 80 + 8 * 16, 168 + 6},
+      {"M_THERMR", 80 + 8 + 8 * 16, 168 + 6},
+      {"M_THERMO", 80 + 8 + 8 * 15, 168 + 2},
+      {"M_LSLEFT", 72, 54 + 7},
+      {"M_LSCNTR", 80 + 184, 54 + 19 * 5 + 7},
+      {"M_LSRGHT", 272, 54 + 19 * 5 + 7},
+      {"M_PAUSE", 126, 4},
+      // The bar, its numbers at their leftmost digits, and the inventory's last box.
+      {"INVBACK", 0, 168},
+      {Joined(Names("STBACK0", 1, 8)), 0, 173},
+      {"INVTOP", 0, 160},
+      {Joined(Names("INVFONG", 0, 9)), 79 - 3 * 7, 162},
+      {Joined(Names("INVFONG", 0, 9)), 311 - 7, 162},
+      {Joined(Names("INVFONY", 0, 9)), 48 + 35 * 5 + 20, 191},
+      {"INVCURS", 42 + 35 * 5, 180},
+      {Joined(Names("I_SGL", 1, 5)), 253, 175},
+      {"I_BLIT I_XQRL I_PQRL I_BRY1 I_ROKT I_GRN1 I_GRN2", 290, 180},
+      {"I_ARM1 I_ARM2", 2, 177},
+      // The pop-ups.
+      {"INVPBAK INVPOP INVPBAK2 INVPOP2", 0, 56},
+      {Joined(Names("stcolor", 1, 4)), 28, 64 + 17 * 3},
+      {Joined(Names("stcolor", 5, 8)), 158, 64 + 17 * 3},
+      {"CBOWA0", 38, 86},
+      {"RIFLA0", 40, 107},
+      {"MMSLA0", 39, 131},
+      {"GRNDA0", 78, 87},
+      {"FLAMA0", 80, 117},
+      {"TRPDA0", 75, 142},
+      {"I_COMM", 280, 130},
+  };
+  for (const Place& place : kPlaces) {
+    for (const std::string& name : sample::Words(place.names)) {
+      ExpectOnTheScreen(name, place.x, place.y);
+    }
+  }
+}
+
+// Whatever a player can pick up and carry shows its icon in the inventory's last box; a key's
+// shows in the keys pop-up, too.
+TEST_F(QuarleSetTest, EveryCarriedThingHasAnIconThatFitsItsBox) {
+  const auto icon = [](const ThingInfo& thing) {
+    return "I_" + std::string(kSpriteNames[Number(states[thing.spawn_state].sprite)]);
+  };
+  std::set<std::string> icons = {"I_COIN", "I_TUFF", "I_AIMT"};
+  for (const ThingInfo& thing : thing_info) {
+    if (thing.flags.Has(Flag::Pickup) && !thing.flags.Has(Flag::Shootable)) {
+      icons.insert(icon(thing));
+    }
+  }
+  for (int key = 0; key < 27; ++key) {
+    const std::string name = icon(thing_info.Plain()[133 + key]);
+    const int slot = key % 10;
+    ExpectOnTheScreen(name, slot < 5 ? 20 : 160, 63 + 17 * (slot % 5));
+    icons.insert(name);
+  }
+  for (const std::string& name : icons) ExpectOnTheScreen(name, 48 + 35 * 5, 182);
 }
 
 TEST_F(QuarleSetTest, TheRendererFindsEveryFrameOfTheStateTable) {

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
   AddLevels(wad);
   AddSurfaces(wad, palette);
   AddSprites(wad, palette);
+  AddInterface(wad, palette);
+  AddPages(wad, palette);
   wad.Save(std::string(argv[1]) + "/quarle1.wad");
 
   WadWriter voices;

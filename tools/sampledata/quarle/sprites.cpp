@@ -1,5 +1,4 @@
-// A picture for every frame that the state table uses, of all 263 sprites, and the icons of the
-// items, which are "I_" and the sprite's name.
+// A picture for every frame that the state table uses, of all 263 sprites.
 #include "quarle/data/sprites.h"
 #include "quarle/data/states.h"
 #include "quarle/data/things.h"
@@ -18,8 +17,10 @@ constexpr Color kWood = Rgb(0x6C4C30);
 constexpr Color kStone = Rgb(0x8C887C);
 constexpr Color kCloth = Rgb(0x806850);
 
+}  // namespace
+
 // clang-format off
-std::vector<SpriteRow> Rows() {
+std::vector<SpriteRow> SpriteRows() {
   return {
       // In the hand.
       {"DAGR",      As(Thruster, kSword),    110, kSilver, kBrown},
@@ -176,8 +177,6 @@ std::vector<SpriteRow> Rows() {
 }
 // clang-format on
 
-}  // namespace
-
 void AddSprites(WadWriter& wad, const Palette& palette) {
   namespace qu = tw::quarle;
   SpriteSet sprites(DescribeStates(qu::states, qu::kSpriteNames));
@@ -196,7 +195,7 @@ void AddSprites(WadWriter& wad, const Palette& palette) {
                       {Action::Attack, weapon.attack_state},
                       {Action::Flash, weapon.flash_state}});
   }
-  sprites.Write(wad, palette, Rows());
+  sprites.Write(wad, palette, SpriteRows());
 }
 
 }  // namespace tw::sample::quarle_set
