@@ -28,7 +28,7 @@ constexpr size_t kTicSize = kRecordSize * kMaxPlayers;
 #ifdef __SANITIZE_ADDRESS__
 constexpr unsigned kBrawlSeconds = 30;
 #else
-constexpr unsigned kBrawlSeconds = 12;
+constexpr unsigned kBrawlSeconds = 20;
 #endif
 
 struct Peer {
