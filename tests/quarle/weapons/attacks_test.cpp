@@ -160,6 +160,7 @@ TEST(QuarleWeaponAttacks, GrenadesLeaveFromAlternateSidesAndBounce) {
   Arm(hero, Weapon::GrenadeLauncher);
   const Fixed foot = hero.body->z;
   std::vector<int64_t> sides;
+  std::vector<int32_t> flashes;
   for (const State frame : {State::GrenadierFire, State{100}}) {
     WeaponLayer(hero).state = static_cast<int32_t>(frame);
     A_FireGrenade(hero, WeaponLayer(hero));
@@ -169,6 +170,7 @@ TEST(QuarleWeaponAttacks, GrenadesLeaveFromAlternateSidesAndBounce) {
     EXPECT_EQ(launch.missile->vz, 8_units);  // A level look adds no climb.
     EXPECT_TRUE(launch.missile->flags.Has(Flag::Bounces));
     sides.push_back(SideOf(*hero.body, *launch.missile));
+    flashes.push_back(hero.overlays[kFlashOverlay].state);
   }
   EXPECT_LT(sides[0], 0);  // The first barrel is on the right.
   EXPECT_GT(sides[1], 0);
@@ -176,8 +178,9 @@ TEST(QuarleWeaponAttacks, GrenadesLeaveFromAlternateSidesAndBounce) {
   EXPECT_EQ(hero.ammo[Ammo::Grenades], 48);
   EXPECT_EQ(calls.launches[0].type, Thing::Grenade);
   // Each barrel has its flash, parallel to the attack rows.
-  EXPECT_TRUE(hero.overlays[kFlashOverlay].Is(State::GrenadierSecondFlash) ||
-              hero.overlays[kFlashOverlay].Is(State::LightOff));
+  EXPECT_EQ(flashes, (std::vector<int32_t>{static_cast<int32_t>(State::GrenadierFlash),
+                                           static_cast<int32_t>(State::GrenadierSecondFlash)}));
+  EXPECT_EQ(hero.extra_light, 2);
 }
 
 TEST(QuarleWeaponAttacks, TheGrenadeClimbsWithTheLook) {

@@ -82,7 +82,7 @@ void A_ShootPoisonArrow(Player& player, PlayerSprite&) { ShootBolt(player, Thing
 void A_FireRifle(Player& player, PlayerSprite&) {
   MapObject& body = Body(player);
   S_PlaySound(&body, Sound::Rifle);
-  if (AmmoLeft(player) <= 0) return;
+  if (!HoldsAmmo(player, 1)) return;
   P_ChangeMobjState(body, State::PlayerFlash);
   SpendAmmo(player, 1);
   const SweptAim aim = P_AimForTarget(body);
@@ -137,7 +137,7 @@ void A_FireFlame(Player& player, PlayerSprite&) {
 }
 
 void A_FireSearer(Player& player, PlayerSprite&) {
-  if (AmmoLeft(player) < kSearerCells) return;
+  if (!HoldsAmmo(player, kSearerCells)) return;
   MapObject& body = Body(player);
   SpendAmmo(player, kSearerCells);
   const SweptAim aim = P_AimForTarget(body);

@@ -21,9 +21,9 @@ inline void SpendAmmo(Player& player, int32_t amount) {
   if (decltype(player.ammo)::Contains(ammo)) player.ammo[ammo] -= amount;
 }
 
-inline int32_t AmmoLeft(const Player& player) {
+inline bool HoldsAmmo(const Player& player, int32_t amount) {
   const Ammo ammo = ReadyWeaponInfo(player).ammo;
-  return decltype(player.ammo)::Contains(ammo) ? player.ammo[ammo] : 0;
+  return !decltype(player.ammo)::Contains(ammo) || player.ammo[ammo] >= amount;
 }
 
 // A random turn of the shot: the difference of two draws, shifted up. The shift may make the
