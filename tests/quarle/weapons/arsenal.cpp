@@ -102,6 +102,7 @@ MapObject& P_CreateMobj(Fixed x, Fixed y, Fixed z, Thing type) {
   thing.radius = thing.info().radius;
   thing.health = 1000;
   P_LinkThing(thing);
+  calls.last_spawned = &thing;
   return thing;
 }
 

@@ -37,6 +37,7 @@ struct WeaponCalls {
   std::vector<Hit> hits;
   std::vector<Launch> launches;
   std::vector<Thing> spawned;
+  MapObject* last_spawned = nullptr;
   std::vector<Sound> sounds;
   std::vector<const MapObject*> alerted;  // The emitters.
   std::vector<const MapObject*> punched;

@@ -292,14 +292,26 @@ TEST(QuarleWeaponAttacks, TheRelicSpotFindsTheFloorUnderItsTarget) {
   MapObject& target = Spawn(Thing::Acolyte, 600, 512, 40);
   A_DischargeRelic(hero, WeaponLayer(hero));
   ASSERT_EQ(calls.spawned.back(), Thing::SpectralSpot);
-  // The stand-in creates it where asked; the object code stands kOnFloor on the floor.
+  const MapObject& spot = *calls.last_spawned;
+  EXPECT_EQ(spot.x, target.x);
+  EXPECT_EQ(spot.y, target.y);
+  EXPECT_EQ(spot.z, kOnFloor);
+  EXPECT_EQ(spot.tracer.get(), &target);
+  EXPECT_EQ(spot.target.get(), hero.body.get());
+  EXPECT_EQ(spot.health, -1);
   EXPECT_EQ(hero.body->target.get(), &target);
 
+  // Alone, it glides off from the bearer along the facing.
   Player& alone = Start();
   Arm(alone, Weapon::Relic);
   alone.body->angle = kAngle90;
   A_DischargeRelic(alone, WeaponLayer(alone));
   ASSERT_EQ(calls.spawned.back(), Thing::SpectralSpot);
+  const MapObject& glider = *calls.last_spawned;
+  EXPECT_EQ(glider.x, alone.body->x);
+  EXPECT_EQ(glider.y, alone.body->y);
+  EXPECT_EQ(glider.vy, M_FixedMultiply(28_units, FineSine(kFineAngles / 4)));
+  EXPECT_EQ(glider.tracer.get(), nullptr);
 }
 
 TEST(QuarleWeaponAttacks, TheFifthPieceClimbsByTheWrappedSineOfALoweredLook) {
