@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "arsenal.h"
 #include "quarle/play/p_actions.h"
@@ -228,6 +229,20 @@ TEST(QuarleWeaponAttacks, TheTorpedoHurtsItsFirerAndPushesItBack) {
   EXPECT_EQ(calls.hits[0], (Hit{body, body, nullptr, 20, kNoArmour}));
   EXPECT_EQ(hero.ammo[Ammo::Cells], 5);
   EXPECT_EQ(calls.pushes, (std::vector<Push>{{kAngle270, 0x7D000}}));
+}
+
+TEST(QuarleWeaponAttacks, TheChargingTorpedoGunShakes) {
+  Player& hero = Start();
+  std::array<int32_t, 4> r{};
+  for (int32_t& draw : r) draw = P_GameRandom();
+  M_ResetRandom();
+  PlayerSprite& layer = WeaponLayer(hero);
+  layer.x = 1_units;
+  layer.y = 32_units;
+  A_TorpedoShake(hero, layer);
+  EXPECT_EQ(calls.sounds, std::vector<Sound>{Sound::TorpedoCharge});
+  EXPECT_EQ(layer.x, 1_units + (r[0] - r[1]) * 1024);
+  EXPECT_EQ(layer.y, 32_units + (r[2] - r[3]) * 1024);
 }
 
 TEST(QuarleWeaponAttacks, TheTorpedoBurstsIntoARingOfWaves) {
