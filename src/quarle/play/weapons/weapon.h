@@ -41,10 +41,6 @@ inline int AccuracyShift(const Player& player, int widest) { return widest - pla
 // spread by the player's accuracy.
 void P_GunShot(MapObject& shooter, bool accurate, Fixed slope);
 
-// Defined with the object code.
-MapObject& P_LaunchPlayerMissile(MapObject& source, Thing type);
-MapObject& P_LaunchAimedMissile(MapObject& source, Thing type);
-
 // Defined with the monster code: a stabbed monster and its fellows nearby wake.
 void P_AlertByPunch(MapObject& puncher, MapObject& punchee);
 
