@@ -18,7 +18,8 @@ struct MapObject final : Actor {
   Thing type = Thing::MapSpot;
   State state = State::Null;
   int32_t damage = 0;
-  int32_t floor_flat = 0;  // Of the floor that it last moved onto; 0 stands for its sector's.
+  int32_t floor_flat = 0;   // Of the floor that it last moved onto; 0 stands for its sector's.
+  int32_t valid_count = 0;  // Kept for saved games; searches mark things otherwise.
 
   Ref<MapObject> target;  // What a monster attacks; who fired a missile.
   Player* player = nullptr;
