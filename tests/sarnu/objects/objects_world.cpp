@@ -111,7 +111,9 @@ constexpr const char* kFlats[] = {"FLOOR", kSky, kWater, kLava, kSludge, kIce};
 }  // namespace
 
 bool Called(const std::string& call) { return std::ranges::count(calls, call) > 0; }
-int CountCalls(const std::string& call) { return static_cast<int>(std::ranges::count(calls, call)); }
+int CountCalls(const std::string& call) {
+  return static_cast<int>(std::ranges::count(calls, call));
+}
 
 MapBuilder Room(const sample::SectorSpec& spec) {
   MapBuilder map;
@@ -134,7 +136,7 @@ void StartLevel(const MapBuilder& map, const Game& settings) {
     return found == std::end(kFlats) ? 0 : static_cast<int32_t>(found - std::begin(kFlats));
   };
   surfaces.sky_flat = 1;
-  flat_terrain = {Terrain::Solid, Terrain::Solid, Terrain::Water,
+  flat_terrain = {Terrain::Solid, Terrain::Solid,  Terrain::Water,
                   Terrain::Lava,  Terrain::Sludge, Terrain::Ice};
   world_rules = {.map_format = MapFormat::Scripted, .sight = SightMethod::BlockMap};
   world_rules.attempt_move = [](Actor& actor, Fixed x, Fixed y) {
@@ -158,9 +160,10 @@ void StartLevel(const MapBuilder& map, const Game& settings) {
 std::string ActionName(Action action) {
 #define SARNU_ACTION_NAME(name) \
   if (action == Action::name) return #name;
-  SARNU_WEAPON_ACTIONS(SARNU_ACTION_NAME) SARNU_OBJECT_ACTIONS(SARNU_ACTION_NAME)
+  SARNU_WEAPON_ACTIONS(SARNU_ACTION_NAME)
+  SARNU_OBJECT_ACTIONS(SARNU_ACTION_NAME)
 #undef SARNU_ACTION_NAME
-  return {};
+      return {};
 }
 
 std::vector<MapObject*> All(Thing type) {

@@ -51,8 +51,8 @@ MapBuilder Room(const sample::SectorSpec& spec = {.ceiling = 256});
 
 // Loads the map at the given settings, with one player in the game and the play stream at its
 // start.
-void StartLevel(const MapBuilder& map = Room(), const Game& settings = {.skill = Skill::Medium,
-                                                                        .player_in_game = {true}});
+void StartLevel(const MapBuilder& map = Room(),
+                const Game& settings = {.skill = Skill::Medium, .player_in_game = {true}});
 
 std::vector<MapObject*> All(Thing type);
 
