@@ -163,7 +163,7 @@ std::string ActionName(Action action) {
   SARNU_WEAPON_ACTIONS(SARNU_ACTION_NAME)
   SARNU_OBJECT_ACTIONS(SARNU_ACTION_NAME)
 #undef SARNU_ACTION_NAME
-      return {};
+  return {};
 }
 
 std::vector<MapObject*> All(Thing type) {
