@@ -77,6 +77,7 @@ TEST(SarnuObjects, AWaderSinksIntoALiquidFloorOnlyWhenItStandsOnIt) {
 
 TEST(SarnuObjects, ADeletedObjectStaysReadableWhileNamedAndGoesOnlyOnce) {
   StartLevel();
+  const size_t retired = P_CountRetiredThinkers();
   MapObject& self = P_CreateMobj(64_units, 0, kOnFloor, Thing::IceGuy);
   P_InsertMobjIntoTIDList(self, 7);
   Ref<MapObject> kept = &self;
@@ -92,9 +93,9 @@ TEST(SarnuObjects, ADeletedObjectStaysReadableWhileNamedAndGoesOnlyOnce) {
   EXPECT_TRUE(kept->removed());
   EXPECT_EQ(kept->type, Thing::IceGuy);
   EXPECT_EQ(kept->x, 64_units);
-  EXPECT_EQ(P_CountRetiredThinkers(), 1u);
+  EXPECT_EQ(P_CountRetiredThinkers(), retired + 1);
   kept = nullptr;
-  EXPECT_EQ(P_CountRetiredThinkers(), 0u);
+  EXPECT_EQ(P_CountRetiredThinkers(), retired);
 }
 
 TEST(SarnuObjects, AStateChangeRunsItsActionAndTheNullStateDeletes) {

@@ -10,6 +10,7 @@
 #include "sarnu/play/p_corpses.h"
 #include "sarnu/play/p_damage.h"
 #include "sarnu/play/p_enemy.h"
+#include "sarnu/play/p_missile.h"
 #include "sarnu/play/p_move.h"
 #include "sarnu/play/p_spawn.h"
 #include "sarnu/play/p_terrain.h"
@@ -153,6 +154,8 @@ void StartLevel(const MapBuilder& map, const Game& settings) {
   random_class = false;
   blocking_mobj = nullptr;
   aim_target = nullptr;
+  last_player_missile = nullptr;
+  last_puff = nullptr;
   P_CreateTIDList();
   M_ResetRandom();
 }
