@@ -2,6 +2,7 @@
 #include "objects_world.h"
 #include "sarnu/data/states.h"
 #include "sarnu/play/p_motion.h"
+#include "sarnu/play/p_terrain.h"
 #include "sarnu/play/p_tid.h"
 #include "world/m_random.h"
 #include "world/p_rules.h"
@@ -70,6 +71,17 @@ TEST(SarnuObjects, AWaderSinksIntoALiquidFloorOnlyWhenItStandsOnIt) {
     StartLevel(Room({.ceiling = 256, .floor_flat = test.flat}));
     EXPECT_EQ(P_CreateMobj(0, 0, test.z, Thing::FighterPlayer).floor_clip, test.clip);
   }
+  // Moved out of the water, it stands tall again.
+  StartLevel(Room({.ceiling = 256, .floor_flat = kWater}));
+  MapObject& wader = P_CreateMobj(0, 0, kOnFloor, Thing::FighterPlayer);
+  ASSERT_EQ(wader.floor_clip, 10_units);
+  wader.z = 1_units;
+  P_UpdateFloorClip(wader);
+  EXPECT_EQ(wader.floor_clip, 0);
+  wader.z = 0;
+  P_UpdateFloorClip(wader);
+  EXPECT_EQ(wader.floor_clip, 10_units);
+
   // A type that does not wade never sinks.
   StartLevel(Room({.ceiling = 256, .floor_flat = kWater}));
   EXPECT_EQ(P_CreateMobj(0, 0, kOnFloor, Thing::Fireball).floor_clip, 0);

@@ -6,6 +6,7 @@
 #include "sarnu/play/p_move.h"
 #include "sarnu/play/p_terrain.h"
 #include "world/m_random.h"
+#include "world/p_geometry.h"
 #include "world/p_probe.h"
 #include "world/p_rules.h"
 #include "world/p_surfaces.h"
@@ -396,6 +397,34 @@ TEST(SarnuMotion, BouncingMissilesLoseSpeedOnTheFloorAndGlassSoonStops) {
   sinking.vz = -10_units;
   P_MoveMobj(sinking);
   EXPECT_TRUE(sinking.removed());
+}
+
+TEST(SarnuMotion, ABouncingMissileGoesStraightBackWhenItFindsNoWall) {
+  StartLevel();
+  MapObject& ball = P_CreateMobj(0, 0, 32_units, Thing::Fireball);
+  ball.flags2.Set(Flag2::BouncesOnFloor);
+  ball.vx = 6_units;
+  ball.vy = 2_units;
+  mover.refuses = [](MapObject&, Fixed, Fixed) { return true; };
+  P_MoveMobj(ball);
+  EXPECT_EQ(ball.vx, -6_units);
+  EXPECT_EQ(ball.vy, -2_units);
+  EXPECT_TRUE(ball.flags.Has(Flag::Missile));
+
+  // Off another object it goes at a slant, with a quarter of its speed lost; off a monster it
+  // bursts.
+  MapObject& pillar = P_CreateMobj(-40_units, 0, kOnFloor, Thing::MapSpot);
+  mover.blocker = &pillar;
+  M_ResetRandom();
+  P_MoveMobj(ball);
+  const Angle slant = Degrees(kStandardRandomTable[1] % 16 - 8);
+  EXPECT_EQ(ball.angle, R_AngleFromPoint(pillar, ball) + slant);
+  EXPECT_EQ(ball.vx,
+            Polar(ball.angle, M_FixedMultiply(P_QuickDistance(6_units, 2_units), 0xC000)).x);
+  MapObject& guy = P_CreateMobj(-40_units, 0, kOnFloor, Thing::IceGuy);
+  mover.blocker = &guy;
+  P_MoveMobj(ball);
+  EXPECT_EQ(ball.state, thing_info[Thing::Fireball].death_state);
 }
 
 TEST(SarnuMotion, ASlidingThingTriesEachAxisWhenAnObjectBlocksIt) {

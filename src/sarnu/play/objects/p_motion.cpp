@@ -16,6 +16,7 @@
 #include "world/p_flight.h"
 #include "world/p_geometry.h"
 #include "world/p_motion.h"
+#include "world/p_object_states.h"
 #include "world/p_slide.h"
 #include "world/p_surfaces.h"
 #include "world/p_view.h"
@@ -372,12 +373,8 @@ void MoveUpOrDown(MapObject& self) {
 void CountDownTics(MapObject& self) {
   if (self.tics == kForever) return;
   --self.tics;
-  for (int steps = 0; self.tics == 0; ++steps) {
-    if (steps == kMaxStateChain) {
-      I_Error("P_MobjTick: endless chain of states at %i", Number(self.state));
-    }
-    if (!P_ChangeMobjState(self, states[self.state].next) || self.removed()) return;
-  }
+  P_PassZeroTicStates(
+      self, [](State state) { return states[state].next; }, P_ChangeMobjState);
 }
 
 // False when it burst.
