@@ -216,11 +216,19 @@ TEST(SarnuMissiles, AHomingMissileForgetsATargetThatIsNoLongerShootable) {
   P_HomeOnTarget(missile, Degrees(2), Degrees(10));
   EXPECT_EQ(missile.angle, R_AngleFromPoint(missile, target));
 
-  target.flags.Clear(Flag::Shootable);
   const Fixed vx = missile.vx;
-  EXPECT_FALSE(P_HomeOnTarget(missile, Degrees(2), Degrees(10)));
-  EXPECT_EQ(missile.link1, nullptr);
-  EXPECT_EQ(missile.vx, vx);
+  for (const bool dies : {true, false}) {
+    MapObject& other = P_CreateMobj(0, -500_units, 0, Thing::IceGuy);
+    missile.link1 = &other;
+    if (dies) {
+      other.flags.Clear(Flag::Shootable);
+    } else {
+      P_DeleteMobj(other);
+    }
+    EXPECT_FALSE(P_HomeOnTarget(missile, Degrees(2), Degrees(10)));
+    EXPECT_EQ(missile.link1, nullptr);
+    EXPECT_EQ(missile.vx, vx);
+  }
 }
 
 TEST(SarnuMissiles, PuffsSoundByWhatWasAimedAtAndSomeRise) {

@@ -219,7 +219,8 @@ void P_SteerToward(MapObject& self, const Position& goal, Angle threshold, Angle
 bool P_HomeOnTarget(MapObject& missile, Angle threshold, Angle max_turn) {
   MapObject* target = missile.link1;
   if (!target) return false;
-  if (!target->flags.Has(Flag::Shootable)) {
+  // One that was taken out of the level is as lost as one that died.
+  if (!target->flags.Has(Flag::Shootable) || target->removed()) {
     missile.link1 = nullptr;
     return false;
   }
