@@ -141,16 +141,27 @@ TEST(SarnuSpawningDeathTest, AnUnknownEditorNumberIsFatal) {
 
 TEST(SarnuSpawning, SpotsAreRecordedAndSoundSpotsNameTheirSectorsSequence) {
   MapBuilder map = Room();
+  // Seventeen deathmatch starts, of which sixteen are kept.
   for (int i = 0; i < 17; ++i) map.AddThing({.x = i * 8, .type = 11});
   map.AddThing({.x = 100, .y = 100, .type = 1403});
   map.AddThing({.x = 200, .type = 3001});
-  StartLevel(map, {.skill = Skill::Medium});
+  map.AddThing({.x = -64, .type = 1});
+  map.AddThing({.x = 64, .type = kIceGuyNumber, .tid = 33});
+  StartLevel(map, {.skill = Skill::Medium, .player_in_game = {true}});
   P_LoadThings();
   EXPECT_EQ(deathmatch_starts.size(), 16u);
   EXPECT_EQ(deathmatch_starts[15].x, 15 * 8);
   EXPECT_EQ(level.sectors[0].sound_sequence, 3);
-  EXPECT_EQ(P_NextThinker(nullptr), nullptr);
   EXPECT_TRUE(Called("corpse queue"));
+  // Only the player and the monster became objects, and the monster can be found by its ID.
+  ASSERT_TRUE(players[0].body);
+  EXPECT_EQ(players[0].body->x, -64_units);
+  const MapObject* guy = P_FirstMobjWithTID(33);
+  ASSERT_TRUE(guy);
+  EXPECT_EQ(guy->x, 64_units);
+  size_t objects = 0;
+  for (const MapObject& thing : Thinkers<MapObject>()) objects += thing.removed() ? 0 : 1;
+  EXPECT_EQ(objects, 2u);
 }
 
 MapThing Start(int16_t type, uint8_t group, int16_t x = 0) {
