@@ -116,7 +116,9 @@ void SpawnPlacedThing(const MapThing& thing) {
 }  // namespace
 
 const MapThing& P_PlayerStart(int32_t group, int player) {
-  if (group < 0 || group >= kPlayerStartGroups || player_starts[group][player].type == 0) {
+  const bool named =
+      group >= 0 && group < kPlayerStartGroups && player >= 0 && player < kMaxPlayerSlots;
+  if (!named || player_starts[group][player].type == 0) {
     I_Error("P_PlayerStart: map %d has no start %d for player %d", game.map, group, player + 1);
   }
   return player_starts[group][player];
@@ -165,7 +167,7 @@ ActorFlags P_PlayerTranslation(const Player& player) {
   const int start = player.number() + 1;
   int translation = start - 1;
   if (player.player_class == PlayerClass::Fighter && (start == 1 || start == 3)) {
-    // The fighter's own colours are those that the second player wears, and the reverse.
+    // A fighter at the first start wears the colours of the third, and one at the third its own.
     translation = start == 1 ? 2 : 0;
   }
   return ActorFlags::FromBits(static_cast<uint32_t>(translation) << kTranslationShift);
