@@ -12,6 +12,9 @@ struct MapObject final : Actor {
   const ThingInfo& info() const { return thing_info[type]; }
   bool is_monster() const { return flags.Has(Flag::CountsAsKill); }
 
+  // Defined with the level, so that the record's virtual table is made once, whichever part
+  // defines its thinker.
+  ~MapObject() override;
   void Think() override;
   void VisitReferences(FunctionRef<void(ThinkerRef&)> visit) override;
 
