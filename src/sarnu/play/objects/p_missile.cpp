@@ -33,14 +33,14 @@ Fixed LessFootClip(const MapObject& source, Fixed z) {
 }
 
 Fixed AimedHeight(const MapObject& source, Thing type) {
-  switch (Number(type)) {
-    case 249:
-    case 310:
-    case 362:
+  switch (type) {
+    case Thing::RodMissile:
+    case Thing::FireWave:
+    case Thing::IceShot:
       return source.z + 40_units;
-    case 285:
+    case Thing::CentaurBolt:
       return source.z + 45_units;
-    case 311:
+    case Thing::FloorFireMissile:
       return kOnFloor;
     default:
       return source.z + kLaunchHeight;
@@ -48,13 +48,13 @@ Fixed AimedHeight(const MapObject& source, Thing type) {
 }
 
 Fixed AngledHeight(const MapObject& source, Thing type) {
-  switch (Number(type)) {
-    case 259:
-    case 310:
+  switch (type) {
+    case Thing::EmberBall:
+    case Thing::FireWave:
       return source.z + 40_units;
-    case 311:
+    case Thing::FloorFireMissile:
       return kOnFloor;
-    case 364:
+    case Thing::IceSplinter:
       return source.z + 3_units;
     default:
       return source.z + kLaunchHeight;

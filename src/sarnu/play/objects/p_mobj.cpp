@@ -46,22 +46,10 @@ void MapObject::VisitReferences(FunctionRef<void(ThinkerRef&)> visit) {
 }
 
 bool UsesLink1(Thing type) {
-  switch (Number(type)) {
-    case 18:
-    case 19:
-    case 20:
-    case 246:
-    case 247:
-    case 255:
-    case 259:
-    case 309:
-    case 326:
-    case 327:
-    case 375:
-      return true;
-    default:
-      return IsBetween(type, Thing::UlmarSpirit1, Thing::UlmarSpirit6);
-  }
+  using enum Thing;
+  constexpr Thing kLinked[] = {Summoner,  RaisedSpike, SunkSpike,  Spirit, SpiritTail, CeilingArc,
+                               EmberBall, Brumhorn,    BishopShot, Dragon, HeadMissile};
+  return std::ranges::count(kLinked, type) > 0 || IsBetween(type, UlmarSpirit1, UlmarSpirit6);
 }
 
 bool UsesLink2(Thing type) {

@@ -35,6 +35,11 @@ constexpr Angle kCentaurShieldArc = 0x2dffffff;  // About 65 degrees either side
 constexpr Fixed kThreeQuarters = 0xC000;
 constexpr int kFastMissileSteps = 8;
 
+// Bouncing things make the sound of their type, if it has one.
+void PlaySeeSound(MapObject& self) {
+  if (self.info().see_sound != Sound::None) S_PlaySound(self, self.info().see_sound);
+}
+
 // A bouncing missile that hits the floor: it loses speed, or sinks in a liquid.
 void BounceOffFloor(MapObject& missile) {
   const Thing type = missile.type;
@@ -56,7 +61,7 @@ void BounceOffFloor(MapObject& missile) {
   }
   missile.vx = missile.vx * 2 / 3;
   missile.vy = missile.vy * 2 / 3;
-  if (missile.info().see_sound != Sound::None) S_PlaySound(missile, missile.info().see_sound);
+  PlaySeeSound(missile);
 }
 
 // Mirrors the momentum off the wall in front, or sends it straight back when there is none.
@@ -84,8 +89,7 @@ Angle QuarterTurnSpread() { return P_GameRandom() < 128 ? kReflectSpread : -kRef
 // True when the blocker sent the missile back; false when it is to be treated as any blocker.
 bool Reflect(MapObject& missile, MapObject& blocker) {
   Angle angle = R_AngleFromPoint(blocker, missile);
-  const int32_t type = Number(blocker.type);
-  if (type == Number(Thing::Centaur) || type == Number(Thing::CentaurLeader)) {
+  if (blocker.type == Thing::Centaur || blocker.type == Thing::CentaurLeader) {
     const Angle off = angle - blocker.angle;
     const Angle off_facing = static_cast<int32_t>(off) < 0 ? 0u - off : off;
     if (off_facing > kCentaurShieldArc || missile.type == Thing::Spirit) return false;
@@ -119,9 +123,7 @@ void BounceOffBlocker(MapObject& missile) {
   MapObject* blocker = blocking_mobj;
   if (!blocker) {
     BounceOffWall(missile);
-    if (!IsBetween(missile.type, Thing::HeadBall, Thing::HeadMissile)) {
-      S_PlaySound(missile, missile.info().see_sound);
-    }
+    if (!IsBetween(missile.type, Thing::HeadBall, Thing::HeadMissile)) PlaySeeSound(missile);
     return;
   }
   const bool bursts = blocker->player || blocker->is_monster();
@@ -133,7 +135,7 @@ void BounceOffBlocker(MapObject& missile) {
   const Fixed speed = M_FixedMultiply(P_QuickDistance(missile.vx, missile.vy), kThreeQuarters);
   missile.angle = angle;
   P_SetVelocity(missile, angle, speed);
-  S_PlaySound(missile, missile.info().see_sound);
+  PlaySeeSound(missile);
 }
 
 // After a step that failed. True when the rest of the move is still to be tried.
@@ -307,7 +309,7 @@ void Fall(MapObject& self) {
 void ReachesCeiling(MapObject& self) {
   if (!P_BumpCeiling(self, false)) return;
   if (self.flags2.Has(Flag2::BouncesOnFloor)) {
-    if (self.info().see_sound != Sound::None) S_PlaySound(self, self.info().see_sound);
+    PlaySeeSound(self);
     return;
   }
   if (self.flags.Has(Flag::Charging)) self.vz = -self.vz;
