@@ -234,8 +234,9 @@ TEST(SarnuMissiles, AHomingMissileForgetsATargetThatIsNoLongerShootable) {
 TEST(SarnuMissiles, PuffsSoundByWhatWasAimedAtAndSomeRise) {
   StartLevel();
   M_ResetRandom();
-  puff_type = Thing::PunchPuff;
-  MapObject& puff = P_CreatePuff({10_units, 20_units, 30_units});
+  P_CreatePuff({10_units, 20_units, 30_units}, Thing::PunchPuff);
+  ASSERT_EQ(All(Thing::PunchPuff).size(), 1u);
+  MapObject& puff = *All(Thing::PunchPuff)[0];
   EXPECT_EQ(puff.z, 30_units + (Spread(1) << 10));
   EXPECT_EQ(puff.vz, 1_units);
   EXPECT_EQ(last_puff, &puff);
@@ -244,9 +245,9 @@ TEST(SarnuMissiles, PuffsSoundByWhatWasAimedAtAndSomeRise) {
 
   MapObject& victim = P_CreateMobj(0, 0, 0, Thing::IceGuy);
   aim_target = &victim;
-  puff_type = Thing::HammerPuff;
   calls.clear();
-  EXPECT_EQ(P_CreatePuff({}).vz, 52428);
+  P_CreatePuff({}, Thing::HammerPuff);
+  EXPECT_EQ(last_puff->vz, 52428);
   EXPECT_EQ(calls,
             std::vector<std::string>{SoundOn(Sound::FighterHammerHitThing, Thing::HammerPuff)});
   aim_target = nullptr;

@@ -399,7 +399,7 @@ TEST(SarnuMotion, BouncingMissilesLoseSpeedOnTheFloorAndGlassSoonStops) {
   EXPECT_TRUE(sinking.removed());
 }
 
-TEST(SarnuMotion, ABouncingMissileGoesStraightBackWhenItFindsNoWall) {
+TEST(SarnuMotion, ABouncingMissileBouncesOffWallsAndThingsAndBurstsOnMonsters) {
   StartLevel();
   MapObject& ball = P_CreateMobj(0, 0, 32_units, Thing::Fireball);
   ball.flags2.Set(Flag2::BouncesOnFloor);
@@ -407,9 +407,9 @@ TEST(SarnuMotion, ABouncingMissileGoesStraightBackWhenItFindsNoWall) {
   ball.vy = 2_units;
   mover.refuses = [](MapObject&, Fixed, Fixed) { return true; };
   P_MoveMobj(ball);
-  EXPECT_EQ(ball.vx, -6_units);
-  EXPECT_EQ(ball.vy, -2_units);
+  EXPECT_TRUE(Called("wall bounce of 2"));
   EXPECT_TRUE(ball.flags.Has(Flag::Missile));
+  EXPECT_EQ(mover.tries.size(), 1u);
 
   // Off another object it goes at a slant, with a quarter of its speed lost; off a monster it
   // bursts.
@@ -419,6 +419,7 @@ TEST(SarnuMotion, ABouncingMissileGoesStraightBackWhenItFindsNoWall) {
   P_MoveMobj(ball);
   const Angle slant = Degrees(kStandardRandomTable[1] % 16 - 8);
   EXPECT_EQ(ball.angle, R_AngleFromPoint(pillar, ball) + slant);
+  EXPECT_EQ(CountCalls("wall bounce of 2"), 1);
   EXPECT_EQ(ball.vx,
             Polar(ball.angle, M_FixedMultiply(P_QuickDistance(6_units, 2_units), 0xC000)).x);
   MapObject& guy = P_CreateMobj(-40_units, 0, kOnFloor, Thing::IceGuy);

@@ -10,6 +10,7 @@
 #include "sarnu/play/p_corpses.h"
 #include "sarnu/play/p_damage.h"
 #include "sarnu/play/p_enemy.h"
+#include "sarnu/play/p_map.h"
 #include "sarnu/play/p_missile.h"
 #include "sarnu/play/p_move.h"
 #include "sarnu/play/p_spawn.h"
@@ -58,6 +59,9 @@ bool P_AttemptMove(MapObject& self, Fixed x, Fixed y) {
 }
 bool P_TestPosition(MapObject& self, Fixed x, Fixed y) { return P_AttemptMove(self, x, y); }
 MapObject* P_FindThingUnder(MapObject&) { return mover.under; }
+void P_WallBounce(MapObject& missile) {
+  calls.push_back(M_Format("wall bounce of %d", Number(missile.type)));
+}
 void P_CrushContact(MapObject&) {}
 
 Fixed P_AimSlope(const MapObject&, Angle angle, Fixed) {

@@ -8,6 +8,7 @@
 #include "sarnu/data/states.h"
 #include "sarnu/play/p_damage.h"
 #include "sarnu/play/p_enemy.h"
+#include "sarnu/play/p_map.h"
 #include "sarnu/play/p_missile.h"
 #include "sarnu/play/p_move.h"
 #include "sarnu/play/p_player.h"
@@ -17,7 +18,6 @@
 #include "world/p_geometry.h"
 #include "world/p_motion.h"
 #include "world/p_object_states.h"
-#include "world/p_slide.h"
 #include "world/p_surfaces.h"
 #include "world/p_view.h"
 
@@ -64,21 +64,6 @@ void BounceOffFloor(MapObject& missile) {
   PlaySeeSound(missile);
 }
 
-// Mirrors the momentum off the wall in front, or sends it straight back when there is none.
-void BounceOffWall(MapObject& missile) {
-  const Line* wall = P_FindBounceLine(missile);
-  if (!wall) {
-    missile.vx = -missile.vx;
-    missile.vy = -missile.vy;
-    return;
-  }
-  const Angle wall_angle = R_AngleFromPoint(0, 0, wall->dx, wall->dy);
-  const Angle move_angle = R_AngleFromPoint(0, 0, missile.vx, missile.vy);
-  Fixed speed = M_FixedMultiply(P_QuickDistance(missile.vx, missile.vy), kThreeQuarters);
-  if (speed < 1_units) speed = 2_units;
-  P_SetVelocity(missile, 2 * wall_angle - move_angle, speed);
-}
-
 Angle SmallSpread() {
   const int32_t degrees = P_GameRandom() % 16 - 8;
   return Degrees(degrees);
@@ -122,7 +107,7 @@ void LostInSky(MapObject& missile) {
 void BounceOffBlocker(MapObject& missile) {
   MapObject* blocker = blocking_mobj;
   if (!blocker) {
-    BounceOffWall(missile);
+    P_WallBounce(missile);
     if (!IsBetween(missile.type, Thing::HeadBall, Thing::HeadMissile)) PlaySeeSound(missile);
     return;
   }

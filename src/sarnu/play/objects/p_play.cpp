@@ -1,6 +1,5 @@
 #include "sarnu/play/p_play.h"
 
-#include "sarnu/level/p_world.h"
 #include "sarnu/play/p_attack.h"
 #include "sarnu/play/p_corpses.h"
 #include "sarnu/play/p_missile.h"
@@ -10,21 +9,6 @@
 #include "world/p_slide.h"
 
 namespace tw::sarnu {
-
-void P_InitWorldRules() {
-  world_rules = kSarnuWorldRules;
-  world_rules.slide_step_height = kMaxStepHeight;
-  world_rules.position_check = [](Actor& actor, Fixed x, Fixed y) {
-    return P_TestPosition(AsMapObject(actor), x, y);
-  };
-  world_rules.attempt_move = [](Actor& actor, Fixed x, Fixed y) {
-    return P_AttemptMove(AsMapObject(actor), x, y);
-  };
-  world_rules.crush_check = [](Actor& actor) {
-    P_CrushContact(AsMapObject(actor));
-    return true;
-  };
-}
 
 void P_ForgetActors() {
   for (Player& player : players) {
