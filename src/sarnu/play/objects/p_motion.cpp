@@ -419,17 +419,7 @@ void P_EndCharge(MapObject& self) {
 }
 
 Fixed P_NextHeight(const MapObject& self) {
-  Fixed z = self.z + self.vz;
-  if (self.flags.Has(Flag::Floats) && self.target &&
-      !self.flags.Has({Flag::Charging, Flag::FloatingToHeight})) {
-    const MapObject& target = *self.target;
-    const Fixed distance = P_QuickDistance(self, target);
-    const Fixed rise = target.z + (self.height >> 1) - z;
-    if (rise < 0 && distance < -(rise * 3)) z -= kFloatSpeed;
-    if (rise > 0 && distance < rise * 3) z += kFloatSpeed;
-  }
-  if (self.player && self.flags2.Has(Flag2::Flies) && z > self.floor_z) z += P_HoverWobble();
-  return z;
+  return tw::P_NextHeight(self, self.target, self.player != nullptr);
 }
 
 void P_MoveMobj(MapObject& self) {
