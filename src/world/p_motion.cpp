@@ -87,22 +87,26 @@ bool P_BumpCeiling(Actor& self, bool rebounds) {
   return true;
 }
 
-void P_ProjectHeight(Actor& self, const Actor* target, bool is_player, bool crashes) {
-  self.z += self.vz;
+Fixed P_NextHeight(const Actor& self, const Actor* target, bool is_player) {
+  Fixed z = self.z + self.vz;
   if (self.flags.Has(ActorFlag::Floats) && target &&
       !self.flags.Has({common_flag::Charging, ActorFlag::FloatingToHeight})) {
     const Fixed distance = P_QuickDistance(self, *target);
-    const Fixed rise = target->z + (self.height >> 1) - self.z;
+    const Fixed rise = target->z + (self.height >> 1) - z;
     if (rise < 0 && distance < -(rise * 3)) {
-      self.z -= kFloatSpeed;
+      z -= kFloatSpeed;
     } else if (rise > 0 && distance < rise * 3) {
-      self.z += kFloatSpeed;
+      z += kFloatSpeed;
     }
   }
-  if (is_player && self.flags2.Has(ActorFlag2::Flies) && self.z > self.floor_z &&
-      (level.time & 2)) {
-    self.z += FineSine(static_cast<uint32_t>(kFineAngles / 20 * level.time) >> 2);
+  if (is_player && self.flags2.Has(ActorFlag2::Flies) && z > self.floor_z && (level.time & 2)) {
+    z += FineSine(static_cast<uint32_t>(kFineAngles / 20 * level.time) >> 2);
   }
+  return z;
+}
+
+void P_ProjectHeight(Actor& self, const Actor* target, bool is_player, bool crashes) {
+  self.z = P_NextHeight(self, target, is_player);
 
   const bool charging = self.flags.Has(common_flag::Charging);
   if (self.z <= self.floor_z) {

@@ -74,6 +74,10 @@ bool P_BumpCeiling(Actor& self, bool rebounds);
 // landing stops on the floor.
 void P_ProjectHeight(Actor& self, const Actor* target, bool is_player, bool crashes);
 
+// Where a tic of momentum, of floating toward the target and of a flying player's hover takes the
+// thing, before its floor and ceiling have their say.
+Fixed P_NextHeight(const Actor& self, const Actor* target, bool is_player);
+
 // The first solid thing whose square overlaps the thing's and whose height overlaps its own.
 Actor* P_FindSolidAround(const Actor& self);
 

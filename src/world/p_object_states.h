@@ -34,6 +34,18 @@ bool P_EnterObjectState(Object& self, State state, RowOf row_of, Run run) {
   I_Error("P_ChangeMobjState: endless chain of states at %i", Number(state));
 }
 
+// Runs on through the states that last no time, in the object's own tic. `enter` changes to a
+// state and runs its action, and is false when that removed the object.
+template <typename Object, typename NextOf, typename Enter>
+void P_PassZeroTicStates(Object& self, NextOf next_of, Enter enter) {
+  for (int steps = 0; self.tics == 0; ++steps) {
+    if (steps == kMaxStateChain) {
+      I_Error("P_MobjTick: endless chain of states at %i", Number(self.state));
+    }
+    if (!enter(self, next_of(self.state)) || self.removed()) return;
+  }
+}
+
 // A row of a game's table of actions: a routine of one kind or the other, or none.
 template <typename ObjectAction, typename WeaponAction>
 struct ActionRoutine {

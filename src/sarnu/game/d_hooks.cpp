@@ -51,6 +51,7 @@ const LevelHost kLevelHost{
           P_SwitchListInit(game.mode == GameMode::Shareware ? DataSet::FourLevels : DataSet::Full);
           P_InitFTAnims();
           P_TerrainTableInit();
+          R_SetupSprites(game.mode == GameMode::Shareware);
         },
     .reset_players =
         [] {

@@ -31,10 +31,15 @@ struct Blast {
 
 void P_BlastDamage(MapObject& spot, MapObject* source, const Blast& blast);
 
+// The puff that a blow left last.
+inline Ref<MapObject> last_puff;
+
 // A puff of the type where a blow landed; its sound tells whether the last aim found a target.
 void P_CreatePuff(const Position& at, Thing type);
+// Both fly from the point; `victim` is what bleeds.
 void P_CreateBloodSpray(const Position& at, MapObject& victim);
 void P_CreateBloodDrop(const Position& at, MapObject& victim);
+// Beside a missile that rips through things.
 void P_CreateTrailBlood(const MapObject& missile);
 
 // The first target that suits the seeker in a widening square of blocks around it, or null.

@@ -6,6 +6,9 @@
 
 namespace tw::sarnu {
 
+// The missile that P_LaunchPlayerMissile fired last.
+inline Ref<MapObject> last_player_missile;
+
 MapObject* P_LaunchMissile(MapObject& source, const MapObject* destination, Thing type);
 // Flies parallel to the line from the source to the destination.
 MapObject* P_LaunchMissileFromPoint(const Position& from, MapObject& source,

@@ -12,13 +12,17 @@ struct MapObject final : Actor {
   const ThingInfo& info() const { return thing_info[type]; }
   bool is_monster() const { return flags.Has(Flag::CountsAsKill); }
 
+  // Defined with the level, so that the record's virtual table is made once, whichever part
+  // defines its thinker.
+  ~MapObject() override;
   void Think() override;
   void VisitReferences(FunctionRef<void(ThinkerRef&)> visit) override;
 
   Thing type = Thing::MapSpot;
   State state = State::Null;
   int32_t damage = 0;
-  int32_t floor_flat = 0;  // Of the floor that it last moved onto; 0 stands for its sector's.
+  int32_t floor_flat = 0;   // Of the floor that it last moved onto; 0 stands for its sector's.
+  int32_t valid_count = 0;  // Kept for saved games; searches mark things otherwise.
 
   Ref<MapObject> target;  // What a monster attacks; who fired a missile.
   Player* player = nullptr;

@@ -34,6 +34,10 @@ void P_EndCharge(MapObject& self);
 // The height that its momentum, floating and flying would take it to, before floor and ceiling.
 Fixed P_NextHeight(const MapObject& self);
 
+// The thinkers of an ordinary object and of a fast missile: a tic of movement, then of states.
+void P_MobjTick(MapObject& self);
+void P_FastMissileTick(MapObject& self);
+
 // The movement of an ordinary object, and of a fast missile. Either may remove it.
 void P_MoveMobj(MapObject& self);
 void P_MoveFastMissile(MapObject& self);

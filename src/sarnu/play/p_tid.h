@@ -8,8 +8,12 @@ namespace tw::sarnu {
 // Lists every object that has an ID, in thinker order. More than 200 are fatal.
 void P_CreateTIDList();
 
+// Into the first free slot, else at the end.
 void P_InsertMobjIntoTIDList(MapObject& self, int32_t tid);
 void P_UnlistMobjTID(MapObject& self);
+
+// Empties the list, for the level that comes next.
+void P_ForgetTIDList();
 
 inline constexpr int32_t kBeforeFirstTID = -1;
 

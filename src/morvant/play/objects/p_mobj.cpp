@@ -33,23 +33,14 @@ Fixed HeightFor(const MapObject& self, Fixed z) {
   }
 }
 
-// Runs the states that last no time, in this tic. A patched table may make them loop.
-void RunOutOfTics(MapObject& self) {
-  for (int steps = 0; self.tics == 0; ++steps) {
-    if (steps == kMaxStateChain) {
-      I_Error("P_MobjTick: endless chain of states at %i", Number(self.state));
-    }
-    if (!P_ChangeMobjState(self, P_StateInfo(self.state).next) || self.removed()) return;
-  }
-}
-
 void CountDownTics(MapObject& self) {
   if (self.tics == kForever) {
     if (P_MonsterRespawnIsDue(self)) P_RespawnMonster(self);
     return;
   }
   --self.tics;
-  RunOutOfTics(self);
+  P_PassZeroTicStates(
+      self, [](State state) { return P_StateInfo(state).next; }, P_ChangeMobjState);
 }
 
 // A player that lands on another player or a pod rides along with it.
