@@ -205,11 +205,13 @@ MapData MakeCourt() {
   MapData map = plan.Build();
   ScriptAssembler scripts;
   scripts.Script(tw::sarnu::kOpenScriptBase + 1);
-  scripts(Op::BeginPrint)(Op::PrintString, {scripts.String("the court of gates")})(Op::EndPrint);
+  scripts(Op::BeginPrint)(Op::Push, {scripts.String("the court of gates")})(Op::PrintString);
+  scripts(Op::EndPrint);
   scripts(Op::End);
   scripts.Script(2);
   scripts(Op::Special2Direct, {kDoorOpen, kShrineDoor, 16});
-  scripts(Op::BeginPrint)(Op::PrintString, {scripts.String("the shrine opens")})(Op::EndPrint);
+  scripts(Op::BeginPrint)(Op::Push, {scripts.String("the shrine opens")})(Op::PrintString);
+  scripts(Op::EndPrint);
   scripts(Op::End);
   map.scripts = scripts.Build();
   return map;
