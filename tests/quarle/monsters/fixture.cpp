@@ -12,6 +12,7 @@
 #include "world/p_geometry.h"
 #include "world/p_setup.h"
 #include "world/p_surfaces.h"
+#include "world/p_thinker.h"
 
 namespace tw::quarle {
 namespace test {
@@ -141,5 +142,15 @@ bool P_GiveItemByType(Player&, Sprite, Thing type) {
   return true;
 }
 void P_LoadThings() { ++calls.things_loaded; }
+MapObject* P_FirstOfType(Thing type) {
+  for (MapObject& thing : Thinkers<MapObject>()) {
+    if (thing.type == type) return &thing;
+  }
+  return nullptr;
+}
+// The spectres' missile attacks, which a choice of attack can pick.
+void A_LaunchSpectralShot(MapObject&) {}
+void A_SeekingSpectralBolt(MapObject&) {}
+void A_SpectralFan(MapObject&) {}
 
 }  // namespace tw::quarle
