@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "fixture.h"
@@ -117,6 +118,28 @@ TEST(QuarleMonsterAttacks, FloorsHurtOrPushWhatRestsOnThem) {
   }
 }
 
+TEST(QuarleMonsterAttacks, FansAndSpreadsTurnTheFacingBack) {
+  Start(Hall());
+  MapObject& spectre = Spawn(Thing::WardenSpectre, 500, 256);
+  spectre.angle = kAngle45;
+  A_TripleSpread(spectre);
+  EXPECT_EQ(spectre.angle, kAngle45);
+  EXPECT_EQ(calls.spawned, std::vector<Thing>(3, Thing::SpectralShot));
+
+  calls.spawned.clear();
+  A_SpectralFan(spectre);
+  EXPECT_EQ(spectre.angle, kAngle45 - 8);
+  ASSERT_EQ(calls.spawned.size(), 21u);
+  EXPECT_EQ(calls.spawned[0], Thing::RainBolt);
+  EXPECT_EQ(std::count(calls.spawned.begin(), calls.spawned.end(), Thing::FanBolt), 20);
+  for (Actor* thing = SectorOf(spectre).things; thing; thing = thing->in_sector.next) {
+    const Thing type = AsMapObject(thing)->type;
+    if (type == Thing::FanBolt || type == Thing::RainBolt) {
+      EXPECT_EQ(thing->health, -2);
+    }
+  }
+}
+
 TEST(QuarleMonsterAttacks, HomingTurnsAtMostItsLimitAndEffectsSkipAnAbsentTarget) {
   Start(Hall());
   MapObject& missile = Spawn(Thing::SeekingRocket, 100, 256, 0, {Flag::Missile});
@@ -132,7 +155,8 @@ TEST(QuarleMonsterAttacks, HomingTurnsAtMostItsLimitAndEffectsSkipAnAbsentTarget
 
   // After a load a missile or a spot may have lost its target: nothing is asked of it.
   for (auto action :
-       {A_Blast512, A_DarkenFlash, A_Blast64, A_SpectralSpot, A_JumpCheck, A_RifleShot, A_Leap}) {
+       {A_Blast512, A_DarkenFlash, A_Blast64, A_SpectralSpot, A_JumpCheck, A_RifleShot, A_Leap,
+        A_PriestMissile, A_LaserSpray, A_LeapOrFire, A_DoubleMissile, A_FireLeftMissile}) {
     MapObject& lone = Spawn(Thing::Leaper, 600, 256);
     action(lone);
   }

@@ -148,9 +148,20 @@ MapObject* P_FirstOfType(Thing type) {
   }
   return nullptr;
 }
-// The spectres' missile attacks, which a choice of attack can pick.
-void A_LaunchSpectralShot(MapObject&) {}
-void A_SeekingSpectralBolt(MapObject&) {}
-void A_SpectralFan(MapObject&) {}
+// Missiles start where the source stands, still.
+MapObject& P_LaunchMissile(MapObject& source, MapObject&, Thing type) {
+  return P_CreateMobj(source, type);
+}
+MapObject& P_LaunchMissileFacing(MapObject& source, MapObject&, Thing type) {
+  MapObject& missile = P_CreateMobj(source, type);
+  missile.angle = source.angle;
+  missile.flags.Set(Flag::Missile);
+  return missile;
+}
+MapObject& P_LaunchAimedMissile(MapObject& source, Thing type) {
+  return P_LaunchMissileFacing(source, source, type);
+}
+bool P_TryMissileStart(MapObject&) { return true; }
+void P_BurstMissile(MapObject& missile) { calls.deleted.push_back(&missile); }
 
 }  // namespace tw::quarle
