@@ -32,6 +32,21 @@ void P_SpendInventoryItem(Player& player, int32_t slot);
 // Selects the item before the selected one. Does nothing but for the console player.
 void P_MoveInventoryCursor(Player& player);
 
+// What the artifacts do.
+void P_UseBlinkDevice(Player& player);
+void P_UseBanishingStone(Player& player);
+void P_UseBlastDisc(Player& player);
+bool P_UseCircleChant(Player& player);  // True when it helped anyone.
+
+// Throws the object away from the source; kFullBlast also turns missiles back on their makers.
+inline constexpr int32_t kFullBlast = 255;
+void P_BlastAway(MapObject& source, MapObject& object, int32_t strength);
+
+// Runs a banished monster's special and sends it to a start far away.
+void P_BanishObject(MapObject& monster);
+void P_SendToDeathmatchStart(MapObject& self);
+void P_SendToPlayerStart(MapObject& self);
+
 // Drinks flasks or urns worth at least `needed` health, if the player has that many.
 void P_UseHealthReserve(Player& player, int32_t needed);
 

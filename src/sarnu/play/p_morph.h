@@ -10,6 +10,12 @@ bool P_TurnPlayerIntoPig(Player& player);
 bool P_UndoPlayerMorph(Player& player);
 
 bool P_TurnMonsterIntoPig(MapObject& monster);
+
+// The player whose servant this is: none for one that the map placed, or whose master has since
+// changed bodies.
+Player* P_ServantMaster(const MapObject& servant);
+// The player's summoned servant that still lives and has time left, if any.
+MapObject* P_FindActiveServant(const Player& player);
 bool P_TryUnmorphMonster(MapObject& pig);
 
 }  // namespace tw::sarnu

@@ -13,6 +13,8 @@
 namespace tw::sarnu {
 
 inline constexpr Fixed kViewHeight = 48_units;
+inline constexpr int32_t kMaxHealth = 100;
+inline constexpr int32_t kPigHealth = 30;
 
 inline constexpr int kNumPowers = 9;
 enum class Power : int32_t {
@@ -108,6 +110,16 @@ void P_UpdatePlayer(Player& player);
 
 // Half as strong on ice.
 void P_PushPlayer(Player& player, Angle angle, Fixed amount);
+
+// The parts of a tic: turning, thrust, looking and flying; the eyes; the view from a dead body;
+// and the pig's grunts.
+void P_MovePlayerByCommand(Player& player);
+void P_UpdateViewHeight(Player& player);
+void P_DeadPlayerTick(Player& player);
+void P_PigSnort(Player& player);
+
+// The console player's torchlight, which wanders between colour maps 1 and 7.
+void P_ResetTorchFlicker();
 
 // A message with priority is shown even when messages are off, and only another such replaces it.
 enum class Priority : bool { Normal, High };
