@@ -5,6 +5,7 @@
 #include "engine/video/i_palette.h"
 #include "sarnu/audio/s_sound.h"
 #include "sarnu/level/specials/p_sectors.h"
+#include "sarnu/play/p_actions.h"
 #include "sarnu/play/p_attack.h"
 #include "sarnu/play/p_award.h"
 #include "sarnu/play/p_damage.h"
