@@ -197,6 +197,13 @@ TEST_F(Morph, APlayerBecomesAPigAndBack) {
   EXPECT_TRUE(calls.Has("restore weapon 2"));
 }
 
+TEST_F(Morph, TurningBackIntoAnUnknownClassIsFatal) {
+  Player& player = Hero();
+  P_TurnPlayerIntoPig(player);
+  slot_classes[0] = PlayerClass::Pig;
+  EXPECT_DEATH(P_UndoPlayerMorph(player), "P_UndoPlayerMorph:  Unknown player class 3");
+}
+
 TEST_F(Morph, AnInvulnerablePlayerStaysHimself) {
   Player& player = Hero();
   P_GrantPower(player, Power::Invulnerability);

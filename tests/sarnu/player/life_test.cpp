@@ -276,6 +276,33 @@ TEST_F(PlayerTic, PowersEndAndTheTorchFades) {
   EXPECT_EQ(player.fixed_colormap, 0);
 }
 
+TEST_F(PlayerTic, TheClericsInvulnerabilityMakesHimComeAndGo) {
+  using namespace Flag;
+  using namespace Flag2;
+  Player& player = Hero(0, PlayerClass::Cleric);
+  MapObject& body = *player.body;
+  P_GrantPower(player, Power::Invulnerability);
+  const struct {
+    int32_t tic;  // After this one has run.
+    bool faded, alt_fade, hidden;
+  } steps[] = {
+      {0, true, false, false},  {8, false, false, true}, {32, true, true, true},
+      {40, true, true, true},   {64, true, true, false}, {72, false, true, false},
+      {96, true, false, false},
+  };
+  for (const auto& step : steps) {
+    while (level.time <= step.tic) Tic(player, {});
+    EXPECT_EQ(body.flags.Has(PartlyInvisible), step.faded) << step.tic;
+    EXPECT_EQ(body.flags.Has(AltFade), step.alt_fade) << step.tic;
+    EXPECT_EQ(body.flags2.Has(NotDrawn), step.hidden) << step.tic;
+    EXPECT_EQ(body.flags2.Has(NonShootable), step.hidden) << step.tic;
+  }
+  player.powers[Power::Invulnerability] = 1;
+  Tic(player, {});
+  EXPECT_FALSE(body.flags.Has(PartlyInvisible) || body.flags.Has(AltFade));
+  EXPECT_FALSE(body.flags2.Has(NotDrawn) || body.flags2.Has(Invulnerable));
+}
+
 TEST_F(PlayerTic, PoisonHurtsEverySixteenthTic) {
   Player& player = Hero();
   player.body->flags.Set(Flag::Shootable);
