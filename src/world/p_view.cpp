@@ -49,6 +49,22 @@ void P_RecoverViewHeight(PlayerBase& player, Fixed full_height) {
   }
 }
 
+void P_PlaceEyes(PlayerBase& player, const Actor& body, const EyeCase& eyes) {
+  constexpr Fixed kHoveringBob = kFracUnit / 2;
+  constexpr Fixed kMorphedViewDrop = 20_units;
+  P_UpdateBob(player, body);
+  if (eyes.hovering) player.bob = kHoveringBob;
+  if (player.cheats.Has(Cheat::NoMomentum)) {
+    player.view_z = body.z + player.view_height;
+    return;
+  }
+  const Fixed sway = eyes.morphed ? -kMorphedViewDrop : P_ViewBob(player);
+  if (player.player_state == PlayerState::Alive) P_RecoverViewHeight(player, eyes.full_height);
+  player.view_z = body.z + player.view_height + sway - eyes.sink;
+  player.view_z = std::min(player.view_z, body.ceiling_z - kHeadroom);
+  player.view_z = std::max(player.view_z, body.floor_z + kHeadroom);
+}
+
 void P_ResetView(PlayerBase& player, Fixed full_height) {
   player.damage_count = 0;
   player.bonus_count = 0;

@@ -26,6 +26,18 @@ void P_SmoothStepUp(PlayerBase& player, Fixed step, Fixed full_height = kViewHei
 // Straightens up after a step or a hard landing. A delta of 0 means that it is over.
 void P_RecoverViewHeight(PlayerBase& player, Fixed full_height = kViewHeight);
 
+// What decides where a player's eyes are on this tic, besides the body's speed and height.
+struct EyeCase {
+  Fixed full_height;
+  bool hovering;  // Flying clear of the ground: the view barely sways.
+  bool morphed;   // A small animal sees from lower down, and without the sway.
+  Fixed sink;     // How far wading feet pull the eyes down.
+};
+
+// The sway, the recovery after a landing for a living player, and the eyes' height in the map,
+// kept clear of floor and ceiling.
+void P_PlaceEyes(PlayerBase& player, const Actor& body, const EyeCase& eyes);
+
 // The colour map of a power, which blinks as the power runs out.
 inline constexpr int32_t kPowerWarningTics = 128;
 inline constexpr int32_t kInverseColormap = 32;

@@ -23,8 +23,6 @@ namespace {
 
 constexpr Fixed kThrustWhileMorphed = 2500;
 constexpr int16_t kIce = 15;  // Thrust there is a quarter of the usual.
-constexpr Fixed kFlyingBob = kFracUnit / 2;
-constexpr Fixed kMorphedViewDrop = 20_units;
 constexpr Fixed kClippedFeetViewDrop = 10_units;
 constexpr int32_t kTorchColormap = 1;
 constexpr uint8_t kNextArtifactCommand = 0xFF;
@@ -178,23 +176,13 @@ void P_MovePlayerByCommand(Player& player) {
 
 void P_ComputeViewHeight(Player& player) {
   const MapObject& body = *player.body;
-  const bool alive = player.player_state == PlayerState::Alive;
-  P_UpdateBob(player, body);
-  if (Flies(body) && !on_ground) player.bob = kFlyingBob;
-  if (player.cheats.Has(Cheat::NoMomentum)) {
-    player.view_z = body.z + player.view_height;
-    return;
-  }
-  const bool morphed = player.morph_tics != 0;
-  const Fixed bob = morphed ? 0 : P_ViewBob(player);
-  if (alive) P_RecoverViewHeight(player);
-  player.view_z = body.z + player.view_height + bob;
-  if (morphed) player.view_z -= kMorphedViewDrop;
-  if (body.flags2.Has(Flag2::FeetClipped) && alive && body.z <= body.floor_z) {
-    player.view_z -= kClippedFeetViewDrop;
-  }
-  player.view_z = std::min(player.view_z, body.ceiling_z - kHeadroom);
-  player.view_z = std::max(player.view_z, body.floor_z + kHeadroom);
+  const bool wading = body.flags2.Has(Flag2::FeetClipped) &&
+                      player.player_state == PlayerState::Alive && body.z <= body.floor_z;
+  P_PlaceEyes(player, body,
+              {.full_height = kViewHeight,
+               .hovering = Flies(body) && !on_ground,
+               .morphed = player.morph_tics != 0,
+               .sink = wading ? kClippedFeetViewDrop : 0});
 }
 
 void P_PlayerDeathView(Player& player) {

@@ -25,8 +25,6 @@ namespace tw::sarnu {
 namespace {
 
 constexpr Fixed kAirThrustPerMove = 256;
-constexpr Fixed kFlyingBob = kFracUnit / 2;
-constexpr Fixed kMorphedViewDrop = 20_units;
 constexpr Fixed kJumpSpeed = 9_units;
 constexpr Fixed kPigJumpSpeed = 6_units;
 constexpr int32_t kJumpDelay = 18;
@@ -248,25 +246,12 @@ void P_MovePlayerByCommand(Player& player) {
 
 void P_UpdateViewHeight(Player& player) {
   const MapObject& body = *player.body;
-  const bool alive = player.player_state == PlayerState::Alive;
-  P_UpdateBob(player, body);
-  if (Flies(body) && !on_ground) player.bob = kFlyingBob;
-  if (player.cheats.Has(Cheat::NoMomentum)) {
-    player.view_z = body.z + player.view_height;
-    return;
-  }
-  const Fixed bob = P_ViewBob(player);
-  if (alive) P_RecoverViewHeight(player, kViewHeight);
-  if (player.morphed()) {
-    player.view_z = body.z + player.view_height - kMorphedViewDrop;
-  } else {
-    player.view_z = body.z + player.view_height + bob;
-  }
-  if (player.player_state != PlayerState::Dead && body.z <= body.floor_z) {
-    player.view_z -= body.floor_clip;
-  }
-  player.view_z = std::min(player.view_z, body.ceiling_z - kHeadroom);
-  player.view_z = std::max(player.view_z, body.floor_z + kHeadroom);
+  const bool standing = player.player_state != PlayerState::Dead && body.z <= body.floor_z;
+  P_PlaceEyes(player, body,
+              {.full_height = kViewHeight,
+               .hovering = Flies(body) && !on_ground,
+               .morphed = player.morphed(),
+               .sink = standing ? body.floor_clip : 0});
 }
 
 void P_DeadPlayerTick(Player& player) {
