@@ -336,6 +336,21 @@ TEST_F(Damage, ServantsWithoutAMasterBelongToNobody) {
   EXPECT_EQ(player.powers[Power::Servant], 0);
 }
 
+TEST_F(Damage, AChargingServantSlamsWhatItHits) {
+  Player& player = Hero(0, PlayerClass::Pig, 300, 256);  // No armour.
+  MapObject& servant = Spawn(Thing::Brumhorn, 200, 256);
+  servant.flags.Set(Flag::Charging);
+  servant.args[0] = 9;
+  P_ApplyDamage(*player.body, &servant, &servant, 1000);
+  EXPECT_EQ(servant.args[0], 0);
+  EXPECT_GE(player.health, 100 - 32);  // 4 to 32 instead of the blow's own damage.
+  EXPECT_LE(player.health, 100 - 4);
+  EXPECT_GE(player.body->reaction_time, 14);
+  EXPECT_LE(player.body->reaction_time, 21);
+  EXPECT_GT(player.body->vx, 0);  // Thrown away from the servant.
+  EXPECT_EQ(player.attacker.get(), &servant);
+}
+
 TEST_F(Damage, TheSwineMissileMorphsInsteadOfHurting) {
   Player& player = Hero();
   MapObject& missile = Spawn(Thing::PigMissile, 200, 256);
