@@ -6,6 +6,7 @@
 #include "sarnu/play/p_damage.h"
 #include "sarnu/play/p_inventory.h"
 #include "sarnu/play/p_motion.h"
+#include "world/m_random.h"
 #include "world/p_angles.h"
 #include "world/p_geometry.h"
 
@@ -320,6 +321,37 @@ TEST_F(PlayerTic, FallingScreamStartsOnceAtItsSpeed) {
   EXPECT_EQ(
       std::ranges::count(calls.sounds, PlayedSound{player.body, Sound::PlayerClericFallingScream}),
       1);
+}
+
+TEST_F(PlayerTic, ThePigSniffsWhenStillAndGruntsNowAndThen) {
+  // Draws from the standard table: 8 at index 1; 220 and 222 at 3 and 4; 27 and 205 at 21 and 22.
+  const struct {
+    uint8_t index;
+    Fixed vx;
+    bool sniff;
+    Sound want;
+    uint8_t want_index;
+  } cases[] = {
+      {0, 0, true, Sound::PigActive1, 1},           // 8 < 64.
+      {2, 0, false, Sound::None, 4},                // 220, then 222: neither.
+      {20, 1_units, false, Sound::PigActive2, 22},  // Moving: 27 < 48, and 205 picks the other.
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Player& player = Hero();
+    player.morph_tics = 1000;
+    player.body->vx = c.vx;
+    random_streams.play_index = c.index;
+    P_PigSnort(player);
+    EXPECT_EQ(calls.Has("quiet weapon state 1551"), c.sniff) << int{c.index};
+    if (c.want == Sound::None) {
+      EXPECT_TRUE(calls.sounds.empty());
+    } else {
+      EXPECT_EQ(calls.sounds, (std::vector{PlayedSound{player.body, c.want}}));
+    }
+    EXPECT_EQ(random_streams.play_index, c.want_index);
+    TearDown();
+  }
 }
 
 TEST_F(PlayerTic, ResetKeepsTheScoresAndTheClock) {
