@@ -23,4 +23,7 @@ void P_SpecialThing(MapObject& item, MapObject& toucher);
 // The class's own armour and that of all four slots.
 Fixed P_Protection(const Player& player);
 
+// A deathmatch item goes out of sight and comes back later.
+void P_HideSpecial(MapObject& item);
+
 }  // namespace tw::sarnu

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "sarnu/audio/s_sound.h"
-#include "sarnu/play/p_attack.h"
 #include "sarnu/play/p_award.h"
+#include "sarnu/play/p_map.h"
 
 namespace tw::sarnu {
 namespace {
