@@ -354,6 +354,14 @@ TEST_F(PlayerTic, ThePigSniffsWhenStillAndGruntsNowAndThen) {
   }
 }
 
+TEST_F(PlayerTic, APlayerWithoutABodyWaits) {
+  Player& player = players[0];
+  player.message_tics = 5;
+  Tic(player, {.forward = 50});
+  EXPECT_EQ(player.message_tics, 5);
+  EXPECT_EQ(player.world_timer, 0u);
+}
+
 TEST_F(PlayerTic, ResetKeepsTheScoresAndTheClock) {
   Player& player = Hero(0, PlayerClass::Cleric);
   player.frags[1] = 3;

@@ -292,6 +292,8 @@ void P_PigSnort(Player& player) {
 }
 
 void P_UpdatePlayer(Player& player) {
+  // Until the level has given it a body there is nothing to move.
+  if (!player.body) return;
   MapObject& body = *player.body;
   body.flags.Set(Flag::PassesWalls, player.cheats.Has(Cheat::NoClip));
   if (body.flags.Has(Flag::JustAttacked)) {
