@@ -8,10 +8,10 @@
 
 #include "engine/system/i_system.h"
 #include "engine/util/m_string.h"
+#include "sampledata/sarnu/script_assembler.h"
 #include "sarnu/level/scripts/p_opcodes.h"
 #include "sarnu/level/scripts/p_script_world.h"
 #include "sarnu/play/p_player.h"
-#include "sampledata/sarnu/script_assembler.h"
 #include "support/engine.h"
 #include "world/m_random.h"
 #include "world/p_game.h"
