@@ -7,8 +7,10 @@ namespace tw::quarle {
 
 inline constexpr int kMessageBufferSize = 80;
 
-// The latest "who killed whom" or alarm, and the latest pickup; '!' first when it was refused.
+// The latest "who killed whom" or alarm.
 extern char kill_message[kMessageBufferSize];
+// The latest pickup's text from the second byte on. The first byte tells what became of the
+// pickup: 0 when nothing was written, '!' when it was refused, '+' when it was taken.
 extern char pickup_message[kMessageBufferSize];
 
 // The source is to blame, and may be absent.

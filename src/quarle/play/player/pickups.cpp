@@ -14,6 +14,7 @@ char pickup_message[kMessageBufferSize] = {};
 namespace {
 
 constexpr char kRefused = '!';
+constexpr char kWritten = '+';
 constexpr int32_t kKeyFlash = 12;
 constexpr int32_t kHazardDamage = 5;
 constexpr Fixed kReachBelow = 8_units;
@@ -153,8 +154,9 @@ Effect Take(Player& player, const MapObject& item) {
   }
 }
 
-void WriteMessage(const char* text) {
-  std::snprintf(pickup_message, sizeof pickup_message, "%s", text);
+void WriteMessage(char marker, const char* text) {
+  pickup_message[0] = marker;
+  std::snprintf(pickup_message + 1, sizeof pickup_message - 1, "%s", text);
 }
 
 // Taking some quest items completes their quest.
@@ -195,9 +197,8 @@ void P_PickUpThing(MapObject& item, MapObject& toucher) {
   const auto [outcome, sound] = Take(player, item);
   switch (outcome) {
     case Outcome::Overloaded:
-      WriteMessage("You cannot hold any more.");
-      pickup_message[0] = kRefused;
-      player.message = pickup_message;
+      WriteMessage(kRefused, "You cannot hold any more.");
+      player.message = pickup_message + 1;
       return;
     case Outcome::Refused:
     case Outcome::Kept:
@@ -208,16 +209,17 @@ void P_PickUpThing(MapObject& item, MapObject& toucher) {
 
   if (pickup_message[0] == '\0') {
     if (const char* name = item.info().name) {
-      WriteMessage(DEH_FormatReplaced("You picked up the %s.", DEH_LookupString(name)).c_str());
+      WriteMessage(kWritten,
+                   DEH_FormatReplaced("You picked up the %s.", DEH_LookupString(name)).c_str());
     } else {
-      WriteMessage("You picked up the item.");
+      WriteMessage(kWritten, "You picked up the item.");
     }
   }
   CompleteQuest(player, item);
 
   P_DeleteMobj(item);
   player.bonus_count += kBonusFlash;
-  player.message = pickup_message;
+  player.message = pickup_message + 1;
   if (player.is_console()) player.Hear(sound);
 }
 
