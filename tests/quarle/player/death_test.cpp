@@ -36,6 +36,7 @@ TEST(QuarleDeath, FragsAndTheKillMessage) {
   EXPECT_EQ(one.message, "3:  killed 1: ");
   EXPECT_EQ(one.player_state, PlayerState::Dead);
   EXPECT_EQ(one.body->vz, 5_units);
+  EXPECT_EQ(calls.weapons_lowered, 1);
   EXPECT_FALSE(one.body->flags.Has(Flag::Solid));
 
   P_KillObject(nullptr, *three.body);

@@ -3,6 +3,7 @@
 #include "quarle/game/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_award.h"
+#include "quarle/play/p_weapon.h"
 #include "quarle/play/p_world.h"
 #include "world/m_random.h"
 #include "world/p_blockmap.h"
@@ -105,6 +106,10 @@ bool P_ChangeMobjState(MapObject& self, State state) {
 }
 void P_NoiseAlert(MapObject&, MapObject&) { ++calls.alerts; }
 void P_LoadThings() {}
+void P_SetPlayerSprite(Player& player, int slot, State state) {
+  player.overlays[slot].state = Number(state);
+}
+void P_LowerWeaponForDeath(Player&) { ++calls.weapons_lowered; }
 void P_PlayerTick(Player&) {}
 void A_SpawnDebris(MapObject&) {}
 

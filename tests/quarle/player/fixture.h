@@ -22,6 +22,7 @@ struct Calls {
   std::vector<Sprite> activated;
   std::vector<std::string> objectives;
   int alerts = 0;
+  int weapons_lowered = 0;
   bool slideshow = false;
   // How the stand-ins answer.
   bool inventory_full = false;

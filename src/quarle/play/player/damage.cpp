@@ -7,9 +7,9 @@
 #include "engine/patch/deh_str.h"
 #include "engine/system/i_system.h"
 #include "quarle/game/s_sound.h"
-#include "quarle/play/p_actions.h"
 #include "quarle/play/p_award.h"
 #include "quarle/play/p_host.h"
+#include "quarle/play/p_weapon.h"
 #include "quarle/play/specials/doors.h"
 #include "quarle/play/specials/mover_kinds.h"
 #include "world/m_random.h"
@@ -36,6 +36,8 @@ constexpr int32_t kSlideshowMap = 29;
 constexpr Weapon kBlessedWeapon{5};  // Its hits push nobody.
 constexpr Weapon kRelic{7};
 
+constexpr int kWeaponOverlay = 0;
+constexpr int kFlashOverlay = 1;
 constexpr State kOverlayLowered{2};
 constexpr State kDisintegrating{349};
 constexpr State kAshes{372};
@@ -86,12 +88,6 @@ void PullTowards(MapObject& target, const MapObject& source) {
   target.vz = (source.z - target.z) / steps;
 }
 
-void EnterOverlay(Player& player, PlayerSprite& overlay, State state) {
-  P_EnterOverlayState(overlay, state, P_StateInfo, [&](const StateInfo& row) {
-    if (row.action != Action{}) P_RunAction(row.action, player, overlay);
-  });
-}
-
 // The thrower's hands flare and are gone, and so is the body.
 void Disintegrate(MapObject& target) {
   target.flags.Clear({Flag::Faint, Flag::PartlyInvisible, Flag::Floats, Flag::Shootable});
@@ -99,8 +95,8 @@ void Disintegrate(MapObject& target) {
     player->cheats.Set(kCheatBurning);
     player->powers[Power::Communicator] = 0;
     player->ready_weapon = Weapon::Dagger;
-    EnterOverlay(*player, player->overlays[0], kOverlayLowered);
-    EnterOverlay(*player, player->overlays[1], State::Null);
+    P_SetPlayerSprite(*player, kWeaponOverlay, kOverlayLowered);
+    P_SetPlayerSprite(*player, kFlashOverlay, State::Null);
   }
   P_ChangeMobjState(target, kDisintegrating);
   S_PlaySound(&target, kDisintegrate);
@@ -319,6 +315,7 @@ void KillPlayer(MapObject& body) {
   body.flags.Clear(Flag::Solid);
   player.player_state = PlayerState::Dead;
   body.vz = 5_units;
+  P_LowerWeaponForDeath(player);
   if (player.is_console()) play_host.console_player_died();
 }
 
