@@ -113,35 +113,6 @@ void P_LowerWeaponForDeath(Player&) { ++calls.weapons_lowered; }
 void P_PlayerTick(Player&) {}
 void A_SpawnDebris(MapObject&) {}
 
-InventorySlot* Inventory::Find(Thing type) {
-  for (int i = 0; i < count; ++i) {
-    if (slots[i].type == type) return &slots[i];
-  }
-  return nullptr;
-}
-InventorySlot* Inventory::Find(Sprite sprite) {
-  for (int i = 0; i < count; ++i) {
-    if (slots[i].sprite == sprite) return &slots[i];
-  }
-  return nullptr;
-}
-void Inventory::Remove(InventorySlot& slot) {
-  for (auto* next = &slot + 1; next < &slots[count]; ++next) next[-1] = *next;
-  --count;
-}
-int32_t P_InventoryCount(const Player& player, Thing type) {
-  const InventorySlot* slot = const_cast<Inventory&>(player.inventory).Find(type);
-  return slot ? slot->amount : 0;
-}
-bool P_AddInventoryItem(Player& player, Sprite sprite, Thing type) {
-  if (calls.inventory_full) return false;
-  test::Carry(player, sprite, type, 1);
-  return true;
-}
-void P_TakeInventoryItems(Player& player, InventorySlot& slot, int32_t count) {
-  slot.amount -= count;
-  if (slot.amount <= 0) player.inventory.Remove(slot);
-}
 // Metal armour, and healing by 10 for each medical item.
 bool P_ActivateInventoryItem(Player& player, Sprite sprite) {
   InventorySlot* slot = player.inventory.Find(sprite);

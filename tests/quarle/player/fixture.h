@@ -1,5 +1,5 @@
 // A small level, with recording stand-ins for the object code and simple ones for the awards and
-// the inventory.
+// the use of items.
 #pragma once
 
 #include <string>
@@ -25,7 +25,6 @@ struct Calls {
   int weapons_lowered = 0;
   bool slideshow = false;
   // How the stand-ins answer.
-  bool inventory_full = false;
   int32_t drop = 0;  // What every speaker's dialogue drops.
 };
 
@@ -41,7 +40,7 @@ MapObject& Spawn(Thing type, int x, int y, int z = 0);
 // A player with a body in the first room.
 Player& Hero(int number = 0, int x = 64, int y = 64);
 
-// Adds to the inventory as the real thing would, without limits.
+// Puts the items at the end of the inventory, beyond any limit.
 void Carry(Player& player, Sprite sprite, Thing type, int32_t amount);
 
 }  // namespace tw::quarle::test

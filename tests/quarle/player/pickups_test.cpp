@@ -47,7 +47,7 @@ TEST(QuarlePickups, ATakenItemIsNamedAndFlashes) {
 TEST(QuarlePickups, AFullInventoryLeavesTheItem) {
   Start();
   Player& hero = Hero();
-  calls.inventory_full = true;
+  Carry(hero, Sprite::SHAD, Thing::ShadowArmour, thing_info[Thing::ShadowArmour].mass);
   MapObject& item = Item(Thing::ShadowArmour);
   P_PickUpThing(item, *hero.body);
   EXPECT_TRUE(calls.deleted.empty());
