@@ -51,15 +51,22 @@ constexpr Sprite kLeatherArmourItem = Sprite::ARM2;
 constexpr Sprite kMedPatchItem = Sprite::PTCH;
 constexpr Sprite kMedicalKitItem = Sprite::MKIT;
 
-bool IsType(const MapObject* thing, std::initializer_list<int32_t> types) {
+bool IsType(const MapObject* thing, std::initializer_list<Thing> types) {
   if (!thing) return false;
-  return std::find(types.begin(), types.end(), Number(thing->type)) != types.end();
+  return std::find(types.begin(), types.end(), thing->type) != types.end();
 }
 
-bool IsPoison(const MapObject* inflictor) { return IsType(inflictor, {109, 112, 113}); }
-bool IsFire(const MapObject* inflictor) { return IsType(inflictor, {105, 110, 111, 114}); }
-// The Governor's guards and Tovar only react when struck.
-bool IsUnhurtable(const MapObject& thing) { return IsType(&thing, {2, 3, 4, 5, 49}); }
+bool IsPoison(const MapObject* inflictor) {
+  return IsType(inflictor, {Thing::PhosphorusFire, Thing::Flame, Thing::JuggernautFlame});
+}
+bool IsFire(const MapObject* inflictor) {
+  return IsType(inflictor, {Thing::Laser, Thing::Torpedo, Thing::TorpedoWave, Thing::SearerPuff});
+}
+// The traders and Tovar are never hurt; they only turn to whoever struck them.
+bool IsUnhurtable(const MapObject& thing) {
+  return IsType(&thing,
+                {Thing::Weaponsmith, Thing::Barkeep, Thing::Armourer, Thing::Medic, Thing::Tovar});
+}
 
 // A patch file can give a mass of 0.
 int32_t MassOf(const MapObject& thing) { return std::max(thing.info().mass, 1); }
@@ -154,8 +161,8 @@ void ReactToHit(MapObject& target, MapObject* source) {
 bool IgnoresSpectral(const MapObject& target, const MapObject& inflictor, const MapObject* source) {
   if (target.player) return inflictor.health == -1;
   if (target.flags.Has(Flag::Spectral)) return inflictor.health == -2;
-  return IsType(&target, {50, 65, 71}) && source && source->player &&
-         source->player->relic_piece <= 0;
+  return IsType(&target, {Thing::PossessedTovar, Thing::Warden, Thing::WardenSpectre}) && source &&
+         source->player && source->player->relic_piece <= 0;
 }
 
 // What a hurt thing that lives on does: flinch, and turn on its attacker.
@@ -194,14 +201,14 @@ void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, in
       ReactToHit(target, source);
       return;
     }
-    if (IsType(&target, {64, 65, 66, 95})) {
+    if (IsType(&target, {Thing::Prelate, Thing::Warden, Thing::Priest, Thing::Overseer})) {
       damage /= 2;
     } else if (inflictor->type == Thing::PhosphorusFire) {
       damage /= target.flags.Has(Flag::Mechanical) ? 4 : 2;
     }
-  } else if (IsType(inflictor, {97})) {
+  } else if (IsType(inflictor, {Thing::Hook})) {
     if (source) PullTowards(target, *source);
-  } else if (IsType(inflictor, {103})) {
+  } else if (IsType(inflictor, {Thing::PoisonBolt})) {
     if (!target.flags.Has(Flag::Mechanical)) damage = target.health + 10;
   } else if (target.flags.Has(Flag::Spectral) &&
              !(inflictor && inflictor->flags.Has(Flag::Spectral))) {
@@ -214,7 +221,7 @@ void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, in
     return;
   }
   if (target.type == Thing::FieldGuard) {
-    if (!IsType(inflictor, {Number(Thing::Breaker)})) return;
+    if (!IsType(inflictor, {Thing::Breaker})) return;
     damage = target.health;
   }
 
@@ -348,30 +355,40 @@ void BreakCoupling() {
   players[0].quest_flags |= QuestBit(thing_info[Thing::Coupling].speed);
 }
 
+// Dialogue drops that are no things but deeds.
+constexpr int32_t kRaiseAlarm = 301;
+constexpr int32_t kAlarmClosesDoors = 303;
+constexpr int32_t kOpenDoors223 = 304;
+constexpr int32_t kOpenDoors224 = 305;
+
+// A dialogue can name any number.
+bool InTable(int32_t type) { return type >= 0 && type < kNumThings; }
+
+// What a dead thing leaves when its dialogue names nothing; -1 for nothing.
 int32_t UsualDrop(Thing type) {
-  switch (Number(type)) {
-    case 43:
-    case 53:
-    case 61:
-      return 179;
-    case 49:
-      return 180;
-    case 62:
-    case 63:
-      return 183;
-    case 64:
-      return 182;
-    case 65:
-      return 295;
-    case 66:
-      return 296;
+  switch (type) {
+    case Thing::Rebel:
+    case Thing::Acolyte:
+    case Thing::ShadowAcolyte:
+      return Number(Thing::Clip);
+    case Thing::Tovar:
+      return Number(Thing::BulletBox);
+    case Thing::Enforcer:
+    case Thing::Juggernaut:
+      return Number(Thing::EnergyCell);
+    case Thing::Prelate:
+      return Number(Thing::MissileCrate);
+    case Thing::Warden:
+      return Number(Thing::FleshDebris);
+    case Thing::Priest:
+      return Number(Thing::MetalDebris);
     default:
       return -1;
   }
 }
 
 void DropLoot(MapObject& dead, int32_t drop) {
-  if (drop < 0 || drop >= kNumThings) return;
+  if (!InTable(drop)) return;
   const Thing type{drop};
   if (game.deathmatch && thing_info[type].flags.Has(Flag::NotInDeathmatch)) return;
   MapObject& loot = SpawnAboveFeet(dead, type);
@@ -382,8 +399,10 @@ void DropLoot(MapObject& dead, int32_t drop) {
 
 void LeaveBehind(MapObject& dead) {
   int32_t drop = play_host.dialogue_drop(dead.type, dead.allegiance);
-  const bool relic_bearer = IsType(&dead, {70, 71, 72, 73, 95});
-  if ((drop == 0 && relic_bearer) || (drop >= 196 && drop <= 200)) {
+  const bool relic_bearer =
+      IsType(&dead, {Thing::PrelateSpectre, Thing::WardenSpectre, Thing::TovarSpectre,
+                     Thing::PriestSpectre, Thing::Overseer});
+  if ((drop == 0 && relic_bearer) || (InTable(drop) && IsRelic(Thing{drop}))) {
     AdvanceRelic();
     return;
   }
@@ -394,19 +413,19 @@ void LeaveBehind(MapObject& dead) {
     drop = UsualDrop(dead.type);
   }
   switch (drop) {
-    case 301:
+    case kRaiseAlarm:
       RaiseAlarm();
       TellUnlessDeathmatch("The alarm is raised.");
       return;
-    case 303:
+    case kAlarmClosesDoors:
       EV_OpenTaggedDoors(222, Door::Close);
       RaiseAlarm();
       TellUnlessDeathmatch("The alarm is raised; the doors close.");
       return;
-    case 304:
+    case kOpenDoors223:
       EV_OpenTaggedDoors(223, Door::Open);
       return;
-    case 305:
+    case kOpenDoors224:
       EV_OpenTaggedDoors(224, Door::Open);
       return;
     default:

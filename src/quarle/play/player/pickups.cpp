@@ -167,15 +167,16 @@ void CompleteQuest(Player& player, const MapObject& item) {
   player.quest_flags |= QuestBit(quest);
 }
 
+// Spectres and the Entity's brood burn whoever walks into them.
 bool IsHazard(Thing type) {
-  switch (Number(type)) {
-    case 67:
-    case 70:
-    case 71:
-    case 72:
-    case 73:
-    case 74:
-    case 75:
+  switch (type) {
+    case Thing::RainSpectre:
+    case Thing::PrelateSpectre:
+    case Thing::WardenSpectre:
+    case Thing::TovarSpectre:
+    case Thing::PriestSpectre:
+    case Thing::Entity:
+    case Thing::EntityShard:
       return true;
     default:
       return false;
