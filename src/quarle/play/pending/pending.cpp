@@ -14,11 +14,9 @@
 
 namespace tw::quarle {
 
-[[gnu::weak]] void MapObject::Think() {}
 [[gnu::weak]] void Player::Tell(const char* text) {}
 [[gnu::weak]] void Player::Hear(Sound sound) const {}
 [[gnu::weak]] void S_PlaySound(SoundOrigin origin, Sound sound) {}
-[[gnu::weak]] void MapObject::VisitReferences(FunctionRef<void(ThinkerRef&)> visit) {}
 [[gnu::weak]] void P_RunAction(Action action, MapObject& self) {}
 [[gnu::weak]] void P_RunAction(Action action, Player& player, PlayerSprite& overlay) {}
 [[gnu::weak]] void P_CreatePuff(const Position& at) {}
