@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "fixture.h"
+#include "objects.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_enemy.h"
 #include "world/m_random.h"

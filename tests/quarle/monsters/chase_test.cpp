@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fixture.h"
+#include "objects.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_enemy.h"
 #include "support/engine.h"

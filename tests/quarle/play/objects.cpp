@@ -111,7 +111,6 @@ void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, in
   calls.hits.push_back({&target, inflictor, source, damage});
 }
 void P_PickUpThing(MapObject& item, MapObject&) { calls.picked_up.push_back(&item); }
-void A_SpawnDebris(MapObject&) { ++calls.debris; }
 void P_CreatePuff(const Position&) { ++calls.puffs; }
 void P_CreateBloodDrop(Fixed, Fixed, Fixed, int32_t) { ++calls.blood; }
 void P_CreateSparkPuff(const Position&) { ++calls.sparks; }
@@ -137,7 +136,6 @@ bool P_ChangeMobjState(MapObject& self, State state) {
   calls.states.push_back(state);
   return true;
 }
-void P_NoiseAlert(MapObject&, MapObject& emitter) { calls.alerted.push_back(&emitter); }
 bool P_GiveItemByType(Player&, Sprite, Thing type) {
   calls.given.push_back(type);
   return true;
