@@ -37,9 +37,12 @@ constexpr uint8_t kGreen = 220;
 constexpr std::array<uint8_t, 4> kPlayers{220, 144, 150, 197};
 }  // namespace colour
 
-constexpr FadeRamp kWallRamp{96, 97, 98, 99, 100, 101, 102, 103};
-constexpr FadeRamp kFloorStepRamp{110, 109, 108, 107, 106, 105, 104, 103};
-constexpr FadeRamp kCeilingStepRamp{75, 76, 77, 78, 79, 80, 81, 103};
+// Walls and steps are drawn anti-aliased.
+constexpr SmoothColour kSmoothColours[] = {
+    {colour::kWall, {96, 97, 98, 99, 100, 101, 102, 103}},
+    {colour::kFloorStep, {110, 109, 108, 107, 106, 105, 104, 103}},
+    {colour::kCeilingStep, {75, 76, 77, 78, 79, 80, 81, 103}},
+};
 
 // In eighths of the arrow's reach.
 constexpr Fixed Eighths(int n) { return n * kArrowReach / 8; }
@@ -71,16 +74,7 @@ struct {
 Player& Viewer() { return players[automap.player]; }
 
 void DrawClipped(const FrameLine& line, uint8_t colour) {
-  switch (colour) {
-    case colour::kWall:
-      return AM_DrawSmoothLine(line, kWallRamp, kRows);
-    case colour::kFloorStep:
-      return AM_DrawSmoothLine(line, kFloorStepRamp, kRows);
-    case colour::kCeilingStep:
-      return AM_DrawSmoothLine(line, kCeilingStepRamp, kRows);
-    default:
-      return AM_DrawPlainLine(line, colour);
-  }
+  AM_DrawLineInColour(line, colour, kSmoothColours, kRows);
 }
 
 constexpr MapCanvas kCanvas{automap.window, DrawClipped};

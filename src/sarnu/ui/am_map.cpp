@@ -38,9 +38,12 @@ constexpr uint8_t kOwnArrow = 32;
 constexpr std::array<uint8_t, kMaxPlayerSlots> kPlayers{157, 177, 137, 198, 215, 32, 106, 234};
 }  // namespace colour
 
-constexpr FadeRamp kWallRamp{83, 84, 85, 86, 87, 88, 89, 90};
-constexpr FadeRamp kFloorStepRamp{96, 96, 95, 94, 93, 92, 91, 90};
-constexpr FadeRamp kCeilingStepRamp{107, 108, 109, 110, 111, 112, 89, 90};
+// Walls and steps are drawn anti-aliased.
+constexpr SmoothColour kSmoothColours[] = {
+    {colour::kWall, {83, 84, 85, 86, 87, 88, 89, 90}},
+    {colour::kFloorStep, {96, 96, 95, 94, 93, 92, 91, 90}},
+    {colour::kCeilingStep, {107, 108, 109, 110, 111, 112, 89, 90}},
+};
 
 namespace special {
 constexpr int kLockedDoor = 13;
@@ -78,16 +81,7 @@ struct {
 Player& Viewer() { return players[automap.player]; }
 
 void DrawClipped(const FrameLine& line, uint8_t colour) {
-  switch (colour) {
-    case colour::kWall:
-      return AM_DrawSmoothLine(line, kWallRamp, kRows);
-    case colour::kFloorStep:
-      return AM_DrawSmoothLine(line, kFloorStepRamp, kRows);
-    case colour::kCeilingStep:
-      return AM_DrawSmoothLine(line, kCeilingStepRamp, kRows);
-    default:
-      return AM_DrawPlainLine(line, colour);
-  }
+  AM_DrawLineInColour(line, colour, kSmoothColours, kRows);
 }
 
 constexpr MapCanvas kCanvas{automap.window, DrawClipped};

@@ -5,6 +5,7 @@
 
 #include "engine/video/v_frame.h"
 #include "engine/video/v_video.h"
+#include "shell/automap/am_draw.h"
 
 namespace tw {
 namespace {
@@ -128,6 +129,14 @@ void MapBackdrop::Draw() const {
     if (offset >= layout_.wrap_at) offset = 0;
   }
   V_MarkDirtyRect(0, 0, kScreenWidth, layout_.rows_drawn / kFrameScale);
+}
+
+void AM_DrawLineInColour(const FrameLine& line, uint8_t colour,
+                         std::span<const SmoothColour> smooth, int rows) {
+  for (const SmoothColour& entry : smooth) {
+    if (entry.colour == colour) return AM_DrawSmoothLine(line, entry.ramp, rows);
+  }
+  AM_DrawPlainLine(line, colour);
 }
 
 }  // namespace tw

@@ -19,6 +19,16 @@ using FadeRamp = std::array<uint8_t, 8>;
 // frame's first `rows` rows.
 void AM_DrawSmoothLine(FrameLine line, const FadeRamp& ramp, int rows);
 
+// A line colour that is drawn anti-aliased, and its ramp.
+struct SmoothColour {
+  uint8_t colour;
+  FadeRamp ramp;
+};
+
+// Anti-aliased when the colour is one of `smooth`, else plain.
+void AM_DrawLineInColour(const FrameLine& line, uint8_t colour,
+                         std::span<const SmoothColour> smooth, int rows);
+
 // A picture 320 pixels wide and 158 high, stored as 79 rows of 640 bytes, which tiles the map area.
 class MapBackdrop {
  public:
