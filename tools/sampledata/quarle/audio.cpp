@@ -13,13 +13,8 @@ namespace {
 using namespace sound;
 
 // A sound's name says what makes it; the first part found in it chooses the recipe.
-struct Kind {
-  std::string_view part;
-  SoundRecipe recipe;
-};
-
 // clang-format off
-constexpr Kind kKinds[] = {
+constexpr NamedRecipe kKinds[] = {
     {"dth", kWail},    {"pn", kGrunt},      {"pain", kGrunt},   {"see", kShout},
     {"sit", kShout},   {"act", kGrowl},     {"atk", kWhoosh},   {"exp", kBlast},
     {"xpl", kExplosion}, {"rifle", kShot},  {"fire", kCrackle}, {"burn", kCrackle},
@@ -31,12 +26,7 @@ constexpr Kind kKinds[] = {
 };
 // clang-format on
 
-const SoundRecipe& RecipeFor(std::string_view name) {
-  for (const Kind& kind : kKinds) {
-    if (name.find(kind.part) != name.npos) return kind.recipe;
-  }
-  return kClick;
-}
+constexpr SoundRecipe kDefault = kClick;
 
 }  // namespace
 
@@ -45,7 +35,7 @@ void AddSounds(WadWriter& wad) {
   for (const tw::quarle::SoundRow& row : tw::quarle::kSounds) {
     if (row.sound == tw::quarle::Sound::None || !made.insert(row.name).second) continue;
     const std::string lump = "ds" + std::string(row.name);
-    wad.Add(lump, MakeSampledSound(RecipeFor(row.name), lump));
+    wad.Add(lump, MakeSampledSound(RecipeByName(row.name, kKinds, kDefault), lump));
   }
   wad.Add("GENMIDI", MakeInstrumentBank());
   std::set<std::string_view> songs;

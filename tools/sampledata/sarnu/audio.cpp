@@ -14,13 +14,8 @@ namespace {
 using namespace sound;
 
 // A sound's tag says what makes it; the first word found in it chooses the recipe.
-struct Kind {
-  std::string_view word;
-  SoundRecipe recipe;
-};
-
 // clang-format off
-constexpr Kind kKinds[] = {
+constexpr NamedRecipe kKinds[] = {
     {"Explode", kBlast},    {"Death", kWail},       {"Scream", kScream},   {"Pain", kGrunt},
     {"Sight", kRoar},       {"Active", kGrowl},     {"Attack", kWhoosh},   {"Fire", kWhoosh},
     {"Hit", kThud},         {"Miss", kWhoosh},      {"Zap", kZap},         {"Lightning", kZap},
@@ -45,13 +40,6 @@ std::string LumpOf(int n) {
   name[3] = static_cast<char>('0' + n / 10 % 10);
   name[4] = static_cast<char>('0' + n % 10);
   return name;
-}
-
-const SoundRecipe& RecipeFor(std::string_view tag) {
-  for (const Kind& kind : kKinds) {
-    if (tag.find(kind.word) != tag.npos) return kind.recipe;
-  }
-  return kDefault;
 }
 
 // What each sector and polyobject sequence plays; the level machinery names the rows.
@@ -127,7 +115,7 @@ void AddSounds(WadWriter& wad) {
   wad.Add("default", MakeSampledSound(kDefault, "default"));
   for (int n = 1; n < tw::sarnu::kNumSounds; ++n) {
     const std::string_view tag = tw::sarnu::kSounds[static_cast<tw::sarnu::Sound>(n)].tag;
-    wad.Add(LumpOf(n), MakeSampledSound(RecipeFor(tag), LumpOf(n)));
+    wad.Add(LumpOf(n), MakeSampledSound(RecipeByName(tag, kKinds, kDefault), LumpOf(n)));
     script += std::string(tag) + " " + LumpOf(n) + "\n";
   }
   for (const auto& [map, song] : kMapSongs) {

@@ -87,4 +87,12 @@ Lump MakeSpeakerSound(const SoundRecipe& recipe, std::string_view name) {
   return out.Release();
 }
 
+const SoundRecipe& RecipeByName(std::string_view name, std::span<const NamedRecipe> rows,
+                                const SoundRecipe& otherwise) {
+  for (const NamedRecipe& row : rows) {
+    if (name.find(row.part) != name.npos) return row.recipe;
+  }
+  return otherwise;
+}
+
 }  // namespace tw::sample

@@ -1,6 +1,7 @@
 // Sound effects from a handful of numbers, as samples and as PC-speaker tones.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "sampledata/format/wad_writer.h"
@@ -25,6 +26,16 @@ struct SoundKind {
   SoundRecipe recipe;
   std::string_view names;  // With spaces between.
 };
+
+// A recipe for the sounds whose names contain `part`.
+struct NamedRecipe {
+  std::string_view part;
+  SoundRecipe recipe;
+};
+
+// The recipe of the first row whose part the name contains, else `otherwise`.
+const SoundRecipe& RecipeByName(std::string_view name, std::span<const NamedRecipe> rows,
+                                const SoundRecipe& otherwise);
 
 namespace sound {
 
