@@ -2,6 +2,7 @@
 // marks.
 #include "sampledata/kit/art/lettering.h"
 #include "sampledata/kit/art/widgets.h"
+#include "sampledata/kit/figures/menu_pieces.h"
 #include "sampledata/kit/figures/sprite_set.h"
 #include "sampledata/kit/words.h"
 #include "sampledata/morvant/morvant_set.h"
@@ -18,30 +19,13 @@ constexpr Color kWood = Rgb(0x6C4C30);
 constexpr Color kPlayerColors[] = {kGreen, kYellow, kRed, kBlue};
 
 void AddMenus(Album& album) {
-  Canvas logo(144, 58);
-  logo.DrawCentered(DrawText("Tarnwick", {12, 13, 3, kWhite, kIce}), 72, 4);
-  logo.DrawCentered(DrawText("Morvant", {17, 30, 5, kYellow, kRed}), 72, 22);
-  album.Add("M_MRVT", logo);
+  album.Add("M_MRVT", MenuLogo("Morvant"));
   // A skull that turns once in 18 frames, with eyes that burn.
   for (int f = 0; f < 18; ++f) {
     album.Add(Numbered("M_SKL", f, 2),
               DrawFigure(kSkull, 40, {kBone, kOrange}, {}, f * 20.f).WithOrigin(0, 0));
   }
-  for (const int lit : {0, 1}) {
-    const Canvas gem = DrawFigure(kGem, 15, {lit ? kYellow : kGold, lit ? kWhite : kOrange});
-    album.Add(Numbered("M_SLCTR", lit + 1), gem.WithOrigin(0, -2));
-  }
-  // The left end reaches 8 pixels before the slider's place, up to its first step.
-  const Canvas trough = Panel(kWood, 32, 16);
-  album.Add("M_SLDLT", trough);
-  album.Add("M_SLDMD1", Panel(kWood, 8, 16));
-  album.Add("M_SLDMD2", Panel(kWood * 0.8f, 8, 16));
-  album.Add("M_SLDRT", trough.Cut({16, 0, 16, 16}));
-  album.Add("M_SLDKB", Knob(kGold, 8, 10).WithOrigin(0, 5));
-  Canvas slot = Panel(kWood, 190, 18);
-  slot.Inset({3, 3, 184, 12});
-  album.Add("M_FSLOT", slot);
-  album.Add("PAUSED", DrawText("Paused", {12, 16, 3, kYellow, kRed}));
+  AddMenuPieces(album, kWood);
 }
 
 // Whole-width pictures of the bar: it takes the bottom 42 rows, with the chain along the last 10.

@@ -4,6 +4,7 @@
 
 #include "sampledata/kit/art/lettering.h"
 #include "sampledata/kit/art/widgets.h"
+#include "sampledata/kit/figures/menu_pieces.h"
 #include "sampledata/kit/figures/sprite_set.h"
 #include "sampledata/kit/words.h"
 #include "sampledata/sarnu/sarnu_set.h"
@@ -37,25 +38,9 @@ Canvas Digit(int digit, const Lettering& font) {
 }
 
 void AddMenus(Album& album) {
-  Canvas logo(144, 58);
-  logo.DrawCentered(DrawText("Tarnwick", {12, 13, 3, kWhite, kIce}), 72, 4);
-  logo.DrawCentered(DrawText("Sarnu", {17, 30, 5, kYellow, kRed}), 72, 22);
-  album.Add("M_MRVT", logo);
+  album.Add("M_MRVT", MenuLogo("Sarnu"));
   // The flames beside the main menu are the fire bowl's sprite frames.
-  for (const int lit : {0, 1}) {
-    const Canvas gem = DrawFigure(kGem, 15, {lit ? kYellow : kGold, lit ? kWhite : kOrange});
-    album.Add(Numbered("M_SLCTR", lit + 1), gem.WithOrigin(0, -2));
-  }
-  const Canvas trough = Panel(kStone, 32, 16);
-  album.Add("M_SLDLT", trough);
-  album.Add("M_SLDMD1", Panel(kStone, 8, 16));
-  album.Add("M_SLDMD2", Panel(kStone * 0.8f, 8, 16));
-  album.Add("M_SLDRT", trough.Cut({16, 0, 16, 16}));
-  album.Add("M_SLDKB", Knob(kGold, 8, 10).WithOrigin(0, 5));
-  Canvas slot = Panel(kStone, 190, 18);
-  slot.Inset({3, 3, 184, 12});
-  album.Add("M_FSLOT", slot);
-  album.Add("PAUSED", DrawText("Paused", {12, 16, 3, kYellow, kRed}));
+  AddMenuPieces(album, kStone);
   // The class menu: a box for each class, and four steps of its walk.
   const Figure kClassFigures[] = {kKnight, kVillager, kMage};
   for (int c = 0; c < 3; ++c) {
