@@ -146,14 +146,7 @@ void AddSprites(WadWriter& wad, const Palette& palette) {
   namespace mv = tw::morvant;
   SpriteSet sprites(DescribeStates(mv::states, mv::kSpriteNames));
   for (const mv::ThingInfo& thing : mv::thing_info) {
-    sprites.AddActor({{Action::Stand, thing.spawn_state},
-                      {Action::Walk, thing.see_state},
-                      {Action::Attack, thing.melee_state},
-                      {Action::Attack, thing.missile_state},
-                      {Action::Pain, thing.pain_state},
-                      {Action::Die, thing.death_state},
-                      {Action::Burst, thing.extreme_death_state},
-                      {Action::Die, thing.crash_state}});
+    sprites.AddThing(thing);
   }
   for (const mv::WeaponTable* table : {&mv::weapon_info, &mv::powered_weapon_info}) {
     for (const mv::WeaponInfo& weapon : *table) {

@@ -181,14 +181,7 @@ void AddSprites(WadWriter& wad, const Palette& palette) {
   namespace qu = tw::quarle;
   SpriteSet sprites(DescribeStates(qu::states, qu::kSpriteNames));
   for (const qu::ThingInfo& thing : qu::thing_info) {
-    sprites.AddActor({{Action::Stand, thing.spawn_state},
-                      {Action::Walk, thing.see_state},
-                      {Action::Attack, thing.melee_state},
-                      {Action::Attack, thing.missile_state},
-                      {Action::Pain, thing.pain_state},
-                      {Action::Die, thing.death_state},
-                      {Action::Burst, thing.extreme_death_state},
-                      {Action::Die, thing.crash_state}});
+    sprites.AddThing(thing);
   }
   for (const qu::WeaponInfo& weapon : qu::weapon_info) {
     sprites.AddActor({{Action::Stand, weapon.ready_state},

@@ -223,14 +223,7 @@ void AddSprites(WadWriter& wad, const Palette& palette) {
   namespace sa = tw::sarnu;
   SpriteSet sprites(DescribeStates(sa::states, sa::kSpriteNames));
   for (const sa::ThingInfo& thing : sa::thing_info) {
-    sprites.AddActor({{Action::Stand, thing.spawn_state},
-                      {Action::Walk, thing.see_state},
-                      {Action::Attack, thing.melee_state},
-                      {Action::Attack, thing.missile_state},
-                      {Action::Pain, thing.pain_state},
-                      {Action::Die, thing.death_state},
-                      {Action::Burst, thing.extreme_death_state},
-                      {Action::Die, thing.crash_state}});
+    sprites.AddThing(thing);
   }
   for (const sa::ClassInfo& info : sa::class_info) {
     sprites.AddActor({{Action::Stand, info.stand_state},

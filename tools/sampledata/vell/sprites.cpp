@@ -158,13 +158,7 @@ std::vector<SpriteRow> Rows() {
 void AddSprites(WadWriter& wad, const Palette& palette) {
   SpriteSet sprites(DescribeStates(vell::states, vell::kSpriteNames));
   for (const vell::ThingInfo& thing : vell::thing_info) {
-    sprites.AddActor({{Action::Stand, thing.spawn_state},
-                      {Action::Walk, thing.see_state},
-                      {Action::Attack, thing.melee_state},
-                      {Action::Attack, thing.missile_state},
-                      {Action::Pain, thing.pain_state},
-                      {Action::Die, thing.death_state},
-                      {Action::Burst, thing.extreme_death_state}});
+    sprites.AddThing(thing);
   }
   for (const vell::WeaponInfo& weapon : vell::weapon_info) {
     sprites.AddActor({{Action::Stand, weapon.ready_state},

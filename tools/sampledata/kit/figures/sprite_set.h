@@ -53,6 +53,19 @@ class SpriteSet {
   };
   void AddActor(std::vector<Start> starts) { actors_.push_back(std::move(starts)); }
 
+  // A row of a game's thing table, by the states that every game's table names.
+  template <typename ThingInfo>
+  void AddThing(const ThingInfo& thing) {
+    std::vector<Start> starts{
+        {Action::Stand, thing.spawn_state},        {Action::Walk, thing.see_state},
+        {Action::Attack, thing.melee_state},       {Action::Attack, thing.missile_state},
+        {Action::Pain, thing.pain_state},          {Action::Die, thing.death_state},
+        {Action::Burst, thing.extreme_death_state}};
+    if constexpr (requires { thing.crash_state; })
+      starts.push_back({Action::Die, thing.crash_state});
+    AddActor(std::move(starts));
+  }
+
   // Writes S_START to S_END. Every sprite of the state table must have a row.
   void Write(WadWriter& wad, const Palette& palette, std::span<const SpriteRow> rows) const;
 
