@@ -61,22 +61,6 @@ void Start(const sample::MapBuilder& map) {
   M_ResetRandom();
 }
 
-MapObject& Spawn(Thing type, int x, int y, int z, ActorFlags flags) {
-  MapObject& thing = P_NewThinker<MapObject>();
-  thing.type = type;
-  thing.x = Units(x);
-  thing.y = Units(y);
-  thing.z = Units(z);
-  thing.radius = 16_units;
-  thing.height = 56_units;
-  thing.health = 100;
-  thing.flags = flags;
-  P_LinkThing(thing);
-  thing.floor_z = SectorOf(thing).floor_height;
-  thing.ceiling_z = SectorOf(thing).ceiling_height;
-  return thing;
-}
-
 Player& Hero(int x, int y, int z) {
   Player& hero = players[0];
   MapObject& body = Spawn(Thing::Player, x, y, z);

@@ -17,22 +17,6 @@ namespace test {
 
 WeaponCalls calls;
 
-MapObject& Spawn(Thing type, int x, int y, int z, ActorFlags flags) {
-  MapObject& thing = P_NewThinker<MapObject>();
-  thing.type = type;
-  thing.x = Units(x);
-  thing.y = Units(y);
-  thing.z = Units(z);
-  thing.radius = 16_units;
-  thing.height = 56_units;
-  thing.health = 100;
-  thing.flags = flags;
-  P_LinkThing(thing);
-  thing.floor_z = SectorOf(thing).floor_height;
-  thing.ceiling_z = SectorOf(thing).ceiling_height;
-  return thing;
-}
-
 Player& Start() {
   calls = {};
   players = {};
