@@ -1,6 +1,6 @@
 #include "quarle/play/p_attack.h"
 
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_player.h"
 #include "quarle/play/specials/p_spec.h"
 #include "world/p_harm.h"

@@ -1,7 +1,7 @@
 #include "quarle/play/p_move.h"
 
 #include "quarle/data/tuning.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/specials/p_spec.h"
 #include "world/m_random.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/wad/w_wad.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_spawn.h"
 #include "quarle/play/p_world.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/wad/w_wad.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_attack.h"
 #include "quarle/play/p_world.h"

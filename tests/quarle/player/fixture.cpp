@@ -1,6 +1,6 @@
 #include "fixture.h"
 
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_award.h"
 #include "quarle/play/p_weapon.h"

@@ -1,7 +1,7 @@
 #include "arsenal.h"
 
 #include "engine/wad/w_wad.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_attack.h"
 #include "quarle/play/p_world.h"

@@ -1,7 +1,7 @@
 // The blows, shots, leaps and clinging of the monster kinds.
 #include <algorithm>
 
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_attack.h"
 #include "quarle/play/p_enemy.h"

@@ -4,7 +4,7 @@
 
 #include "engine/system/i_system.h"
 #include "quarle/data/surfaces.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_attack.h"
 #include "quarle/play/p_enemy.h"

@@ -1,5 +1,5 @@
 // Trails, sparks, debris, fire, blasts and the other effects that states set off.
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_attack.h"
 #include "quarle/play/p_enemy.h"

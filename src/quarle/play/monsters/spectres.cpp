@@ -1,6 +1,6 @@
 // The spectral kinds: their touch, the rain and fan of bolts, the spectres that the dead set free,
 // and the entity that splits in three.
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_enemy.h"
 #include "world/m_random.h"

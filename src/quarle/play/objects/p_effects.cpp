@@ -1,7 +1,7 @@
 // What shots leave behind, and the launching of missiles.
 #include <algorithm>
 
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_attack.h"
 #include "quarle/play/p_mobj.h"
 #include "world/m_random.h"

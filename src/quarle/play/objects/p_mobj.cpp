@@ -2,7 +2,7 @@
 #include "quarle/play/p_mobj.h"
 
 #include "engine/system/i_system.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/objects/p_respawn.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_host.h"

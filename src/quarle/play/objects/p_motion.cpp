@@ -1,7 +1,7 @@
 // One tic of a map object's momentum: sliding, bouncing, friction, gravity and landing.
 #include "world/p_motion.h"
 
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_mobj.h"
 #include "quarle/play/p_move.h"
 #include "quarle/play/p_player.h"

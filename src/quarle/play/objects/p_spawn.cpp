@@ -2,7 +2,7 @@
 #include "quarle/play/p_spawn.h"
 
 #include "engine/system/i_system.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/objects/p_respawn.h"
 #include "quarle/play/p_host.h"
 #include "world/m_random.h"

@@ -2,7 +2,7 @@
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 
 #include "engine/system/i_system.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_attack.h"
 #include "quarle/play/p_award.h"

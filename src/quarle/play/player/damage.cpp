@@ -6,7 +6,7 @@
 
 #include "engine/patch/deh_str.h"
 #include "engine/system/i_system.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_award.h"
 #include "quarle/play/p_host.h"
 #include "quarle/play/p_weapon.h"

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_host.h"
 #include "quarle/play/p_player.h"
 #include "quarle/play/specials/sliding_doors.h"

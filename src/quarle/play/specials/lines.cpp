@@ -7,7 +7,7 @@
 #include "engine/patch/deh_str.h"
 #include "quarle/data/area_names.h"
 #include "quarle/data/surfaces.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_award.h"
 #include "quarle/play/p_host.h"
 #include "quarle/play/p_move.h"

@@ -2,7 +2,7 @@
 
 #include "engine/system/i_system.h"
 #include "quarle/data/sounds.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "world/movers/p_floors.h"
 #include "world/movers/p_neighbours.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/system/i_system.h"
 #include "quarle/data/surfaces.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_host.h"
 #include "quarle/play/specials/doors.h"
 #include "quarle/play/specials/fire_flicker.h"

@@ -1,7 +1,7 @@
 // The dagger, the crossbows, the guns and the launchers.
 #include <cstdio>
 
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/weapons/weapon.h"
 #include "world/p_geometry.h"
 

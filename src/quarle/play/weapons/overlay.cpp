@@ -1,6 +1,6 @@
 // The weapon overlays: changing states, raising and lowering, the ready loop, refiring, and the
 // switch to another weapon when the ammunition runs out.
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/weapons/weapon.h"
 #include "world/p_hands.h"
 #include "world/p_view.h"

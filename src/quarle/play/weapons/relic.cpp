@@ -1,5 +1,5 @@
 // The relic: each number of pieces fires differently, and every shot costs its bearer health.
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/weapons/weapon.h"
 
 namespace tw::quarle {
