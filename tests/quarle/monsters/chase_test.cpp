@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "draws.h"
 #include "objects.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_enemy.h"
@@ -14,21 +15,6 @@ namespace {
 using namespace test;
 using sample::Box;
 using sample::MapBuilder;
-
-// Sets the play stream so that the draws after `skip` others come to `values`.
-void NextDrawsAre(std::initializer_list<int32_t> values, int skip = 0) {
-  const RandomTable& table = *world_rules.random_table;
-  for (int start = 0; start < 256; ++start) {
-    bool fits = true;
-    int offset = skip;
-    for (const int32_t value : values) fits &= table[(start + 1 + offset++) & 255] == value;
-    if (fits) {
-      random_streams.play_index = static_cast<uint8_t>(start);
-      return;
-    }
-  }
-  FAIL() << "no such run of draws";
-}
 
 MapBuilder Hall() {
   MapBuilder map;
@@ -270,6 +256,40 @@ TEST(QuarleMonsters, DebrisAngleStaysInsideTheTable) {
   EXPECT_EQ(piece.vx, M_FixedMultiply(FineCosine(0), speed_x));
   EXPECT_EQ(piece.vy, M_FixedMultiply(FineSine(0), speed_y));
   EXPECT_EQ(piece.z, Units(24));
+}
+
+TEST(QuarleMonsters, AWoundBleedsOnOneDrawInFiveAndKillsInTheEnd) {
+  const struct {
+    const char* what;
+    int32_t draw;
+    int32_t health;
+    int32_t health_after;
+    bool bleeds;
+    bool dies;
+  } cases[] = {
+      {"8 mod 5 is not 0", 8, 10, 10, false, false},
+      {"20 mod 5 is", 20, 10, 9, true, false},
+      {"the last point", 25, 1, 0, true, true},
+      {"a body already below 0 bleeds on", 0, -3, -4, true, true},
+      {"and is spared on other draws", 7, -3, -3, false, false},
+  };
+  ASSERT_NE(thing_info[Thing::Peasant1].pain_sound, Sound::None);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(Hall());
+    Player& hero = Hero(100, 256);
+    MapObject& peasant = Monster(Thing::Peasant1, 300, 256);
+    peasant.target = hero.body;
+    peasant.health = c.health;
+    NextDrawsAre({c.draw});
+    A_Bleed(peasant);
+    EXPECT_TRUE(peasant.flags.Has(Flag::Alerted));
+    EXPECT_EQ(peasant.health, c.health_after);
+    EXPECT_EQ(calls.sounds, c.bleeds ? std::vector{thing_info[Thing::Peasant1].pain_sound}
+                                     : std::vector<Sound>{});
+    const std::vector<Kill> killed{Kill{hero.body.get(), &peasant}};
+    EXPECT_EQ(calls.kills, c.dies ? killed : std::vector<Kill>{});
+  }
 }
 
 }  // namespace

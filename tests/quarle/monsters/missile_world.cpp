@@ -1,7 +1,8 @@
-// What the monsters need beyond the level's stand-ins: finding a type, and missiles that start
-// where their source stands, still.
+// What the monsters need beyond the level's stand-ins: finding a type, missiles that start where
+// their source stands, still, and deaths that are only recorded.
 #include "objects.h"
 #include "quarle/play/p_mobj.h"
+#include "quarle/play/player/damage.h"
 #include "world/p_thinker.h"
 
 namespace tw::quarle {
@@ -28,5 +29,8 @@ MapObject& P_LaunchAimedMissile(MapObject& source, Thing type) {
 }
 bool P_TryMissileStart(MapObject&) { return true; }
 void P_BurstMissile(MapObject& missile) { calls.deleted.push_back(&missile); }
+void P_KillObject(MapObject* source, MapObject& target) {
+  calls.kills.push_back({source, &target});
+}
 
 }  // namespace tw::quarle

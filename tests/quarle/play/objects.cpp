@@ -87,7 +87,12 @@ MapObject& P_CreateMobj(Fixed x, Fixed y, Fixed z, Thing type) {
   thing.x = x;
   thing.y = y;
   thing.z = z;
+  thing.health = thing_info[type].spawn_health;
   P_LinkThing(thing);
+  thing.floor_z = SectorOf(thing).floor_height;
+  thing.ceiling_z = SectorOf(thing).ceiling_height;
+  if (z == kOnFloor) thing.z = thing.floor_z;
+  if (z == kOnCeiling) thing.z = thing.ceiling_z - thing.height;
   return thing;
 }
 void P_DeleteMobj(MapObject& self) { calls.deleted.push_back(&self); }
@@ -120,8 +125,9 @@ bool P_ChangeMobjState(MapObject& self, State state) {
   calls.states.push_back(state);
   return true;
 }
-bool P_GiveItemByType(Player&, Sprite, Thing type) {
+bool P_GiveItemByType(Player& player, Sprite, Thing type) {
   calls.given.push_back(type);
+  calls.given_to.push_back(player.number());
   return true;
 }
 void P_LoadThings() { ++calls.things_loaded; }

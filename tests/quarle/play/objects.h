@@ -18,6 +18,12 @@ struct Hit {
   bool operator==(const Hit&) const = default;
 };
 
+struct Kill {
+  const MapObject* source;
+  const MapObject* target;
+  bool operator==(const Kill&) const = default;
+};
+
 struct ObjectCalls {
   std::vector<Hit> hits;
   std::vector<const MapObject*> picked_up;
@@ -28,6 +34,8 @@ struct ObjectCalls {
   std::vector<State> states;
   std::vector<const MapObject*> alerted;  // The emitters.
   std::vector<Thing> given;
+  std::vector<int> given_to;  // The player numbers, beside `given`.
+  std::vector<Kill> kills;
   std::vector<int32_t> exits;  // Map, spot.
   std::vector<int32_t> map_changes;
   std::vector<int> ticked;  // Player numbers.

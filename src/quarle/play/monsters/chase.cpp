@@ -10,6 +10,7 @@
 #include "quarle/play/p_enemy.h"
 #include "quarle/play/p_move.h"
 #include "quarle/play/p_player.h"
+#include "quarle/play/player/damage.h"
 #include "quarle/play/specials/p_spec.h"
 #include "world/m_random.h"
 #include "world/p_chase.h"
@@ -429,6 +430,14 @@ void A_StopBlocking(MapObject& self) {
   self.flags.Clear(Flag::NoGravity);
   self.flags.Clear(Flag::Faded);
   self.flags.Set(Flag::Alerted);
+}
+
+// A wound that bleeds now and then, and in the end kills; whoever dealt it gets the blame.
+void A_Bleed(MapObject& self) {
+  self.flags.Set(Flag::Alerted);
+  if (P_GameRandom() % 5 != 0) return;
+  Say(self, self.info().pain_sound);
+  if (--self.health <= 0) P_KillObject(self.target, self);
 }
 
 void A_ForgetSoundTarget(MapObject& self) { SectorOf(self).sound_target = nullptr; }
