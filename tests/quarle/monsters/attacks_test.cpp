@@ -154,9 +154,33 @@ TEST(QuarleMonsterAttacks, HomingTurnsAtMostItsLimitAndEffectsSkipAnAbsentTarget
   EXPECT_EQ(missile.angle, Angle{0xE000000}) << "a dead tracer is not followed";
 
   // After a load a missile or a spot may have lost its target: nothing is asked of it.
-  for (auto action :
-       {A_Blast512, A_DarkenFlash, A_Blast64, A_SpectralSpot, A_JumpCheck, A_RifleShot, A_Leap,
-        A_PriestMissile, A_LaserSpray, A_LeapOrFire, A_DoubleMissile, A_FireLeftMissile}) {
+  for (auto action : {A_Blast512,
+                      A_DarkenFlash,
+                      A_Blast64,
+                      A_SpectralSpot,
+                      A_JumpCheck,
+                      A_RifleShot,
+                      A_Leap,
+                      A_PriestMissile,
+                      A_LaserSpray,
+                      A_LeapOrFire,
+                      A_DoubleMissile,
+                      A_FireLeftMissile,
+                      A_FireRightMissile,
+                      A_TripleShot,
+                      A_TenShot,
+                      A_SeekingMissile101,
+                      A_SpectralBolt,
+                      A_SeekingSpectralBolt,
+                      A_SpectralFan,
+                      A_SpectralRain,
+                      A_SplitEntity,
+                      A_WakeSpectre,
+                      A_KeepFiring,
+                      A_AlertTargetPlayer,
+                      A_CloseAlarmDoors,
+                      A_Bleed,
+                      A_BeaconRebel}) {
     MapObject& lone = Spawn(Thing::Leaper, 600, 256);
     action(lone);
   }
