@@ -109,4 +109,14 @@ void P_SetupWeaponSprites(Player& player);
 // Carries out the player's command.
 void P_PlayerTick(Player& player);
 
+// The parts of the tic of a player with a body: the eyes, which follow the body's sway and
+// straighten up after a landing; the turn, the steps, the jump and the look up or down that the
+// command asks for; and the view of the dead, who turn to face their killer.
+void P_ComputeViewHeight(Player& player);
+void P_StepPlayerMovement(Player& player);
+void P_DeadPlayerStep(Player& player);
+
+// Adds to the momentum of the player's body.
+void P_PushAlongAngle(Player& player, Angle angle, Fixed move);
+
 }  // namespace tw::quarle

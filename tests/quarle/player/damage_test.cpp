@@ -52,9 +52,11 @@ TEST(QuarleDamage, AutoHealingUsesKitsBeforePatches) {
   hero.cheats.Set(kCheatAutoHeal);
   Carry(hero, Sprite::MKIT, Thing::MedicalKit, 1);
   Carry(hero, Sprite::PTCH, Thing::MedPatch, 5);
-  P_DamageMobj(*hero.body, nullptr, nullptr, 75);  // 25 left.
-  EXPECT_EQ(calls.activated, (std::vector{Sprite::MKIT, Sprite::PTCH, Sprite::PTCH}));
-  EXPECT_EQ(hero.health, 55);
+  P_DamageMobj(*hero.body, nullptr, nullptr, 85);  // 15 left; the kit gives 25 and a patch 10.
+  EXPECT_EQ(P_InventoryCount(hero, Thing::MedicalKit), 0);
+  EXPECT_EQ(P_InventoryCount(hero, Thing::MedPatch), 4);
+  EXPECT_EQ(hero.health, 50);
+  EXPECT_EQ(hero.body->health, 50);
 }
 
 // What the inflictor's kind does to different targets.

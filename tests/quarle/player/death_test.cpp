@@ -50,7 +50,7 @@ TEST(QuarleDeath, OnTheLastMapAPlayersDeathStartsTheSlideshow) {
   P_KillObject(nullptr, *hero.body);
   EXPECT_TRUE(calls.slideshow);
   EXPECT_EQ(hero.player_state, PlayerState::Alive);
-  EXPECT_EQ(hero.body->state, State::Null);
+  EXPECT_EQ(hero.body->state, State::PlayerStand) << "the body does not fall";
 }
 
 TEST(QuarleDeath, ADeadPlayersCoinsComeBackInOneSack) {
@@ -70,7 +70,7 @@ TEST(QuarleDeath, ADeadPlayersCoinsComeBackInOneSack) {
   Player& finder = Hero(1, 300, 64);
   sack->z = finder.body->z;
   P_PickUpThing(*sack, *finder.body);
-  EXPECT_EQ(calls.coins, std::vector{137});
+  EXPECT_EQ(P_InventoryCount(finder, Thing::Coin), 137);
 }
 
 TEST(QuarleDeath, UsualDrops) {

@@ -2,6 +2,7 @@
 
 #include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
+#include "quarle/play/p_attack.h"
 #include "quarle/play/p_award.h"
 #include "quarle/play/p_weapon.h"
 #include "quarle/play/p_world.h"
@@ -14,17 +15,21 @@ namespace test {
 
 Calls calls;
 
-void Start() {
+void Start(const sample::MapBuilder& map) {
   calls = {};
   players = {};
   game = {};
   game.skill = Skill::Medium;
+  play_options = {};
   PlayHost host;
   host.begin_slideshow = [] { calls.slideshow = true; };
+  host.request_finale = [] { calls.finale = true; };
   host.dialogue_drop = [](Thing, int32_t) { return calls.drop; };
   host.load_objective = [](std::string_view lump) { calls.objectives.emplace_back(lump); };
+  host.start_conversation = [](Player&) { ++calls.conversations; };
+  host.speaker = [] { return calls.speaker; };
   P_InitRules(host);
-  tw::test::LoadMap(tw::test::TwoRooms().Build());
+  tw::test::LoadMap(map.Build());
   M_ResetRandom();
 }
 
@@ -48,6 +53,13 @@ Player& Hero(int number, int x, int y) {
   body.player = &hero;
   hero.body = &body;
   hero.health = body.health;
+  hero.view_height = kViewHeight;
+  for (int kind = 0; kind < kNumAmmoTypes; ++kind) {
+    hero.max_ammo[Ammo{kind}] = ammo_info[Ammo{kind}].maximum;
+  }
+  body.floor_z = SectorOf(body).floor_height;
+  body.ceiling_z = SectorOf(body).ceiling_height;
+  body.state = State::PlayerStand;
   game.player_in_game[number] = true;
   return hero;
 }
@@ -71,8 +83,6 @@ void MapObject::VisitReferences(FunctionRef<void(ThinkerRef&)> visit) {
   visit(target);
   visit(tracer);
 }
-void Player::Tell(const char* text) { message = text; }
-void Player::Hear(Sound sound) const { calls.sounds.push_back(sound); }
 void S_PlaySound(SoundOrigin, Sound sound) { calls.sounds.push_back(sound); }
 void P_RunAction(Action, MapObject&) {}
 void P_RunAction(Action, Player&, PlayerSprite&) {}
@@ -86,6 +96,8 @@ MapObject& P_CreateMobj(Fixed x, Fixed y, Fixed z, Thing type) {
   thing.y = y;
   thing.z = z;
   thing.health = thing_info[type].spawn_health;
+  thing.radius = thing_info[type].radius;
+  thing.height = thing_info[type].height;
   thing.flags = thing_info[type].flags;
   thing.sprite = Number(P_SpriteOfType(type));
   P_LinkThing(thing);
@@ -110,38 +122,10 @@ void P_SetPlayerSprite(Player& player, int slot, State state) {
   player.overlays[slot].state = Number(state);
 }
 void P_LowerWeaponForDeath(Player&) { ++calls.weapons_lowered; }
-void P_PlayerTick(Player&) {}
+void P_TickWeaponSprites(Player&) { ++calls.overlay_tics; }
 void A_SpawnDebris(MapObject&) {}
-
-// Metal armour, and healing by 10 for each medical item.
-bool P_ActivateInventoryItem(Player& player, Sprite sprite) {
-  InventorySlot* slot = player.inventory.Find(sprite);
-  if (!slot) return false;
-  calls.activated.push_back(sprite);
-  if (sprite == Sprite::ARM1) {
-    player.armour_type = kMetalArmour;
-    player.armour_points = 200;
-  } else {
-    player.health += 10;
-    player.body->health = player.health;
-  }
-  P_TakeInventoryItems(player, *slot, 1);
-  return true;
-}
-void P_GiveCoins(Player&, int32_t count) { calls.coins.push_back(count); }
-bool P_GiveAmmo(Player&, Ammo ammo, int32_t clips) {
-  calls.ammo.insert(calls.ammo.end(), {Number(ammo), clips});
-  return true;
-}
-bool P_AwardWeapon(Player& player, Weapon weapon, bool) {
-  const bool fresh = !player.weapons_owned[weapon];
-  player.weapons_owned[weapon] = true;
-  return fresh;
-}
-bool P_AwardPower(Player& player, Power power) {
-  player.powers[power] = 1;
-  return true;
-}
-bool P_GiveItemByType(Player&, Sprite, Thing) { return true; }
+void P_CreatePuff(const Position&) {}
+void P_CreateSparkPuff(const Position&) {}
+void P_CreateBloodDrop(Fixed, Fixed, Fixed, int32_t) {}
 
 }  // namespace tw::quarle

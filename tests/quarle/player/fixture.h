@@ -1,5 +1,4 @@
-// A small level, with recording stand-ins for the object code and simple ones for the awards and
-// the use of items.
+// A small level, with recording stand-ins for the object, monster and weapon code.
 #pragma once
 
 #include <string>
@@ -17,27 +16,30 @@ struct Calls {
   std::vector<const MapObject*> deleted;
   std::vector<State> states;
   std::vector<Sound> sounds;  // At things, and for the console player.
-  std::vector<int32_t> coins;
-  std::vector<int32_t> ammo;  // Kind, clips.
-  std::vector<Sprite> activated;
   std::vector<std::string> objectives;
   int alerts = 0;
   int weapons_lowered = 0;
+  int overlay_tics = 0;
+  int conversations = 0;
   bool slideshow = false;
+  bool finale = false;
   // How the stand-ins answer.
-  int32_t drop = 0;  // What every speaker's dialogue drops.
+  int32_t drop = 0;              // What every speaker's dialogue drops.
+  MapObject* speaker = nullptr;  // The latest conversation's.
 };
 
 // Emptied by Start.
 extern Calls calls;
 
-// Loads two rooms, resets the players and the game, and seeds the random numbers.
-void Start();
+// Loads the map (two rooms unless told otherwise), resets the players, the game and the options,
+// and seeds the random numbers.
+void Start(const sample::MapBuilder& map = tw::test::TwoRooms());
 
 // 16 units in radius and 56 high, with 100 health, solid and shootable.
 MapObject& Spawn(Thing type, int x, int y, int z = 0);
 
-// A player with a body in the first room.
+// A player in the game, with a body standing on the floor of the first room, full eyes and the
+// usual limits of ammunition.
 Player& Hero(int number = 0, int x = 64, int y = 64);
 
 // Puts the items at the end of the inventory, beyond any limit.

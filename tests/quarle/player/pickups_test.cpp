@@ -67,15 +67,19 @@ TEST(QuarlePickups, ArmourIsWornWhenNoneIs) {
   EXPECT_EQ(P_InventoryCount(hero, Thing::MetalArmour), 1);
 }
 
+// On the medium skill: a clip of bullets is 10, of missiles 4 and of cells 20.
 TEST(QuarlePickups, Ammunition) {
   const struct {
     Thing type;
     bool dropped;
-    std::vector<int32_t> ammo;
+    Ammo kind;
+    int32_t amount;
   } cases[] = {
-      {Thing::Clip, false, {0, 1}},         {Thing::Clip, true, {0, kHalfClip}},
-      {Thing::MiniMissiles, false, {4, 5}},  // The reverse of the table of gifts.
-      {Thing::MissileCrate, false, {4, 1}}, {Thing::FlameThrower, false, {3, 3}},
+      {Thing::Clip, false, Ammo::Bullets, 10},
+      {Thing::Clip, true, Ammo::Bullets, 5},
+      {Thing::MiniMissiles, false, Ammo::Missiles, 20},  // The reverse of the table of gifts.
+      {Thing::MissileCrate, false, Ammo::Missiles, 4},
+      {Thing::FlameThrower, false, Ammo::Cells, 100},  // Two clips with it, three more besides.
   };
   for (const auto& c : cases) {
     Start();
@@ -83,17 +87,23 @@ TEST(QuarlePickups, Ammunition) {
     MapObject& item = Item(c.type);
     if (c.dropped) item.flags.Set(Flag::Dropped);
     P_PickUpThing(item, *hero.body);
-    EXPECT_EQ(calls.ammo, c.ammo) << Number(c.type);
+    EXPECT_EQ(hero.ammo[c.kind], c.amount) << Number(c.type);
   }
 }
 
-TEST(QuarlePickups, AWeaponHeldAlreadyStays) {
+TEST(QuarlePickups, AWeaponHeldAlreadyStaysUnlessItsAmmunitionIsWanted) {
   Start();
   Player& hero = Hero();
-  hero.weapons_owned[Weapon{2}] = true;
+  hero.weapons_owned[Weapon::AssaultGun] = true;
+  hero.ammo[Ammo::Bullets] = hero.max_ammo[Ammo::Bullets];
   P_PickUpThing(Item(Thing::AssaultGun), *hero.body);
   EXPECT_TRUE(calls.deleted.empty());
   EXPECT_TRUE(hero.message.empty());
+
+  hero.ammo[Ammo::Bullets] = 0;
+  P_PickUpThing(Item(Thing::AssaultGun), *hero.body);
+  EXPECT_EQ(calls.deleted.size(), 1u);
+  EXPECT_EQ(hero.ammo[Ammo::Bullets], 20);
 }
 
 TEST(QuarlePickups, KeysFlashLongerTheFirstTime) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "quarle/play/p_award.h"
+#include "quarle/play/p_player.h"
 
 namespace tw::quarle {
 
@@ -61,6 +61,7 @@ int32_t P_InventoryCount(const Player& player, Thing type) {
 
 bool P_AddInventoryItem(Player& player, Sprite sprite, Thing type) {
   player.status_changed = true;
+  if (!decltype(thing_info)::Contains(type)) return false;
   Inventory& inventory = player.inventory;
   for (int place = 0; place <= inventory.count; ++place) {
     InventorySlot& slot = inventory.slots[place];
@@ -87,21 +88,6 @@ void P_TakeInventoryItems(Player& player, InventorySlot& slot, int32_t count) {
   slot.amount -= count;
   if (before == count) player.inventory.Remove(slot);
   player.status_changed = true;
-}
-
-bool P_AwardHealth(Player& player, int32_t amount) {
-  const int32_t full = 100 + player.stamina;
-  if (amount < 0) {
-    const int32_t target = -amount * full / 100;
-    if (player.health >= target) return false;
-    player.health = target;
-    return true;
-  }
-  if (player.health >= full) return false;
-  player.health = std::min(player.health + amount, full);
-  // A player who is not in the game has no body.
-  if (MapObject* body = player.body.get()) body->health = player.health;
-  return true;
 }
 
 }  // namespace tw::quarle

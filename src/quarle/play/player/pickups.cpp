@@ -15,7 +15,6 @@ namespace {
 
 constexpr char kRefused = '!';
 constexpr char kWritten = '+';
-constexpr int32_t kKeyFlash = 12;
 constexpr int32_t kHazardDamage = 5;
 constexpr Fixed kReachBelow = 8_units;
 constexpr Weapon kRelic{7};
@@ -52,15 +51,6 @@ Outcome TakeRelic(Player& player, const MapObject& item, bool dropped) {
   player.pending_weapon = kRelic;
   player.status_changed = true;
   return game.deathmatch ? Outcome::Kept : Outcome::Taken;
-}
-
-Outcome TakeKey(Player& player, Thing type) {
-  auto&& held = player.keys[Number(type) - Number(Thing::BaseKey)];
-  if (!held) {
-    player.bonus_count = kKeyFlash;
-    held = true;
-  }
-  return Outcome::Taken;
 }
 
 struct Effect {
@@ -147,8 +137,9 @@ Effect Take(Player& player, const MapObject& item) {
     case Sprite::RELC:
       return {TakeRelic(player, item, dropped), weapon_sound};
     default:
-      if (item.type >= Thing::BaseKey && item.type <= Thing::TowerKey) {
-        return {TakeKey(player, item.type), item_sound};
+      if (IsKey(item.type)) {
+        P_AwardKey(player, item.type);
+        return {Outcome::Taken, item_sound};
       }
       return {UnlessFull(P_AddInventoryItem(player, Sprite{item.sprite}, item.type)), item_sound};
   }

@@ -44,7 +44,4 @@ void P_GunShot(MapObject& shooter, bool accurate, Fixed slope);
 // Defined with the monster code: a stabbed monster and its fellows nearby wake.
 void P_AlertByPunch(MapObject& puncher, MapObject& punchee);
 
-// Defined with the player code.
-void P_PushAlongAngle(Player& player, Angle angle, Fixed move);
-
 }  // namespace tw::quarle
