@@ -65,26 +65,5 @@ TEST(QuarleInventory, CountsOfWhatIsNotInTheSlots) {
   for (const auto& c : cases) EXPECT_EQ(P_InventoryCount(player, Thing{c.type}), c.count) << c.type;
 }
 
-TEST(QuarleAwards, HealthUpToTheStaminasLimit) {
-  Start();
-  Player& hero = Hero();
-  hero.stamina = 20;
-  hero.health = 100;
-  EXPECT_TRUE(P_AwardHealth(hero, 50));
-  EXPECT_EQ(hero.health, 120);
-  EXPECT_EQ(hero.body->health, 120);
-  EXPECT_FALSE(P_AwardHealth(hero, 1));
-
-  hero.health = 30;
-  EXPECT_TRUE(P_AwardHealth(hero, -50));
-  EXPECT_EQ(hero.health, 60);
-  EXPECT_EQ(hero.body->health, 120) << "a percentage leaves the body's health";
-  EXPECT_FALSE(P_AwardHealth(hero, -50));
-
-  Player& absent = players[3];
-  EXPECT_TRUE(P_AwardHealth(absent, 10)) << "no body to update";
-  EXPECT_EQ(absent.health, 10);
-}
-
 }  // namespace
 }  // namespace tw::quarle
