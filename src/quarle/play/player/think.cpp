@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/patch/deh_str.h"
-#include "quarle/game/s_sound.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_attack.h"
 #include "quarle/play/p_host.h"
 #include "quarle/play/p_player.h"
