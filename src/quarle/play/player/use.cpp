@@ -22,12 +22,13 @@ constexpr Fixed kThrowRise = 10_units;
 constexpr Fixed kThrowSpeed = 5_units;
 constexpr Fixed kThrowLift = 1_units;
 
-// Coins leave as the largest piece that the player can make up.
-struct Coinage {
-  Thing piece;
-  int32_t worth;
+// What leaves the inventory in one throw: one item, or for coins the largest piece that the
+// player can make up.
+struct Parcel {
+  Thing type;
+  int32_t count;
 };
-constexpr Coinage kCoinage[] = {
+constexpr Parcel kCoinPieces[] = {
     {Thing::CoinChest, 50}, {Thing::CoinSack, 25}, {Thing::TenCoins, 10}, {Thing::Coin, 1}};
 
 // Along a diagonal two boxes that lie side by side overlap, so a direction within 450 fine
@@ -145,17 +146,17 @@ void P_ThrowInventoryItem(Player& player, Sprite sprite) {
   MapObject* body = player.body.get();
   if (!slot || slot->amount == 0 || !body) return;
 
-  Coinage thrown{slot->type, 1};
+  Parcel thrown{slot->type, 1};
   if (slot->type == Thing::Coin) {
-    for (const Coinage& coinage : kCoinage) {
-      if (slot->amount >= coinage.worth) {
-        thrown = coinage;
+    for (const Parcel& piece : kCoinPieces) {
+      if (slot->amount >= piece.count) {
+        thrown = piece;
         break;
       }
     }
   }
 
-  const Throw out = ThrowOut(*body, thrown.piece);
+  const Throw out = ThrowOut(*body, thrown.type);
   MapObject& thing = out.thing;
   thing.flags.Set({Flag::Dropped, Flag::Pickup});
   if (!Fits(thing)) return;
@@ -163,7 +164,7 @@ void P_ThrowInventoryItem(Player& player, Sprite sprite) {
   thing.vx = body->vx;
   thing.vy = body->vy;
   Launch(out);
-  P_TakeInventoryItems(player, *slot, thrown.worth);
+  P_TakeInventoryItems(player, *slot, thrown.count);
 }
 
 }  // namespace tw::quarle
