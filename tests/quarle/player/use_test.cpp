@@ -86,8 +86,13 @@ TEST(QuarleItemUse, TheMessageFitsItsLine) {
   const char* name = thing_info[Thing::MedPatch].name;
   thing_info[Thing::MedPatch].name = "patch of a make that nobody can ever remember";
   P_ActivateInventoryItem(hero, Sprite::PTCH);
-  thing_info[Thing::MedPatch].name = name;
   EXPECT_EQ(hero.message, "You used the patch of a make that nobody ca");
+
+  Carry(hero, Sprite::PTCH, Thing::MedPatch, 1);
+  thing_info[Thing::MedPatch].name = nullptr;
+  P_ActivateInventoryItem(hero, Sprite::PTCH);
+  thing_info[Thing::MedPatch].name = name;
+  EXPECT_EQ(hero.message, "You used the Item.");
 }
 
 // Coins go as the largest piece that the player can make up.
