@@ -7,7 +7,7 @@
 #include "quarle/data/things.h"
 #include "quarle/data/tuning.h"
 #include "quarle/data/weapons.h"
-#include "quarle/ui/st_cheats.h"
+#include "quarle/patch/deh_cheats.h"
 #include "shell/deh_sections.h"
 
 namespace tw::quarle {
@@ -174,6 +174,8 @@ constexpr DehSection kSections[] = {
 };
 
 }  // namespace
+
+Cheats cheats;
 
 void DEH_UseQuarleSections(std::span<SoundEffectInfo, kNumSounds> table) {
   sounds = table;

@@ -9,8 +9,8 @@
 #include "quarle/data/things.h"
 #include "quarle/data/tuning.h"
 #include "quarle/data/weapons.h"
+#include "quarle/patch/deh_cheats.h"
 #include "quarle/patch/deh_quarle.h"
-#include "quarle/ui/st_cheats.h"
 #include "support/engine.h"
 #include "world/p_object_states.h"
 
