@@ -9,6 +9,7 @@
 #include "quarle/ui/st_bar.h"
 #include "render/r_main.h"
 #include "st_world.h"
+#include "world/p_level.h"
 
 namespace tw::quarle {
 namespace {
@@ -301,6 +302,40 @@ TEST(QuarleStatusBar, EveryPopUpDrawsFromTheSampleSet) {
   game.deathmatch = 0;
   Press('w');
   EXPECT_FALSE(DrawnPopups() == keys);
+}
+
+// Each widget shows at most its digits, the last ones, and a value of 0 or less as 0.
+TEST(QuarleStatusBar, NumbersKeepTheirLastDigits) {
+  const struct {
+    Ammo ammo;
+    int32_t value, same_as;
+  } cases[] = {
+      {Ammo::Bullets, 1234, 234},
+      {Ammo::PoisonBolts, 123, 23},
+      {Ammo::Grenades, 1099, 99},
+      {Ammo::Cells, -5, 0},
+  };
+  for (const auto& c : cases) {
+    Player& player = test::StartBar();
+    Press('z');
+    player.ammo[c.ammo] = c.value;
+    const std::vector<uint8_t> shown = DrawnPopups();
+    player.ammo[c.ammo] = c.same_as;
+    EXPECT_TRUE(DrawnPopups() == shown) << c.value;
+    player.ammo[c.ammo] = c.same_as + 1;
+    EXPECT_FALSE(DrawnPopups() == shown) << c.value;
+  }
+}
+
+TEST(QuarleStatusBar, TheMissionIsWrappedBesideItsPicture) {
+  test::StartBar();
+  static std::vector<std::pair<int, bool>> wraps;
+  status_bar_host.wrap_text = [](int x, std::string&, bool big) { wraps.emplace_back(x, big); };
+  Press('w');
+  const std::vector<uint8_t> first = DrawnPopups();
+  EXPECT_EQ(wraps, (std::vector<std::pair<int, bool>>{{24, true}}));
+  level.time = 35 * 61;  // 00:01:01
+  EXPECT_FALSE(DrawnPopups() == first);
 }
 
 }  // namespace
