@@ -35,6 +35,7 @@ constexpr char kGameSaved[] = "%s saved.";
 constexpr char kGameNotSaved[] = "%s NOT saved: the files could not be written.";
 constexpr char kMapNotStored[] = "The state of this map could not be stored.";
 constexpr char kOtherVersion[] = "That saved game is of another version.";
+constexpr char kDamaged[] = "That saved game is damaged.";
 constexpr char kNoSuchSlot[] = "There is no save slot %d.";
 
 // Whether the slot's new content that ClearSlot and FromCurr gathered is whole, and that this
@@ -80,26 +81,26 @@ bool CopyFolder(const std::string& from, const std::string& to, const char* comp
   return copied;
 }
 
-// The folder `to` takes the place of `folder`, whose old content goes only once it has.
-bool ReplaceFolder(const std::string& folder, const std::string& to) {
-  const std::string old = folder + kOldContent;
-  RemoveFolder(old);
-  const bool had_folder = platform::IsFolder(folder);
-  if (had_folder && !platform::RenameFile(folder, old)) return false;
-  if (!platform::RenameFile(to, folder)) {
-    if (had_folder) platform::RenameFile(old, folder);
-    return false;
-  }
-  RemoveFolder(old);
-  return true;
-}
-
 // A swap that stopped half way is finished, or undone when the new content never arrived.
 void RepairFolder(const std::string& folder) {
   const std::string old = folder + kOldContent;
   if (!platform::IsFolder(old)) return;
   if (platform::IsFolder(folder)) return RemoveFolder(old);
   platform::RenameFile(old, folder);
+}
+
+// The replacement takes the folder's place; the old content goes only once it has.
+bool ReplaceFolder(const std::string& folder, const std::string& replacement) {
+  RepairFolder(folder);
+  const std::string old = folder + kOldContent;
+  const bool had_folder = platform::IsFolder(folder);
+  if (had_folder && !platform::RenameFile(folder, old)) return false;
+  if (!platform::RenameFile(replacement, folder)) {
+    if (had_folder) platform::RenameFile(old, folder);
+    return false;
+  }
+  RemoveFolder(old);
+  return true;
 }
 
 // Through the temporary file beside the folders, which replaces the target only once it is whole.
@@ -367,7 +368,7 @@ bool G_BeginSlotLoad(int slot, std::string_view description) {
   const std::string folder = FolderPath(slot);
   if (const std::optional<int32_t> map = ReadCurrentMap(folder)) {
     if (*map < 1 || *map > kLastMap) {
-      Tell(kOtherVersion);
+      Tell(kDamaged);
       return false;
     }
     const std::optional<std::vector<uint8_t>> file =

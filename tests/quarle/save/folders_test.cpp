@@ -136,6 +136,15 @@ TEST_F(SaveTest, SavingReplacesTheWholeSlotAndLoadingRestoresIt) {
       << "a death goes back to the map as it was entered";
 }
 
+TEST_F(SaveTest, ASlotLeftHalfReplacedIsWholeAgainAtStartUp) {
+  Save(3, "kept");
+  const Folder saved = Contents(Slot(3));
+  ASSERT_TRUE(platform::RenameFile(Slot(3), Slot(3) + ".old"));
+  M_CreateSaveFolders(root());
+  EXPECT_EQ(Contents(Slot(3)), saved);
+  EXPECT_FALSE(platform::PathExists(Slot(3) + ".old"));
+}
+
 TEST_F(SaveTest, TheDescriptionIsCutTo31Characters) {
   Save(2, std::string(40, 'd'));
   const std::vector<uint8_t> name = FileBytes(M_PathJoin(Slot(2), "name"));
@@ -228,6 +237,12 @@ TEST_F(SaveTest, ALoadOfAnotherVersionIsRefusedBeforeAnythingChanges) {
   EXPECT_EQ(game_action, GameAction::None);
   EXPECT_EQ(Contents(savepath_current), current);
   EXPECT_FALSE(G_BeginSlotLoad(6, "")) << "no such slot";
+
+  ASSERT_TRUE(platform::ReplaceFile(M_PathJoin(Slot(1), "current"),
+                                    std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
+  EXPECT_FALSE(G_BeginSlotLoad(1, "saved"));
+  EXPECT_EQ(players[0].message, "That saved game is damaged.");
+  EXPECT_EQ(Contents(savepath_current), current);
 }
 
 // A small level: the hero, the guard and a sliding door. The offsets of its records are found
