@@ -136,6 +136,18 @@ TEST_F(SaveTest, SavingReplacesTheWholeSlotAndLoadingRestoresIt) {
       << "a death goes back to the map as it was entered";
 }
 
+TEST_F(SaveTest, TheHubComesBackAfterASaveARestartAndALoad) {
+  Travel(3);
+  Guard().health = 7;
+  Travel(2);
+  Save(0, "hub");
+  StartGame(root());  // As after a restart: the current game's folder is emptied.
+  ASSERT_TRUE(G_BeginSlotLoad(0, "hub"));
+  G_LoadGame();
+  Travel(3);
+  EXPECT_EQ(Guard().health, 7);
+}
+
 TEST_F(SaveTest, ASlotLeftHalfReplacedIsWholeAgainAtStartUp) {
   Save(3, "kept");
   const Folder saved = Contents(Slot(3));
