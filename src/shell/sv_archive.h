@@ -20,9 +20,10 @@
 
 namespace tw {
 
-// What a format keeps where the record held a raw pointer: 1 or 0 as the pointer was set, or 0
-// throughout. A format of zeros cannot tell a stopped thinker from a running one.
-enum class AddressSlots { Marked, Zero };
+// What a format keeps where the record held a raw pointer: 1 or 0 as the pointer was set, 0
+// throughout, or 1 or 0 only where the reader looks (a thinker's function, a target) and 0 in the
+// links that it rebuilds. A format of zeros cannot tell a stopped thinker from a running one.
+enum class AddressSlots { Marked, Zero, TestedOnly };
 
 class Archive {
  public:
@@ -73,10 +74,13 @@ class Archive {
   // zeros. Returns whether the stored word is set; a loaded slot of zeros says nothing, and reads
   // as set.
   bool Address(bool is_set) {
-    if (slots_ == AddressSlots::Marked) return Exchange(is_set, 4) != 0;
+    if (slots_ != AddressSlots::Zero) return Exchange(is_set, 4) != 0;
     Exchange(0, 4);
     return true;
   }
+
+  // A raw pointer that the reader never looks at, and rebuilds itself.
+  void Link(bool is_set) { Exchange(slots_ == AddressSlots::Marked && is_set, 4); }
 
   // A tag or count that steers what follows: saves the value given, returns the value stored.
   uint8_t Tag8(uint8_t value = 0) { return static_cast<uint8_t>(Exchange(value, 1)); }

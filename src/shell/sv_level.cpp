@@ -89,23 +89,23 @@ void LoadSpecials(Archive& ar, Padding padding) {
 }  // namespace
 
 bool SV_SyncThinkerHeader(Archive& ar, bool running) {
-  ar.Address(true);
-  ar.Address(true);
+  ar.Link(true);
+  ar.Link(true);
   return ar.Address(running);
 }
 
 void SV_SyncSectorLinks(Archive& ar, const Actor& actor) {
   const ActorLink& link = actor.in_sector;
-  ar.Address(link.next);
-  ar.Address(link.holder && link.holder != &actor.subsector->sector->things);
+  ar.Link(link.next);
+  ar.Link(link.holder && link.holder != &actor.subsector->sector->things);
 }
 
 void SV_SyncBlockLinks(Archive& ar, const Actor& actor) {
   const ActorLink& link = actor.in_block;
   const Block* block =
       level.block_map.At(level.block_map.Column(actor.x), level.block_map.Row(actor.y));
-  ar.Address(link.next);
-  ar.Address(link.holder && block && link.holder != &block->things);
+  ar.Link(link.next);
+  ar.Link(link.holder && block && link.holder != &block->things);
 }
 
 void SV_SyncActorPlace(Archive& ar, Actor& thing, int sprite_count) {
@@ -116,7 +116,7 @@ void SV_SyncActorPlace(Archive& ar, Actor& thing, int sprite_count) {
   ar.Below32(thing.sprite, sprite_count);
   ar.Int32(thing.frame);
   SV_SyncBlockLinks(ar, thing);
-  ar.Address(thing.subsector);
+  ar.Link(thing.subsector);
   ar.Int32(thing.floor_z, thing.ceiling_z, thing.radius, thing.height);
   ar.Int32(thing.vx, thing.vy, thing.vz);
   ar.Tag32();  // The stamp of the last search.
