@@ -10,6 +10,7 @@
 #include "quarle/data/sounds.h"
 #include "quarle/data/sprites.h"
 #include "quarle/data/surfaces.h"
+#include "quarle/data/tuning.h"
 #include "quarle/play/p_mobj.h"
 #include "quarle/play/p_player.h"
 #include "quarle/play/specials/doors.h"
@@ -29,8 +30,14 @@ constexpr uint8_t kObjectClass = 1;
 
 constexpr int kPlayerStates = Number(PlayerState::Reborn) + 1;
 constexpr int kDirections = Number(Direction::None) + 1;
-constexpr int kArmourTypes = kMetalArmour + 1;
 constexpr int kSoundNumbers = kNumSounds;
+
+// Patch files may give armour of other classes, and a game saved with one must load again.
+int ArmourTypes() {
+  return std::max({kMetalArmour, tuning.leather_armour_class, tuning.metal_armour_class,
+                   tuning.keys_cheat_armour_class, tuning.ammo_cheat_armour_class}) +
+         1;
+}
 
 std::string VersionText() { return M_Format("ver %i", kVersion); }
 
@@ -82,7 +89,7 @@ void SyncPlayer(Archive& ar, Player& player) {
   SyncCommand(ar, player.cmd);
   ar.Int32(player.view_z, player.view_height, player.view_delta, player.bob, player.health);
   ar.Int16(player.armour_points);
-  ar.Below16(player.armour_type, kArmourTypes);
+  ar.Below16(player.armour_type, ArmourTypes());
   ar.Int32(player.powers);
   ar.Below32(player.relic_piece, kLastRelicPiece + 1);
   ar.Int32(player.poison, player.quest_flags, player.look_dir, player.centring_view);

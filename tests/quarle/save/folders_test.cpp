@@ -8,6 +8,7 @@
 
 #include "fixture.h"
 #include "platform/files.h"
+#include "quarle/data/tuning.h"
 #include "quarle/game/g_game.h"
 #include "quarle/play/specials/sliding_doors.h"
 #include "quarle/save/p_saveg.h"
@@ -339,6 +340,15 @@ TEST_F(DamagedFile, EveryStoredIndexIsChecked) {
     EXPECT_FATAL(Load(), "Bad savegame");
     file = intact;
   }
+}
+
+TEST_F(DamagedFile, ArmourOfAPatchedClassLoads) {
+  Put(kPlayer + 43, 3, 2);
+  const int32_t usual = tuning.metal_armour_class;
+  tuning.metal_armour_class = 3;
+  Load();
+  tuning.metal_armour_class = usual;
+  EXPECT_EQ(players[0].armour_type, 3);
 }
 
 TEST_F(DamagedFile, AShortFileOrAWrongEndIsBadAndAnUnknownClassIsNamed) {
