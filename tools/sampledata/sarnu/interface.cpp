@@ -78,7 +78,8 @@ void AddBar(Album& album) {
   // The game asks for "SELECTBOX"; a lump keeps the first eight letters of its name.
   album.Add("SELECTBO", Knob(kGold, 31, 4).WithOrigin(0, -26));
   album.Add("ARTICLS", Well(30, 30));
-  album.Add("ARMCLS", Well(30, 12));
+  // It clears the large numbers of health and armour, which stand above and left of it.
+  album.Add("ARMCLS", Well(34, 14).WithOrigin(5, 2));
   album.Add("MANACLS", Well(22, 8));
   for (const int kind : {1, 2}) {
     const Color color = kind == 1 ? kBlue : kGreen;
@@ -141,9 +142,12 @@ void AddClassPictures(Album& album) {
     }
   }
   for (int c = 0; c < 3; ++c) {
-    Canvas chain(256, 7);
-    for (int x = 0; x < 256; x += 9) chain.Draw(Knob(kClassColors[c], 7, 5), x, 1);
-    album.Add(c == 0 ? "chain" : "chain" + std::to_string(c + 1), chain);
+    // Opaque, since each move of the gem draws it over the last without clearing; and it reaches
+    // left to the edge piece from wherever its shift of up to 8 columns puts it.
+    constexpr int kShift = 9;
+    Canvas chain(256 + kShift, 7, kCoal);
+    for (int x = 0; x < chain.width(); x += kShift) chain.Draw(Knob(kClassColors[c], 7, 5), x, 1);
+    album.Add(c == 0 ? "chain" : "chain" + std::to_string(c + 1), chain.WithOrigin(kShift, 0));
   }
   for (int c = 0; c < 3; ++c) {
     for (int player = 0; player < 8; ++player) {
