@@ -25,12 +25,8 @@ constexpr size_t kRecordSize = 6;
 constexpr size_t kTicSize = kRecordSize * kPlayers;
 
 // Long enough for well over 200 tics, also when eight programs built with the sanitizers share a
-// busy machine.
-#ifdef __SANITIZE_ADDRESS__
-constexpr unsigned kBrawlSeconds = 40;
-#else
+// busy machine (each such game then takes about half a minute).
 constexpr unsigned kBrawlSeconds = 20;
-#endif
 
 struct Peer {
   explicit Peer(const Options& options) : process(display.On(Prepare(options))) {}
