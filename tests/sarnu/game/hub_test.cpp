@@ -1,6 +1,7 @@
 // The hub of the sample set played through the whole game: leaving a map and coming back, saved
 // games across a new start of the program, and the way out to the finale.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "sarnu/audio/sn_sequences.h"
 #include "sarnu/game/d_main.h"
 #include "sarnu/game/g_game.h"
+#include "sarnu/game/sv_hub.h"
 #include "sarnu/level/p_polyobj.h"
 #include "sarnu/level/scripts/p_scripts.h"
 #include "sarnu/level/specials/p_lines.h"
@@ -163,6 +165,17 @@ class Hub : public testing::Test {
     return MapState() + M_Format("; health %d", ConsolePlayer().health);
   }
 
+  // Asks for the save as the menu does; the command of the next tic carries it out.
+  static void Save(int slot, std::string_view description) {
+    G_RequestSave(slot, description);
+    test::RunScript(D_RunOneTic, {{1, {.buttons = SaveButtons(slot)}}});
+    G_RunPendingActions();
+  }
+
+  std::string Slot(int slot, int map) const {
+    return test::ReadText(folder_ / M_Format("sarndata/srn%d%02d.sns", slot, map));
+  }
+
   test::TempFolder folder_;
 };
 
@@ -204,10 +217,7 @@ TEST_F(Hub, ASavedHubGoesOnInANewProgram) {
     folder_.Write("court", SetTheCourtGoing());
     Travel(2);
     Play(20);
-    // The menu asks for the save, and the command of the next tic carries it out.
-    G_RequestSave(0, "gatehouse");
-    test::RunScript(D_RunOneTic, {{1, {.buttons = SaveButtons(0)}}});
-    G_RunPendingActions();
+    Save(0, "gatehouse");
     folder_.Write("back", JourneyBack());
     std::exit(0);
   };
@@ -219,6 +229,43 @@ TEST_F(Hub, ASavedHubGoesOnInANewProgram) {
   Start({"-loadgame", "0"});
   EXPECT_EQ(game.map, 2);
   EXPECT_EQ(JourneyBack(), test::ReadText(folder_ / "back"));
+}
+
+// In the gatehouse a save that cannot be written and a load of a slot from another version are
+// refused; the slot, the stored court and the gatehouse in play stay as they were.
+TEST_F(Hub, AFailedSaveOrARefusedLoadLeavesTheSlotAndTheHub) {
+  Start({"-warp", "1"});
+  const std::string court = SetTheCourtGoing();
+  Travel(2);
+  Play(20);
+  Save(1, "first");
+  ASSERT_EQ(ConsolePlayer().message, "GAME SAVED");
+  const std::string saved[] = {Slot(1, 1), Slot(1, 2), Slot(6, 1)};
+  ASSERT_FALSE(saved[1].empty());
+
+  // A folder where the new file must go stops the second save half way.
+  Play(20);
+  ASSERT_EQ(mkdir((folder_ / "sarndata/srn102.sns.new").c_str(), 0700), 0);
+  Save(1, "second");
+  EXPECT_EQ(ConsolePlayer().message, "GAME NOT SAVED");
+  EXPECT_EQ(SV_SlotDescription(1), "first");
+
+  std::string other = test::ReadText(folder_ / "sarndata/srn1.sns");
+  other[24 + 11] = '8';  // "SNS Ver 2.38"
+  folder_.Write("sarndata/srn2.sns", other);
+  folder_.Write("sarndata/srn201.sns", saved[0]);
+  folder_.Write("sarndata/srn202.sns", saved[1]);
+  const std::string gatehouse = MapState();
+  G_RequestLoad(2);
+  G_RunPendingActions();
+  EXPECT_EQ(ConsolePlayer().message, "GAME NOT LOADED");
+  EXPECT_EQ(MapState(), gatehouse);
+
+  EXPECT_EQ(Slot(1, 1), saved[0]);
+  EXPECT_EQ(Slot(1, 2), saved[1]);
+  EXPECT_EQ(Slot(6, 1), saved[2]);
+  Travel(1);
+  EXPECT_EQ(MapState(), court);
 }
 
 // The crater's way out ends the game in the finale.
