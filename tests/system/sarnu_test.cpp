@@ -1,11 +1,13 @@
-// Sarnu as its players start it: on its sample data, without a window to look at.
+// Sarnu as its players start it: on its sample data, without a window to look at or in a real one.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <regex>
 #include <string>
 
+#include "support/display.h"
 #include "support/files.h"
 #include "support/paths.h"
 #include "support/process.h"
@@ -51,6 +53,120 @@ TEST_F(Sarnu, TimesADemo) {
   EXPECT_TRUE(
       std::regex_search(outcome.output, std::regex("timed [0-9]+ gametics in [0-9]+ realtics")))
       << outcome.output;
+}
+
+// The 320x200 screen fills the 640x480 window; the bar takes its lowest 66 rows.
+constexpr int kBarTop = 134 * 480 / 200;
+
+int Changes(const Image& before, const Image& after, int top, int bottom) {
+  int changes = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < before.width; ++x) changes += before.At(x, y) != after.At(x, y);
+  }
+  return changes;
+}
+
+int ViewChanges(const Image& before, const Image& after) {
+  return Changes(before, after, 0, kBarTop);
+}
+int BarChanges(const Image& before, const Image& after) {
+  return Changes(before, after, kBarTop, 480);
+}
+
+class SarnuWindow : public testing::Test {
+ protected:
+  SarnuWindow() {
+    folder_.Write("twsarnu.cfg", "fullscreen 0\nscreen_width 640\nscreen_height 480\n");
+  }
+
+  Launch Game(std::vector<std::string> options) const {
+    options.insert(options.begin(), {ProgramPath("twsarnu"), "-iwad", DataPath("sarnu.wad"),
+                                     "-nosound", "-nomouse"});
+    return display_.On({.command = options, .folder = folder_.path()});
+  }
+
+  // Lets the screen catch up with the keys.
+  static void Settle() { usleep(1200 * 1000); }
+
+  void Keys(const std::vector<std::string>& keys) const {
+    display_.Press(keys);
+    Settle();
+  }
+
+  void Typed(const std::string& text) const {
+    display_.Type(text);
+    Settle();
+  }
+
+  void Walk(const std::string& key, int milliseconds) const {
+    display_.KeyDown(key);
+    usleep(milliseconds * 1000);
+    display_.KeyUp(key);
+    Settle();
+  }
+
+  // Kept beside the test's files, to be looked at when it fails.
+  Image Shot(const std::string& name) const {
+    display_.SaveScreenshot(folder_ / (name + ".png"));
+    return display_.Screenshot();
+  }
+
+  TempFolder folder_;
+  Display display_{640, 480};
+};
+
+// From the title a cleric enters the court, and the game is saved in the first slot. Walking on
+// takes the blue mana and leaves the court for the hall; loading the slot brings back the court
+// as it was saved, mana and all. Then the game is quit from its question.
+TEST_F(SarnuWindow, PlaysSavesAndLoadsWithKeys) {
+  constexpr int kGlint = 16;
+  // The world stands still but for the flames, so that two pictures of one moment agree.
+  Process game(Game({"-nomonsters"}));
+  ASSERT_TRUE(display_.FocusWindow("^Sarnu - ")) << game.Output();
+  ASSERT_TRUE(display_.WaitForPicture([](const Image& image) { return image.ColourCount() > 64; }))
+      << game.Output();
+  const Image title = Shot("title");
+  Keys({"Escape"});
+  Keys({"Return"});  // New game
+  Keys({"Down"});
+  Keys({"Return"});  // The cleric
+  const Image skills = Shot("skills");
+  EXPECT_GT(ViewChanges(title, skills), 10000);
+  Image level;
+  Keys({"Return"});  // The third skill, where the cursor starts.
+  ASSERT_TRUE(display_.WaitForPicture(
+      [&](const Image& image) { return BarChanges(skills, level = image) > 1000; }, 20))
+      << game.Output();
+  Shot("level");
+
+  const std::string slot = folder_ / "sarndata/srn0.sns";
+  Keys({"F2", "Return"});
+  Typed("court");
+  Keys({"Return"});
+  ASSERT_TRUE(WaitUntil([&] { return Exists(slot); })) << game.Output();
+  EXPECT_TRUE(Exists(folder_ / "sarndata/srn001.sns"));
+  const std::string saved_game = ReadText(slot);
+  EXPECT_EQ(saved_game.substr(0, 24), std::string("COURT") + std::string(19, '\0'));
+  EXPECT_EQ(saved_game.substr(24, 16), std::string("SNS Ver 2.37") + std::string(4, '\0'));
+  // The message that the game was saved is gone by now.
+  Settle();
+  const Image saved = Shot("saved");
+
+  Walk("Up", 900);
+  const Image walked = Shot("walked");
+  EXPECT_GT(ViewChanges(saved, walked), 100000);
+  EXPECT_GT(BarChanges(saved, walked), 50);  // The count of the blue mana.
+
+  Keys({"F3", "Return"});
+  Settle();
+  const Image loaded = Shot("loaded");
+  EXPECT_LT(ViewChanges(saved, loaded), 5000);  // The weapon's sway and the flames.
+  EXPECT_LE(BarChanges(saved, loaded), kGlint);
+  EXPECT_EQ(ReadText(slot), saved_game);
+
+  Keys({"F10"});
+  Keys({"y"});
+  EXPECT_EQ(game.Wait(20), 0) << game.Output();
 }
 
 TEST_F(Sarnu, NeedsItsOwnData) {

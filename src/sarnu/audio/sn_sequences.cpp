@@ -70,6 +70,7 @@ struct {
   std::array<SequenceType, kNumSequenceTypes> types;
   std::array<std::vector<int32_t>, kMaxScripts> scripts;  // Empty until compiled.
   std::vector<SequenceNode> nodes;                        // Newest first.
+  bool silenced = false;  // The nodes wait, without a sound, for the level to be left.
 } sequences;
 
 const std::vector<int32_t>& ScriptOf(int32_t type) {
@@ -284,14 +285,20 @@ void SN_EndSequence(const Position* origin) {
 }
 
 void SN_EndAllSequences() {
+  sequences.silenced = false;
   while (!sequences.nodes.empty()) {
     sequences.nodes.front().stop_sound = Sound::None;
     SN_EndSequence(sequences.nodes.front().origin);
   }
 }
 
+void SN_SilenceAllSequences() {
+  sequences.silenced = true;
+  for (const SequenceNode& node : sequences.nodes) S_StopSoundsOf(node.origin);
+}
+
 void SN_TickSequences() {
-  if (game.paused) return;
+  if (game.paused || sequences.silenced) return;
   for (size_t i = 0; i < sequences.nodes.size();) {
     if (Step(sequences.nodes[i])) ++i;
   }

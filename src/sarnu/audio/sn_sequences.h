@@ -43,6 +43,9 @@ void SN_BeginSequenceByName(const Position* origin, std::string_view name);
 void SN_EndSequence(const Position* origin);
 // Without stop sounds.
 void SN_EndAllSequences();
+// Stops what they play but keeps them where they stand, for the map that is being left to store;
+// the next level load ends them.
+void SN_SilenceAllSequences();
 
 // One step of each, newest first. They run by frames, and never touch the game's state.
 void SN_TickSequences();

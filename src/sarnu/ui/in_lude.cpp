@@ -195,7 +195,8 @@ void IM_Begin(int leave_map) {
     player.message_tics = 0;
     player.message.clear();
   }
-  SN_EndAllSequences();
+  // The map is stored only when the travel at the end is carried out, and its sequences with it.
+  SN_SilenceAllSequences();
 }
 
 void IM_Tick() {

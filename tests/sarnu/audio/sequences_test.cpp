@@ -192,6 +192,26 @@ TEST_F(SarnuSequences, ARepeatedSoundStartsAgainWheneverItHasEnded) {
   EXPECT_EQ(Only().offset, 2);
 }
 
+// Between a level's exit and the travel that stores the map, the sequences are quiet and stand
+// still, so that they are stored as they were; the next level load ends them.
+TEST_F(SarnuSequences, SilencedSequencesWaitWithoutASound) {
+  SN_BeginSequence(&door_, kDoorNormal);
+  SN_TickSequences();
+  const int stops = heard.stops;
+  const SequenceNode before = Only();
+  SN_SilenceAllSequences();
+  EXPECT_GT(heard.stops, stops);
+  for (int frame = 0; frame < 10; ++frame) S_UpdatePlayingSounds(&player_);
+  EXPECT_EQ(Only().offset, before.offset);
+  EXPECT_EQ(Only().delay, before.delay);
+  EXPECT_EQ(Started(), "dopen@118");
+
+  SN_EndAllSequences();
+  SN_BeginSequence(&door_, kDoorNormal);
+  SN_TickSequences();
+  EXPECT_EQ(Started(), "dopen@118 dopen@118");
+}
+
 TEST_F(SarnuSequences, RowsThatTheScriptLeavesOutRunTheFirstScript) {
   // Row 1 shares its name with row 0, which took the name; row 11 is never named.
   SN_BeginSequence(&platform_, kPlatformSequences + 1);

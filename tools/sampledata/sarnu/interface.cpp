@@ -69,7 +69,12 @@ void AddBar(Album& album) {
     face.Inset({39, 2, 26, 26});  // The two manas.
     face.Inset({71, 2, 26, 26});
     face.Inset({106, 1, 30, 28});  // The artifact.
-    face.Inset({144, 2, 96, 26});  // Armour, or the weapon's pieces.
+    if (name == "KEYBAR") {
+      face.Inset({144, 2, 96, 26});  // The armour's pieces.
+    } else {
+      face.Inset({150, 1, 62, 28});  // The fourth weapon's pieces, then the armour's total.
+      face.Inset({213, 14, 29, 14});
+    }
     album.Add(name, face);
   }
   Canvas inventory = Stone(244, 30);
@@ -78,14 +83,21 @@ void AddBar(Album& album) {
   // The game asks for "SELECTBOX"; a lump keeps the first eight letters of its name.
   album.Add("SELECTBO", Knob(kGold, 31, 4).WithOrigin(0, -26));
   album.Add("ARTICLS", Well(30, 30));
-  album.Add("ARMCLS", Well(30, 12));
+  // It clears the large numbers of health and armour, which stand above and left of it.
+  album.Add("ARMCLS", Well(34, 14).WithOrigin(5, 2));
   album.Add("MANACLS", Well(22, 8));
   for (const int kind : {1, 2}) {
     const Color color = kind == 1 ? kBlue : kGreen;
     const std::string n = std::to_string(kind);
-    album.Add("MANAVL" + n, DrawFigure(kFlask, 22, {color, kSilver}).Trimmed().WithOrigin(0, 0));
-    album.Add("MANAVL" + n + "D",
-              DrawFigure(kFlask, 22, {color * 0.4f, kSilver}).Trimmed().WithOrigin(0, 0));
+    // A thin tube, whose three inner columns the bar blackens from the top as the mana runs out,
+    // and which leaves room for the second count beside it.
+    const auto vial = [](Color fill) {
+      Canvas tube(5, 23, kSilver);
+      tube.Fill({1, 1, 3, 22}, fill);
+      return tube;
+    };
+    album.Add("MANAVL" + n, vial(color));
+    album.Add("MANAVL" + n + "D", vial(color * 0.4f));
     album.Add("MANADIM" + n, DrawFigure(kGem, 10, {color * 0.4f, kGrey}).WithOrigin(0, 0));
     album.Add("MANABRT" + n, DrawFigure(kGem, 10, {color, kWhite}).WithOrigin(0, 0));
   }
@@ -127,11 +139,12 @@ void AddBar(Album& album) {
 void AddClassPictures(Album& album) {
   constexpr Color kClassColors[] = {kSilver, kGold, kBlood};
   for (int c = 0; c < 3; ++c) {
-    album.Add(c == 0 ? "wpslot0" : "wpslot" + std::to_string(c), Well(96, 22));
+    // Narrow enough to leave the armour's total beside it.
+    album.Add(c == 0 ? "wpslot0" : "wpslot" + std::to_string(c), Well(60, 22));
   }
   for (int c = 0; c < 3; ++c) {
-    Canvas full = Well(96, 22);
-    full.Draw(DrawFigure(kSword, 40, {kClassColors[c], kWhite}, {}, 90), 48, 20);
+    Canvas full = Well(60, 22);
+    full.Draw(DrawFigure(kSword, 40, {kClassColors[c], kWhite}, {}, 90), 30, 20);
     album.Add("wpfull" + std::to_string(c), full);
   }
   for (int piece = 1; piece <= 3; ++piece) {
@@ -141,9 +154,12 @@ void AddClassPictures(Album& album) {
     }
   }
   for (int c = 0; c < 3; ++c) {
-    Canvas chain(256, 7);
-    for (int x = 0; x < 256; x += 9) chain.Draw(Knob(kClassColors[c], 7, 5), x, 1);
-    album.Add(c == 0 ? "chain" : "chain" + std::to_string(c + 1), chain);
+    // Opaque, since each move of the gem draws it over the last without clearing; and it reaches
+    // left to the edge piece from wherever its shift of up to 8 columns puts it.
+    constexpr int kShift = 9;
+    Canvas chain(256 + kShift, 7, kCoal);
+    for (int x = 0; x < chain.width(); x += kShift) chain.Draw(Knob(kClassColors[c], 7, 5), x, 1);
+    album.Add(c == 0 ? "chain" : "chain" + std::to_string(c + 1), chain.WithOrigin(kShift, 0));
   }
   for (int c = 0; c < 3; ++c) {
     for (int player = 0; player < 8; ++player) {

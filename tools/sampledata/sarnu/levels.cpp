@@ -183,9 +183,10 @@ MapData MakeCourt() {
     plan.AddThing(
         {.x = x, .y = 256 + 40 * row, .angle = 270, .type = kPlayerStarts[player], .args = {1}});
   }
-  for (const Point corner :
-       {Point{-256, -256}, Point{256, -256}, Point{-256, 256}, Point{256, 256}}) {
-    plan.AddThing({corner.x, corner.y, 45, 11});
+  // Enough for eight players.
+  for (const Point spot : {Point{-256, -256}, Point{256, -256}, Point{-256, 256}, Point{256, 256},
+                           Point{-256, 0}, Point{256, 0}, Point{0, -112}, Point{0, 128}}) {
+    plan.AddThing({spot.x, spot.y, 45, 11});
   }
 
   plan.AddThing(Place(Thing::FrostShards, 0, -192));
