@@ -1,0 +1,141 @@
+// The bosses fought through every phase to their deaths.
+#include <algorithm>
+
+#include "replay_world.h"
+#include "sampledata/sarnu/script_assembler.h"
+#include "sarnu/level/scripts/p_scripts.h"
+
+namespace tw::sarnu::test {
+namespace {
+
+void Arm(Weapon weapon = Weapon::First) {
+  Player& player = Hero();
+  player.weapon_owned.fill(true);
+  player.mana.fill(kMaxMana);
+  player.pending_weapon = weapon;
+  player.cheats.Set(Cheat::God);
+}
+
+// Keeps the player's mana up while it fights the boss to its death.
+int FightToDeath(const Ref<MapObject>& boss, int limit) {
+  int tics = 0;
+  while (boss->health > 0 && tics < limit) {
+    Hero().mana.fill(kMaxMana);
+    Tic({.turn = TurnTowards(*boss), .buttons = kButtonFire});
+    ++tics;
+  }
+  return tics;
+}
+
+bool SeenAny(std::initializer_list<Thing> types) {
+  return std::ranges::any_of(types, [](Thing type) { return seen.contains(type); });
+}
+
+TEST(SarnuReplays, TheSorcererCastsEachSpellAndHisBallsBurstWhenHeDies) {
+  StartLevel(Hall());
+  Arm(Weapon::Third);
+  const Ref<MapObject> sorcerer = &Spawn(Thing::Sorcerer, 110);
+  Wait(35);
+  EXPECT_EQ(All(Thing::HeadBall).size(), 1u);
+  EXPECT_EQ(All(Thing::ShieldBall).size(), 1u);
+  EXPECT_EQ(All(Thing::BishopBall).size(), 1u);
+  const int tics = FightToDeath(sorcerer, 40'000);
+  ASSERT_LE(sorcerer->health, 0) << tics;
+  EXPECT_TRUE(SeenAny({Thing::HeadMissile, Thing::RapidShot}));  // The first ball's spells.
+  EXPECT_TRUE(seen.contains(Thing::ShieldSpark));                // The second's.
+  EXPECT_TRUE(seen.contains(Thing::BishopMissile));              // The third's, once hurt.
+  EXPECT_TRUE(RunUntil(
+      [] {
+        return All(Thing::HeadBall).empty() && All(Thing::ShieldBall).empty() &&
+               All(Thing::BishopBall).empty();
+      },
+      500));
+  EXPECT_EQ(WorldDigest(), "edecb9a7f7e965fe");
+}
+
+// Ulmar's hall: the spot he flees to when badly hurt (thing ID 248), two more to wander to (249),
+// and the reserved scripts, each of which counts its runs in a map variable of its own.
+MapData UlmarsHall() {
+  MapBuilder map = Hall();
+  // A search of the thing IDs from the start passes over the first one listed.
+  map.AddThing({.x = 0, .y = -700, .type = 9001, .tid = 1});
+  map.AddThing({.x = -600, .y = 600, .type = 9001, .tid = 248});
+  map.AddThing({.x = 600, .y = -600, .type = 9001, .tid = 249});
+  map.AddThing({.x = -600, .y = -600, .type = 9001, .tid = 249});
+  ScriptAssembler code;
+  for (int number = 249; number <= 255; ++number) {
+    code.Script(number)(Op::IncrementMapVar, {number - 249})(Op::End);
+  }
+  MapData data = map.Build();
+  data.scripts = code.Build();
+  return data;
+}
+
+TEST(SarnuReplays, UlmarCommandsFleesWandersAndReleasesHisSpirits) {
+  StartLevel(UlmarsHall(), PlayerClass::Mage);
+  script_map_vars = {};
+  Arm();
+  const Ref<MapObject> ulmar = &Spawn(Thing::Ulmar, 400);
+  Position fled{};
+  bool at_spot = false;
+  int tics = 0;
+  while (ulmar->health > 0 && tics++ < 40'000) {
+    Hero().mana.fill(kMaxMana);
+    const int before = script_map_vars[0];
+    Tic({.turn = TurnTowards(*ulmar), .buttons = kButtonFire});
+    if (before == 0 && script_map_vars[0] == 1) {
+      fled = *ulmar;
+      at_spot = ulmar->x == -600_units && ulmar->y == 600_units;
+    }
+  }
+  ASSERT_LE(ulmar->health, 0);
+  EXPECT_EQ(script_map_vars[0], 1);  // Below half health, once.
+  EXPECT_TRUE(at_spot) << (fled.x >> kFracBits) << "," << (fled.y >> kFracBits);
+  int commands = 0;
+  for (int i = 1; i <= 5; ++i) commands += script_map_vars[i];
+  EXPECT_GT(commands, 0);
+  EXPECT_TRUE(seen.contains(Thing::CommandBolt));
+  EXPECT_TRUE(SeenAny({Thing::WraithBolt, Thing::DemonFireball, Thing::AshDemonFireball,
+                       Thing::FireDemonMissile, Thing::CentaurBolt, Thing::SerpentSpit}));
+  EXPECT_TRUE(RunUntil([] { return script_map_vars[6] != 0; }, 200));  // The death script.
+  for (int spirit = 0; spirit < 6; ++spirit) {
+    EXPECT_EQ(All(Thing::UlmarSpirit1 + spirit).size(), 1u) << spirit;
+  }
+  EXPECT_TRUE(RunUntil([] { return All(Thing::UlmarSpirit1).empty(); }, 400));
+  EXPECT_EQ(WorldDigest(), "c7463bc71bea1409");
+}
+
+// A route of three spots, each naming the next by its thing ID, that takes the Dragon past the
+// player and back; the Dragon carries the first spot's ID.
+MapBuilder DragonRoute() {
+  MapBuilder map = Hall();
+  map.AddThing({.x = 500, .y = 300, .angle = 180, .type = 254, .tid = 10});
+  map.AddThing({.x = -600, .y = 300, .type = 9001, .tid = 10, .height = 64, .args = {11}});
+  map.AddThing({.x = 600, .y = -300, .type = 9001, .tid = 11, .height = 64, .args = {12}});
+  map.AddThing({.x = 600, .y = 300, .type = 9001, .tid = 12, .height = 64, .args = {10, 11}});
+  return map;
+}
+
+TEST(SarnuReplays, TheDragonFliesItsRouteAttacksAndCrashes) {
+  StartLevel(DragonRoute(), PlayerClass::Mage);
+  Arm();
+  const Ref<MapObject> dragon = All(Thing::Dragon).at(0);
+  // It flies the whole route, and round again, while the player looks on.
+  std::vector<int> route;
+  for (int tic = 0; tic < 3000 && route.size() < 4; ++tic) {
+    Tic();
+    if (dragon->link1 && (route.empty() || route.back() != dragon->link1->tid)) {
+      route.push_back(dragon->link1->tid);
+    }
+  }
+  EXPECT_EQ(route, (std::vector<int>{10, 11, 12, 10}));
+  FightToDeath(dragon, 20'000);
+  ASSERT_LE(dragon->health, 0);
+  EXPECT_TRUE(seen.contains(Thing::DragonFireball));
+  EXPECT_TRUE(RunUntil([&] { return dragon->z <= dragon->floor_z; }, 500));
+  Wait(100);
+  EXPECT_EQ(WorldDigest(), "9af2c1e686585622");
+}
+
+}  // namespace
+}  // namespace tw::sarnu::test

@@ -1,0 +1,216 @@
+// Each weapon of each class fired at a monster: it spends its mana and hurts by its own amounts.
+#include "replay_world.h"
+
+namespace tw::sarnu::test {
+namespace {
+
+constexpr int kTough = 100'000;
+
+struct Shot {
+  const char* name;
+  PlayerClass player_class;
+  Weapon weapon;
+  int blue = kMaxMana;  // What the player carries.
+  int green = kMaxMana;
+  int distance = 300;  // To the target.
+  int blue_spent = 0;  // By the first attack.
+  int green_spent = 0;
+  int least = 1;  // The first tic's damage lies between these.
+  int most = 1000;
+  Thing marks = Thing::MapSpot;  // What the attack makes, if anything.
+  const char* digest = "";       // Of the world after the first damage.
+};
+
+// What the first tic of damage took from a tough monster, with what was spent.
+struct Outcome {
+  int damage = 0;
+  int blue_spent = 0;
+  int green_spent = 0;
+};
+
+Outcome Fire(const Shot& shot) {
+  StartLevel(Hall(), shot.player_class);
+  Player& player = Hero();
+  player.weapon_owned.fill(true);
+  player.mana[Mana::Blue] = shot.blue;
+  player.mana[Mana::Green] = shot.green;
+  player.pending_weapon = shot.weapon;
+  player.cheats.Set(Cheat::God);
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        return player.ready_weapon == shot.weapon && player.pending_weapon == Weapon::NoChange;
+      },
+      200));
+  Wait(20);
+  const Ref<MapObject> target = &Spawn(Thing::Ettin, shot.distance);
+  target->health = kTough;
+  const int blue = player.mana[Mana::Blue];
+  const int green = player.mana[Mana::Green];
+  Outcome outcome;
+  bool spent = false;
+  for (int tic = 0; tic < 300 && target->health == kTough; ++tic) {
+    Tic({.turn = TurnTowards(*target), .buttons = kButtonFire});
+    if (!spent && (player.mana[Mana::Blue] != blue || player.mana[Mana::Green] != green)) {
+      spent = true;
+      outcome.blue_spent = blue - player.mana[Mana::Blue];
+      outcome.green_spent = green - player.mana[Mana::Green];
+    }
+  }
+  outcome.damage = kTough - target->health;
+  return outcome;
+}
+
+TEST(SarnuReplays, EachWeaponSpendsItsManaAndHurts) {
+  // First tics of damage worked from the rules: a missile deals 1 to 8 times its damage, a ripper
+  // 2 to 5 times in each of the steps that it overlaps the target, lightning 3 on each touch and
+  // the ember staff's balls 10.
+  const Shot shots[] = {
+      {.name = "fists",
+       .player_class = PlayerClass::Fighter,
+       .weapon = Weapon::First,
+       .distance = 80,
+       .least = 40,
+       .most = 55,
+       .digest = "63dab6e6b1e7782f"},
+      {.name = "axe",
+       .player_class = PlayerClass::Fighter,
+       .weapon = Weapon::Second,
+       .blue = 0,
+       .distance = 80,
+       .least = 40,
+       .most = 62,
+       .marks = Thing::AxePuff,
+       .digest = "5a848ca8bdbdb73e"},
+      {.name = "glowing axe",
+       .player_class = PlayerClass::Fighter,
+       .weapon = Weapon::Second,
+       .distance = 80,
+       .blue_spent = 2,
+       .least = 80,
+       .most = 124,
+       .marks = Thing::GlowingAxePuff,
+       .digest = "d9a4e25bd2a3fe45"},
+      {.name = "hammer",
+       .player_class = PlayerClass::Fighter,
+       .weapon = Weapon::Third,
+       .distance = 80,
+       .least = 60,
+       .most = 123,
+       .marks = Thing::HammerPuff,
+       .digest = "5cae17aeb8c7ea53"},
+      {.name = "thrown hammer",
+       .player_class = PlayerClass::Fighter,
+       .weapon = Weapon::Third,
+       .green_spent = 3,
+       .least = 10,
+       .most = 80,
+       .marks = Thing::HammerMissile,
+       .digest = "0e3245b073f10adc"},
+      {.name = "greatsword",
+       .player_class = PlayerClass::Fighter,
+       .weapon = Weapon::Fourth,
+       .blue_spent = 14,
+       .green_spent = 14,
+       .least = 8,
+       .most = 5 * 64,
+       .marks = Thing::SwordMissile,
+       .digest = "2d710fb9cf228b8b"},
+      {.name = "mace",
+       .player_class = PlayerClass::Cleric,
+       .weapon = Weapon::First,
+       .distance = 80,
+       .least = 25,
+       .most = 40,
+       .digest = "aadf4bacdab796f3"},
+      {.name = "serpent staff bite",
+       .player_class = PlayerClass::Cleric,
+       .weapon = Weapon::Second,
+       .distance = 70,
+       .blue_spent = 1,
+       .least = 20,
+       .most = 35,
+       .marks = Thing::StaffPuff,
+       .digest = "4a1b9acea0cf0eb8"},
+      {.name = "serpent staff",
+       .player_class = PlayerClass::Cleric,
+       .weapon = Weapon::Second,
+       .blue_spent = 1,
+       .least = 5,
+       .most = 2 * 40,
+       .marks = Thing::StaffMissile,
+       .digest = "556dfab35a5bdba5"},
+      {.name = "firestorm",
+       .player_class = PlayerClass::Cleric,
+       .weapon = Weapon::Third,
+       .green_spent = 4,
+       .least = 8,
+       .most = 64,
+       .marks = Thing::CircleFlame,
+       .digest = "09ff8bbdd176abdf"},
+      {.name = "spirit rod",
+       .player_class = PlayerClass::Cleric,
+       .weapon = Weapon::Fourth,
+       .blue_spent = 18,
+       .green_spent = 18,
+       .least = 4,
+       .most = 32,
+       .marks = Thing::Spirit,
+       .digest = "54269fe467e26f22"},
+      {.name = "wand",
+       .player_class = PlayerClass::Mage,
+       .weapon = Weapon::First,
+       .least = 4,
+       .most = 8 * 10,
+       .marks = Thing::WandMissile,
+       .digest = "f48ee4b3c5ee4f6c"},
+      {.name = "frost shards touch",
+       .player_class = PlayerClass::Mage,
+       .weapon = Weapon::Second,
+       .distance = 60,
+       .blue_spent = 3,
+       .least = 90,
+       .most = 105,
+       .digest = "8d1ec4cae277899e"},
+      {.name = "frost shards",
+       .player_class = PlayerClass::Mage,
+       .weapon = Weapon::Second,
+       .blue_spent = 3,
+       .least = 1,
+       .most = 200,
+       .marks = Thing::Shard,
+       .digest = "db3f2fd278d06314"},
+      {.name = "lightning",
+       .player_class = PlayerClass::Mage,
+       .weapon = Weapon::Third,
+       .green_spent = 5,
+       .least = 3,
+       .most = 6,
+       .marks = Thing::ArcZap,
+       .digest = "0a748b1c96493ea0"},
+      {.name = "ember staff",
+       .player_class = PlayerClass::Mage,
+       .weapon = Weapon::Fourth,
+       .blue_spent = 15,
+       .green_spent = 15,
+       .least = 10,
+       .most = 30,
+       .marks = Thing::EmberBall,
+       .digest = "aa074379031badfc"},
+  };
+
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.name);
+    const Outcome outcome = Fire(shot);
+    EXPECT_EQ(outcome.blue_spent, shot.blue_spent);
+    EXPECT_EQ(outcome.green_spent, shot.green_spent);
+    EXPECT_GE(outcome.damage, shot.least);
+    EXPECT_LE(outcome.damage, shot.most);
+    if (shot.marks != Thing::MapSpot) {
+      EXPECT_TRUE(seen.contains(shot.marks));
+    }
+    EXPECT_EQ(WorldDigest(), shot.digest);
+  }
+}
+
+}  // namespace
+}  // namespace tw::sarnu::test
