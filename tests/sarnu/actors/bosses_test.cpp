@@ -78,31 +78,51 @@ TEST(SarnuReplays, UlmarCommandsFleesWandersAndReleasesHisSpirits) {
   const Ref<MapObject> ulmar = &Spawn(Thing::Ulmar, 400);
   Position fled{};
   bool at_spot = false;
+  int wanderings = 0;
   int tics = 0;
   while (ulmar->health > 0 && tics++ < 40'000) {
     Hero().mana.fill(kMaxMana);
     const int before = script_map_vars[0];
+    const Position was = *ulmar;
     Tic({.turn = TurnTowards(*ulmar), .buttons = kButtonFire});
     if (before == 0 && script_map_vars[0] == 1) {
       fled = *ulmar;
       at_spot = ulmar->x == -600_units && ulmar->y == 600_units;
+    } else if (before == 1 && (ulmar->x != was.x || ulmar->y != was.y) && ulmar->y == -600_units &&
+               Abs(ulmar->x) == 600_units) {
+      ++wanderings;
     }
   }
   ASSERT_LE(ulmar->health, 0);
   EXPECT_EQ(script_map_vars[0], 1);  // Below half health, once.
   EXPECT_TRUE(at_spot) << (fled.x >> kFracBits) << "," << (fled.y >> kFracBits);
+  EXPECT_GT(wanderings, 0);
   int commands = 0;
   for (int i = 1; i <= 5; ++i) commands += script_map_vars[i];
   EXPECT_GT(commands, 0);
   EXPECT_TRUE(seen.contains(Thing::CommandBolt));
   EXPECT_TRUE(SeenAny({Thing::WraithBolt, Thing::DemonFireball, Thing::AshDemonFireball,
                        Thing::FireDemonMissile, Thing::CentaurBolt, Thing::SerpentSpit}));
-  EXPECT_TRUE(RunUntil([] { return script_map_vars[6] != 0; }, 200));  // The death script.
-  for (int spirit = 0; spirit < 6; ++spirit) {
-    EXPECT_EQ(All(Thing::UlmarSpirit1 + spirit).size(), 1u) << spirit;
+
+  // The spirits swarm for 35 tics, the first of them the one they were released in, and then
+  // fade, while the death script runs.
+  ASSERT_TRUE(RunUntil([] { return !All(Thing::UlmarSpirit1).empty(); }, 200));
+  EXPECT_EQ(script_map_vars[6], 1);
+  const auto roaming = [](const MapObject* spirit) {
+    return spirit->state < State::UlmarSpiritDie;
+  };
+  std::vector<MapObject*> spirits;
+  for (int i = 0; i < 6; ++i) {
+    const std::vector<MapObject*> of_type = All(Thing::UlmarSpirit1 + i);
+    ASSERT_EQ(of_type.size(), 1u) << i;
+    spirits.push_back(of_type[0]);
   }
-  EXPECT_TRUE(RunUntil([] { return All(Thing::UlmarSpirit1).empty(); }, 400));
-  EXPECT_EQ(WorldDigest(), "c7463bc71bea1409");
+  Wait(34);  // Some have burst against something by now.
+  EXPECT_TRUE(std::ranges::any_of(spirits, roaming));
+  Tic();
+  EXPECT_TRUE(std::ranges::none_of(spirits, roaming));
+  EXPECT_TRUE(RunUntil([] { return All(Thing::UlmarSpirit1).empty(); }, 100));
+  EXPECT_EQ(WorldDigest(), "3ab63b7427770c5f");
 }
 
 // A route of three spots, each naming the next by its thing ID, that takes the Dragon past the
