@@ -87,5 +87,34 @@ TEST(SarnuReplays, EachMonsterWakesHurtsThePlayerAndDies) {
   }
 }
 
+// Up close a monster's first blow is its bite, drain or stamp rather than a shot.
+TEST(SarnuReplays, MonstersFightUpClose) {
+  struct Case {
+    Thing monster;
+    std::set<Thing> shots;  // What it fires from afar.
+    const char* digest;     // After a long fight.
+  };
+  const Case cases[] = {
+      {Thing::Demon, {Thing::DemonFireball}, "5d7dc4573278f03c"},
+      {Thing::AshDemon, {Thing::AshDemonFireball}, "ff5ef1843d83091b"},
+      {Thing::Wraith, {Thing::WraithBolt}, "ced3e8db62858f1b"},
+      {Thing::Brumhorn, {Thing::FireWave, Thing::FloorFireMissile}, "48bbf0f65cff777b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Number(c.monster));
+    StartLevel();
+    Player& player = Hero();
+    player.health = Body().health = 100'000;
+    // West of the player, so that its first steps, which go east, keep it close.
+    const Ref<MapObject> monster = &Spawn(c.monster, -60);
+    seen.clear();
+    ASSERT_TRUE(RunUntil([&] { return player.health < 100'000; }, 300));
+    EXPECT_EQ(player.attacker, monster);
+    for (const Thing shot : c.shots) EXPECT_FALSE(seen.contains(shot)) << Number(shot);
+    Wait(700);
+    EXPECT_EQ(WorldDigest(), c.digest);
+  }
+}
+
 }  // namespace
 }  // namespace tw::sarnu::test

@@ -1,5 +1,6 @@
 // Each weapon of each class fired at a monster: it spends its mana and hurts by its own amounts.
 #include "replay_world.h"
+#include "sarnu/play/p_morph.h"
 
 namespace tw::sarnu::test {
 namespace {
@@ -210,6 +211,61 @@ TEST(SarnuReplays, EachWeaponSpendsItsManaAndHurts) {
     }
     EXPECT_EQ(WorldDigest(), shot.digest);
   }
+}
+
+// Readies the weapon and waits until it is up.
+void Ready(PlayerClass player_class, Weapon weapon) {
+  StartLevel(Hall(), player_class);
+  Player& player = Hero();
+  player.weapon_owned.fill(true);
+  player.mana.fill(kMaxMana);
+  player.pending_weapon = weapon;
+  player.cheats.Set(Cheat::God);
+  ASSERT_TRUE(RunUntil([&] { return player.pending_weapon == Weapon::NoChange; }, 200));
+  Wait(20);
+}
+
+TEST(SarnuReplays, ThePigBitesWithItsSnout) {
+  Ready(PlayerClass::Fighter, Weapon::First);
+  Player& player = Hero();
+  ASSERT_TRUE(P_TurnPlayerIntoPig(player));
+  Wait(40);
+  const Ref<MapObject> ettin = &Spawn(Thing::Ettin, 50);
+  ettin->health = kTough;
+  const int32_t mana = player.mana[Mana::Blue];
+  ASSERT_TRUE(RunUntil([&] { return ettin->health < kTough; }, 100,
+                       {.buttons = kButtonFire, .aim = ettin.get()}));
+  EXPECT_GE(kTough - ettin->health, 3);
+  EXPECT_LE(kTough - ettin->health, 6);
+  EXPECT_EQ(player.mana[Mana::Blue], mana);
+  EXPECT_TRUE(seen.contains(Thing::SnoutPuff));
+  EXPECT_EQ(WorldDigest(), "42887d9ccec96ec7");
+}
+
+TEST(SarnuReplays, SpellsThatMeetNothingBurnOut) {
+  // The firestorm against a bare wall: no ring of flames.
+  Ready(PlayerClass::Cleric, Weapon::Third);
+  RunUntil([] { return seen.contains(Thing::FlameMissile); }, 50, {.buttons = kButtonFire});
+  Wait(100);
+  EXPECT_FALSE(seen.contains(Thing::CircleFlame));
+  EXPECT_TRUE(All(Thing::FlameMissile).empty());
+  EXPECT_EQ(WorldDigest(), "cc98f27e98404c1f");
+
+  // Lightning with nothing to strike crawls until its life runs out, the pair together.
+  Ready(PlayerClass::Mage, Weapon::Third);
+  RunUntil([] { return seen.contains(Thing::FloorArc); }, 50, {.buttons = kButtonFire});
+  EXPECT_EQ(All(Thing::FloorArc).size(), 1u);
+  EXPECT_EQ(All(Thing::CeilingArc).size(), 1u);
+  EXPECT_TRUE(RunUntil([] { return All(Thing::FloorArc).empty(); }, 300));
+  EXPECT_TRUE(All(Thing::CeilingArc).empty());
+  EXPECT_EQ(WorldDigest(), "6f1aecb808998430");
+}
+
+TEST(SarnuReplays, TheIdleSerpentStaffBlinks) {
+  Ready(PlayerClass::Cleric, Weapon::Second);
+  const PlayerSprite& staff = Hero().overlays[kWeaponOverlay];
+  EXPECT_TRUE(RunUntil([&] { return staff.Is(State::StaffBlink); }, 1200));
+  EXPECT_TRUE(RunUntil([&] { return staff.Is(State::StaffIdle); }, 20));
 }
 
 }  // namespace
