@@ -130,10 +130,14 @@ TEST(SarnuReplays, EachArtifactIsSpentAndWorks) {
       {.name = "banishing stone",
        .type = Artifact::BanishingStone,
        .near = Thing::Ettin,
+       .near_at = 300,  // Far enough for the stone to leave its trail.
        .works =
-           [](const Player&) { return DistanceFromBody(*All(Thing::Ettin).at(0)) > 300_units; },
+           [](const Player&) {
+             return seen.contains(Thing::BanishTrail1) &&
+                    DistanceFromBody(*All(Thing::Ettin).at(0)) > 300_units;
+           },
        .tics = 30,
-       .digest = "7d94134d886ce2ba"},
+       .digest = "57c8a3879dd02b32"},
       {.name = "boots of speed",
        .type = Artifact::BootsOfSpeed,
        .works = power(Power::Speed),
