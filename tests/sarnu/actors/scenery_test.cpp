@@ -18,9 +18,12 @@ struct Scene {
   const char* digest = "";
 };
 
-bool SeenAny(std::initializer_list<Thing> types) {
+// Whether any object of the types lies farther than the distance from the thing.
+bool FartherThan(std::initializer_list<Thing> types, const MapObject& from, Fixed distance) {
   for (const Thing type : types) {
-    if (seen.contains(type)) return true;
+    for (const MapObject* thing : All(type)) {
+      if (P_QuickDistance(thing->x - from.x, thing->y - from.y) > distance) return true;
+    }
   }
   return false;
 }
@@ -34,26 +37,36 @@ TEST(SarnuReplays, TheSceneryDoesWhatItShould) {
       {.name = "fog drifts from its emitter",
        .thing = {.x = 150, .type = 7037, .args = {1, 8, 4, 40, 1}},
        .shows =
-           [](const MapObject&) {
-             return SeenAny({Thing::SmallFog, Thing::MediumFog, Thing::LargeFog});
+           [](const MapObject& emitter) {
+             return FartherThan({Thing::SmallFog, Thing::MediumFog, Thing::LargeFog}, emitter,
+                                32_units);
            },
-       .digest = "8510e2cdac98c1f4"},
+       .digest = "06b3b02ecf63c004"},
       {.name = "leaves fall",
        .thing = {.x = 150, .type = 7181},
        .shows =
-           [](const MapObject&) {
-             return SeenAny({Thing::Leaf1, Thing::Leaf2});
+           [](const MapObject& emitter) {
+             return FartherThan({Thing::Leaf1, Thing::Leaf2}, emitter, 64_units);
            },
        .digest = "dbd8e579e612a6b9"},
       {.name = "balls orbit the bridge",
        .thing = {.x = 150, .type = 7186},
-       .tics = 35,
+       .then =
+           [](MapObject&) {
+             Wait(35);
+             ASSERT_EQ(All(Thing::BridgeBall).size(), 3u);
+             const Position was = *All(Thing::BridgeBall)[0];
+             Wait(2);
+             const Position is = *All(Thing::BridgeBall)[0];
+             EXPECT_TRUE(was.x != is.x || was.y != is.y);
+           },
+       .tics = 1,
        .shows = [](const MapObject&) { return All(Thing::BridgeBall).size() == 3; },
-       .digest = "e2fcd8b5f4949aaf"},
+       .digest = "397e3996dc256438"},
       {.name = "bats leave their roost",
        .thing = {.x = 150, .type = 7396, .args = {5, 30, 0, 5, 10}},
-       .shows = [](const MapObject&) { return seen.contains(Thing::Bat); },
-       .digest = "0d9db282e6995872"},
+       .shows = [](const MapObject& roost) { return FartherThan({Thing::Bat}, roost, 64_units); },
+       .digest = "bfa8a0b5973ad3f2"},
       {.name = "a corpse drips blood",
        .thing = {.x = 150, .type = 109},
        .shows = [](const MapObject&) { return seen.contains(Thing::BloodDrip); },
@@ -83,6 +96,14 @@ TEST(SarnuReplays, TheSceneryDoesWhatItShould) {
                     !bell.flags.Has(Flag::Corpse);
            },
        .digest = "bdf26fe305dc18d6"},
+      {.name = "a struck shrub springs back",
+       .thing = {.x = 150, .type = 7191},
+       .weapon = Weapon::First,
+       .shows =
+           [](const MapObject& tree) {
+             return tree.height == 24_units && tree.flags.Has(Flag::Shootable) && tree.health == 35;
+           },
+       .digest = "eea65fd97cdc74e2"},
       {.name = "the dry tree burns",
        .thing = {.x = 150, .type = 7101},
        .weapon = Weapon::Fourth,
@@ -105,6 +126,8 @@ TEST(SarnuReplays, TheSceneryDoesWhatItShould) {
        .thing = {.x = 150, .type = 7020, .tid = 2},
        .then =
            [](MapObject& spike) {
+             Wait(10);  // It has sunk into the floor.
+             EXPECT_EQ(spike.floor_clip, 128_units);
              RunSpecial(Special::ThingActivate, {2});
              Wait(100);
              EXPECT_EQ(spike.args[0], 1);
@@ -114,7 +137,7 @@ TEST(SarnuReplays, TheSceneryDoesWhatItShould) {
            },
        .tics = 100,
        .shows = [](const MapObject& spike) { return spike.args[0] == 0; },
-       .digest = "7d3ce4983450f1d4"},
+       .digest = "3486128dacc1d6bb"},
       {.name = "the ground quakes",
        .thing = {.x = 150, .type = 9001, .tid = 3},
        .then =
