@@ -38,7 +38,8 @@ struct ArtifactCase {
   Thing near = Thing::MapSpot;  // Something ahead, if anything.
   int near_at = 100;
   std::function<bool(const Player&)> works;
-  int tics = 1;  // After which it works.
+  int tics = 1;       // After which it works.
+  bool runs = false;  // Forward, meanwhile.
   const char* digest = "";
 };
 
@@ -140,8 +141,13 @@ TEST(SarnuReplays, EachArtifactIsSpentAndWorks) {
        .digest = "57c8a3879dd02b32"},
       {.name = "boots of speed",
        .type = Artifact::BootsOfSpeed,
-       .works = power(Power::Speed),
-       .digest = "77220415bc06f9b8"},
+       .works =
+           [](const Player& p) {
+             return p.powers[Power::Speed] > 0 && seen.contains(Thing::SpeedTrail);
+           },
+       .tics = 35,
+       .runs = true,
+       .digest = "13b6fdf470b04615"},
       {.name = "mana bowl",
        .type = Artifact::ManaBowl,
        .works =
@@ -175,7 +181,7 @@ TEST(SarnuReplays, EachArtifactIsSpentAndWorks) {
     }
     Tic(Use(c.type));
     EXPECT_EQ(Held(player, c.type), 1);
-    Wait(c.tics);
+    for (int tic = 0; tic < c.tics; ++tic) Tic({.forward = static_cast<int8_t>(c.runs ? 50 : 0)});
     EXPECT_TRUE(c.works(player));
     EXPECT_EQ(WorldDigest(), c.digest);
   }

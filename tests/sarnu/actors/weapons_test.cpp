@@ -214,8 +214,8 @@ TEST(SarnuReplays, EachWeaponSpendsItsManaAndHurts) {
 }
 
 // Readies the weapon and waits until it is up.
-void Ready(PlayerClass player_class, Weapon weapon) {
-  StartLevel(Hall(), player_class);
+void Ready(PlayerClass player_class, Weapon weapon, const MapBuilder& map = Hall()) {
+  StartLevel(map, player_class);
   Player& player = Hero();
   player.weapon_owned.fill(true);
   player.mana.fill(kMaxMana);
@@ -250,6 +250,21 @@ TEST(SarnuReplays, SpellsThatMeetNothingBurnOut) {
   EXPECT_FALSE(seen.contains(Thing::CircleFlame));
   EXPECT_TRUE(All(Thing::FlameMissile).empty());
   EXPECT_EQ(WorldDigest(), "cc98f27e98404c1f");
+
+  // Fired from the west end of the hall it reaches no wall: it stops in the air and puffs.
+  MapBuilder long_hall;
+  long_hall.AddSector(Box(-768, -768, 768, 768), {.ceiling = 256});
+  long_hall.AddThing({.x = -740, .y = 0, .type = 1});
+  Ready(PlayerClass::Cleric, Weapon::Third, long_hall);
+  RunUntil([] { return seen.contains(Thing::FlameMissile); }, 50, {.buttons = kButtonFire});
+  ASSERT_EQ(All(Thing::FlameMissile).size(), 1u);
+  const Ref<MapObject> flame = All(Thing::FlameMissile)[0];
+  EXPECT_TRUE(RunUntil([&] { return flame->vx == 0; }, 10));
+  EXPECT_LT(flame->x, 700_units);
+  EXPECT_FALSE(flame->flags2.Has(Flag2::NotDrawn));
+  Wait(100);
+  EXPECT_TRUE(All(Thing::FlameMissile).empty());
+  EXPECT_EQ(WorldDigest(), "7975f7f743efdbf1");
 
   // Lightning with nothing to strike crawls until its life runs out, the pair together.
   Ready(PlayerClass::Mage, Weapon::Third);
