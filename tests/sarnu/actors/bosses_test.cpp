@@ -4,6 +4,7 @@
 #include "replay_world.h"
 #include "sampledata/sarnu/script_assembler.h"
 #include "sarnu/level/scripts/p_scripts.h"
+#include "sarnu/play/p_inventory.h"
 
 namespace tw::sarnu::test {
 namespace {
@@ -155,6 +156,28 @@ TEST(SarnuReplays, TheDragonFliesItsRouteAttacksAndCrashes) {
   EXPECT_TRUE(RunUntil([&] { return dragon->z <= dragon->floor_z; }, 500));
   Wait(100);
   EXPECT_EQ(WorldDigest(), "9af2c1e686585622");
+}
+
+// The dark servant hunts its master's enemies, and fades when its time is up.
+TEST(SarnuReplays, TheServantFightsForItsMasterAndThenFades) {
+  StartLevel(Hall());
+  Player& player = Hero();
+  player.cheats.Set(Cheat::God);
+  ASSERT_TRUE(P_GrantArtifact(player, Artifact::DarkServant));
+  Tic({.artifact = static_cast<uint8_t>(Number(Artifact::DarkServant))});
+  ASSERT_TRUE(RunUntil([] { return !All(Thing::Brumhorn).empty(); }, 100));
+  const Ref<MapObject> servant = All(Thing::Brumhorn)[0];
+  EXPECT_EQ(servant->args[0], level.time - 1);  // The low byte of the tic it came in.
+  const Ref<MapObject> ettin = &Spawn(Thing::Ettin, -400);
+  EXPECT_TRUE(RunUntil([&] { return ettin->health <= 0; }, 800));  // The player never fires.
+  EXPECT_GT(servant->health, 0);
+  // Its charge has cleared that byte, so that it fades 875 tics after the level's start, at its
+  // first look or chase from then on.
+  EXPECT_EQ(servant->args[0], 0);
+  EXPECT_TRUE(RunUntil([&] { return servant->health <= 0; }, 900));
+  EXPECT_GE(level.time, 875);
+  EXPECT_LE(level.time, 875 + 12);
+  EXPECT_EQ(WorldDigest(), "fd3c6f99c54d3145");
 }
 
 }  // namespace

@@ -47,7 +47,10 @@ TEST(SarnuReplays, MonstersFreezeBurnAndAreTornApart) {
        PlayerClass::Fighter,
        Weapon::Fourth,
        300,
-       [](const MapObject& ettin) { return ettin.state >= State::EttinGib; },
+       // The fourth weapons' kills are always the extreme death.
+       [](const MapObject& ettin) {
+         return ettin.health == -5000 && ettin.state >= State::EttinGib;
+       },
        {Thing::EttinMace},
        "65eac000c45a901b"},
   };
