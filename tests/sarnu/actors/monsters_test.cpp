@@ -116,5 +116,22 @@ TEST(SarnuReplays, MonstersFightUpClose) {
   }
 }
 
+// With the only player dead, the monsters turn on each other.
+TEST(SarnuReplays, MonstersFightEachOtherOnceThePlayerIsDead) {
+  StartLevel();
+  Player& player = Hero();
+  player.health = Body().health = 1;
+  const Ref<MapObject> ettin = &Spawn(Thing::Ettin, 150);
+  const Ref<MapObject> centaur = &Spawn(Thing::Centaur, -300, 200);
+  ASSERT_TRUE(RunUntil([&] { return player.player_state == PlayerState::Dead; }, 2000));
+  const int ettin_health = ettin->health;
+  const int centaur_health = centaur->health;
+  EXPECT_TRUE(RunUntil(
+      [&] { return ettin->health < ettin_health || centaur->health < centaur_health; }, 3000));
+  EXPECT_TRUE(ettin->target == centaur || centaur->target == ettin);
+  Wait(100);
+  EXPECT_EQ(WorldDigest(), "4e65b6fcfe79c100");
+}
+
 }  // namespace
 }  // namespace tw::sarnu::test
