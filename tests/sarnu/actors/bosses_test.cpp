@@ -40,8 +40,24 @@ TEST(SarnuReplays, TheSorcererCastsEachSpellAndHisBallsBurstWhenHeDies) {
   EXPECT_EQ(All(Thing::HeadBall).size(), 1u);
   EXPECT_EQ(All(Thing::ShieldBall).size(), 1u);
   EXPECT_EQ(All(Thing::BishopBall).size(), 1u);
-  const int tics = FightToDeath(sorcerer, 40'000);
-  ASSERT_LE(sorcerer->health, 0) << tics;
+  // Bishops come only once he is badly hurt; while his shield is up he takes no harm.
+  int bishop_health = 0;
+  int shielded_tics = 0;
+  for (int tic = 0; tic < 40'000 && sorcerer->health > 0; ++tic) {
+    Hero().mana.fill(kMaxMana);
+    const int health = sorcerer->health;
+    const bool shielded = sorcerer->args[0] > 0;  // The shield's time left.
+    Tic({.turn = TurnTowards(*sorcerer), .buttons = kButtonFire});
+    if (bishop_health == 0 && !All(Thing::BishopMissile).empty()) bishop_health = health;
+    if (shielded && sorcerer->args[0] > 0) {
+      ++shielded_tics;
+      EXPECT_EQ(sorcerer->health, health);
+    }
+  }
+  ASSERT_LE(sorcerer->health, 0);
+  EXPECT_GT(bishop_health, 0);
+  EXPECT_LT(bishop_health, 2500);
+  EXPECT_GT(shielded_tics, 0);
   EXPECT_TRUE(SeenAny({Thing::HeadMissile, Thing::RapidShot}));  // The first ball's spells.
   EXPECT_TRUE(seen.contains(Thing::ShieldSpark));                // The second's.
   EXPECT_TRUE(seen.contains(Thing::BishopMissile));              // The third's, once hurt.
@@ -80,12 +96,21 @@ TEST(SarnuReplays, UlmarCommandsFleesWandersAndReleasesHisSpirits) {
   Position fled{};
   bool at_spot = false;
   int wanderings = 0;
-  int tics = 0;
-  while (ulmar->health > 0 && tics++ < 40'000) {
+  // The player holds its fire for a while, at first and again once Ulmar is down to half his
+  // health, so that he has time for all his commands.
+  int waited = 0;
+  for (int tic = 0; tic < 40'000 && ulmar->health > 0; ++tic) {
     Hero().mana.fill(kMaxMana);
     const int before = script_map_vars[0];
+    const int last_commands = script_map_vars[5];
     const Position was = *ulmar;
-    Tic({.turn = TurnTowards(*ulmar), .buttons = kButtonFire});
+    const int health = ulmar->health;
+    const bool holds = tic < 3000 || (health <= 2500 && waited++ < 3000);
+    Tic({.turn = TurnTowards(*ulmar), .buttons = static_cast<uint8_t>(holds ? 0 : kButtonFire)});
+    // The fifth command is his only once he is down to half his health.
+    if (script_map_vars[5] != last_commands) {
+      EXPECT_LE(health, 2500);
+    }
     if (before == 0 && script_map_vars[0] == 1) {
       fled = *ulmar;
       at_spot = ulmar->x == -600_units && ulmar->y == 600_units;
@@ -100,7 +125,8 @@ TEST(SarnuReplays, UlmarCommandsFleesWandersAndReleasesHisSpirits) {
   EXPECT_GT(wanderings, 0);
   int commands = 0;
   for (int i = 1; i <= 5; ++i) commands += script_map_vars[i];
-  EXPECT_GT(commands, 0);
+  EXPECT_GT(commands, 5);
+  EXPECT_GT(script_map_vars[5], 0);  // The fifth, which is his only once badly hurt.
   EXPECT_TRUE(seen.contains(Thing::CommandBolt));
   EXPECT_TRUE(SeenAny({Thing::WraithBolt, Thing::DemonFireball, Thing::AshDemonFireball,
                        Thing::FireDemonMissile, Thing::CentaurBolt, Thing::SerpentSpit}));
@@ -123,7 +149,7 @@ TEST(SarnuReplays, UlmarCommandsFleesWandersAndReleasesHisSpirits) {
   Tic();
   EXPECT_TRUE(std::ranges::none_of(spirits, roaming));
   EXPECT_TRUE(RunUntil([] { return All(Thing::UlmarSpirit1).empty(); }, 100));
-  EXPECT_EQ(WorldDigest(), "3ab63b7427770c5f");
+  EXPECT_EQ(WorldDigest(), "8dd83d34e347cb92");
 }
 
 // A route of three spots, each naming the next by its thing ID, that takes the Dragon past the
