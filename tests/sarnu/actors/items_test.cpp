@@ -294,5 +294,30 @@ TEST(SarnuReplays, ArmourAndManaAreTakenByWalkingOverThem) {
   }
 }
 
+// In deathmatch what is taken comes back, 1400 tics later or more.
+TEST(SarnuReplays, InDeathmatchTakenItemsComeBack) {
+  MapBuilder map = Hall();
+  map.AddThing({.x = 0, .y = 0, .type = 11});
+  StartLevel(map, PlayerClass::Fighter, 1);
+  Player& player = Hero();
+  const Ref<MapObject> armour = &Spawn(Thing::MeshArmor, 64);
+  const Ref<MapObject> flask = &Spawn(Thing::HealerFlask, 128);
+  for (int tic = 0; tic < 100 && Body().x < 160_units; ++tic) Tic({.forward = 25});
+  EXPECT_EQ(player.armor_points[Armor::Mesh], 25_units);
+  EXPECT_EQ(Held(player, Artifact::HealerFlask), 1);
+  for (const MapObject* item : {armour.get(), flask.get()}) {
+    EXPECT_FALSE(item->flags.Has(Flag::Pickup));
+  }
+  const auto back = [](const MapObject& item) {
+    return item.flags.Has(Flag::Pickup) && !item.flags2.Has(Flag2::NotDrawn);
+  };
+  const int32_t taken = level.time;
+  EXPECT_TRUE(RunUntil([&] { return back(*armour); }, 2000));
+  EXPECT_GE(level.time - taken, 1400);
+  EXPECT_TRUE(RunUntil([&] { return back(*flask); }, 2000));
+  EXPECT_GE(level.time - taken, 1400);
+  EXPECT_EQ(WorldDigest(), "d98af17db6d33303");
+}
+
 }  // namespace
 }  // namespace tw::sarnu::test

@@ -36,7 +36,8 @@ inline MapBuilder Hall(const sample::SectorSpec& spec = {.ceiling = 256}) {
 inline std::set<Thing> seen;
 
 // Loads the map as MAP01 at skill 2 for one player of the class, as a new game would.
-inline void StartLevel(const MapData& map, PlayerClass player_class = PlayerClass::Fighter) {
+inline void StartLevel(const MapData& map, PlayerClass player_class = PlayerClass::Fighter,
+                       int deathmatch = 0) {
   sample::WadWriter wad =
       sample::MakeTestWad(map, {.marker = "MAP01", .map_format = sample::MapFormat::Extended});
   wad.AddText("ANIMDEFS", "");
@@ -59,6 +60,7 @@ inline void StartLevel(const MapData& map, PlayerClass player_class = PlayerClas
   game.skill = Skill::Medium;
   game.episode = 1;
   game.map = 1;
+  game.deathmatch = deathmatch;
   players = {};
   players[0].player_state = PlayerState::Reborn;
   slot_classes = {};
@@ -70,8 +72,8 @@ inline void StartLevel(const MapData& map, PlayerClass player_class = PlayerClas
   seen.clear();
 }
 inline void StartLevel(const MapBuilder& map = Hall(),
-                       PlayerClass player_class = PlayerClass::Fighter) {
-  StartLevel(map.Build(), player_class);
+                       PlayerClass player_class = PlayerClass::Fighter, int deathmatch = 0) {
+  StartLevel(map.Build(), player_class, deathmatch);
 }
 
 inline Player& Hero() { return players[0]; }

@@ -46,9 +46,9 @@ TEST(SarnuReplays, TheSceneryDoesWhatItShould) {
        .thing = {.x = 150, .type = 7181},
        .shows =
            [](const MapObject& emitter) {
-             return FartherThan({Thing::Leaf1, Thing::Leaf2}, emitter, 64_units);
+             return FartherThan({Thing::Leaf1, Thing::Leaf2}, emitter, 160_units);
            },
-       .digest = "dbd8e579e612a6b9"},
+       .digest = "550b8449b20ab1a0"},
       {.name = "balls orbit the bridge",
        .thing = {.x = 150, .type = 7186},
        .then =
