@@ -287,6 +287,64 @@ TEST(SarnuReplays, SpellsThatMeetNothingBurnOut) {
   EXPECT_EQ(WorldDigest(), "6f1aecb808998430");
 }
 
+TEST(SarnuReplays, TheFistsThirdBlowInARowIsDouble) {
+  Ready(PlayerClass::Fighter, Weapon::First);
+  const Ref<MapObject> ettin = &Spawn(Thing::Ettin, -60);  // Its first steps come closer.
+  ettin->health = kTough;
+  std::vector<int> blows;
+  for (int tic = 0; tic < 300 && blows.size() < 4; ++tic) {
+    const int health = ettin->health;
+    Tic({.turn = TurnTowards(*ettin), .buttons = kButtonFire});
+    if (ettin->health < health) blows.push_back(health - ettin->health);
+  }
+  ASSERT_EQ(blows.size(), 4u);
+  for (const int i : {0, 1, 3}) {
+    EXPECT_GE(blows[i], 40) << i;
+    EXPECT_LE(blows[i], 55) << i;
+  }
+  EXPECT_GE(blows[2], 80);
+  EXPECT_LE(blows[2], 110);
+  EXPECT_EQ(WorldDigest(), "f0e93d3aca5954be");
+}
+
+TEST(SarnuReplays, TheSerpentStaffsBiteFeedsTheCleric) {
+  Ready(PlayerClass::Cleric, Weapon::Second);
+  Player& player = Hero();
+  player.cheats = {};
+  player.health = Body().health = 50;
+  const Ref<MapObject> ettin = &Spawn(Thing::Ettin, -60);
+  ettin->health = kTough;
+  ASSERT_TRUE(RunUntil([&] { return ettin->health < kTough; }, 200,
+                       {.buttons = kButtonFire, .aim = ettin.get()}));
+  // An eighth of the bite, 20 to 35.
+  EXPECT_EQ(player.health, 50 + ((kTough - ettin->health) >> 3));
+  EXPECT_EQ(Body().health, player.health);
+}
+
+TEST(SarnuReplays, AWeaponOutOfManaGivesWayToTheNextThatCanFire) {
+  struct Case {
+    const char* name;
+    int blue;
+    int green;
+    Weapon then;
+  };
+  const Case cases[] = {
+      {"to the frost shards", 3, 5, Weapon::Second},
+      {"to the wand", 0, 5, Weapon::First},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Ready(PlayerClass::Mage, Weapon::Third);
+    Player& player = Hero();
+    player.mana[Mana::Blue] = c.blue;
+    player.mana[Mana::Green] = c.green;
+    // The lightning spends the last green mana; the next try to fire takes up another weapon.
+    EXPECT_TRUE(
+        RunUntil([&] { return player.ready_weapon == c.then; }, 200, {.buttons = kButtonFire}));
+    EXPECT_EQ(player.mana[Mana::Green], 0);
+  }
+}
+
 TEST(SarnuReplays, TheIdleSerpentStaffBlinks) {
   Ready(PlayerClass::Cleric, Weapon::Second);
   const PlayerSprite& staff = Hero().overlays[kWeaponOverlay];
