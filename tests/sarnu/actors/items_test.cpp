@@ -38,15 +38,13 @@ struct ArtifactCase {
   Thing near = Thing::MapSpot;  // Something ahead, if anything.
   int near_at = 100;
   std::function<bool(const Player&)> works;
-  int tics = 1;       // After which it works.
-  bool runs = false;  // Forward, meanwhile.
+  int tics = 1;        // After which it works.
+  bool runs = false;   // Forward, meanwhile.
+  bool flies = false;  // Upwards, meanwhile.
   const char* digest = "";
 };
 
 TEST(SarnuReplays, EachArtifactIsSpentAndWorks) {
-  const auto power = [](Power kind) {
-    return [kind](const Player& player) { return player.powers[kind] > 0; };
-  };
   const auto present = [](Thing type) {
     return [type](const Player&) { return !All(type).empty(); };
   };
@@ -56,8 +54,14 @@ TEST(SarnuReplays, EachArtifactIsSpentAndWorks) {
   const ArtifactCase cases[] = {
       {.name = "ward icon",
        .type = Artifact::WardIcon,
-       .works = power(Power::Invulnerability),
-       .digest = "77220415bc06f9b8"},
+       .near = Thing::Ettin,
+       .near_at = -60,
+       .works =
+           [](const Player& p) {
+             return p.powers[Power::Invulnerability] > 0 && p.health == 50 && p.attacker == nullptr;
+           },
+       .tics = 200,
+       .digest = "2bad59695f10654d"},
       {.name = "healer flask",
        .type = Artifact::HealerFlask,
        .works = [](const Player& p) { return p.health == 75 && Body().health == 75; },
@@ -88,8 +92,12 @@ TEST(SarnuReplays, EachArtifactIsSpentAndWorks) {
        .digest = "adad2e5cfa80f923"},
       {.name = "torch",
        .type = Artifact::Torch,
-       .works = power(Power::Light),
-       .digest = "77220415bc06f9b8"},
+       .works =
+           [](const Player& p) {
+             return p.powers[Power::Light] > 0 && p.fixed_colormap >= 1 && p.fixed_colormap <= 7;
+           },
+       .tics = 10,
+       .digest = "019a6835bcf84b4a"},
       {.name = "swine charm",
        .type = Artifact::SwineCharm,
        .near = Thing::Ettin,
@@ -98,8 +106,13 @@ TEST(SarnuReplays, EachArtifactIsSpentAndWorks) {
        .digest = "802b9a900792201a"},
       {.name = "wings of gales",
        .type = Artifact::WingsOfGales,
-       .works = power(Power::Flight),
-       .digest = "dd9be0b488039fa8"},
+       .works =
+           [](const Player& p) {
+             return p.powers[Power::Flight] > 0 && Body().z > Body().floor_z + 32_units;
+           },
+       .tics = 20,
+       .flies = true,
+       .digest = "5c2e92be2cadeb8b"},
       {.name = "blast disc",
        .type = Artifact::BlastDisc,
        .near = Thing::Ettin,
@@ -173,7 +186,7 @@ TEST(SarnuReplays, EachArtifactIsSpentAndWorks) {
     player.health = Body().health = 50;
     ASSERT_TRUE(P_GrantArtifact(player, c.type));
     ASSERT_TRUE(P_GrantArtifact(player, c.type));
-    player.cheats.Set(Cheat::God);
+    if (c.type != Artifact::WardIcon) player.cheats.Set(Cheat::God);
     if (c.near != Thing::MapSpot) Spawn(c.near, c.near_at);
     if (c.type == Artifact::BlinkDevice) {
       for (int tic = 0; tic < 20; ++tic) Tic({.forward = 50});
@@ -181,7 +194,10 @@ TEST(SarnuReplays, EachArtifactIsSpentAndWorks) {
     }
     Tic(Use(c.type));
     EXPECT_EQ(Held(player, c.type), 1);
-    for (int tic = 0; tic < c.tics; ++tic) Tic({.forward = static_cast<int8_t>(c.runs ? 50 : 0)});
+    for (int tic = 0; tic < c.tics; ++tic) {
+      Tic({.forward = static_cast<int8_t>(c.runs ? 50 : 0),
+           .look_fly = static_cast<uint8_t>(c.flies ? 0x50 : 0)});  // Up at 5.
+    }
     EXPECT_TRUE(c.works(player));
     EXPECT_EQ(WorldDigest(), c.digest);
   }
