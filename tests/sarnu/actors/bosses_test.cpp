@@ -184,6 +184,27 @@ TEST(SarnuReplays, TheDragonFliesItsRouteAttacksAndCrashes) {
   EXPECT_EQ(WorldDigest(), "9af2c1e686585622");
 }
 
+// A spot that names no next one keeps the Dragon circling it; one that names a thing ID that
+// nothing carries is passed over.
+TEST(SarnuReplays, TheDragonKeepsToTheLastSpotOfAnOpenRoute) {
+  MapBuilder map = Hall();
+  map.AddThing({.x = 500, .y = 300, .angle = 180, .type = 254, .tid = 10});
+  map.AddThing({.x = -600, .y = 300, .type = 9001, .tid = 10, .height = 64, .args = {77, 11}});
+  map.AddThing({.x = 600, .y = -300, .type = 9001, .tid = 11, .height = 64});
+  StartLevel(map);
+  Hero().cheats.Set(Cheat::God);
+  const Ref<MapObject> dragon = All(Thing::Dragon).at(0);
+  std::vector<int> route;
+  for (int tic = 0; tic < 3000; ++tic) {
+    Tic();
+    if (dragon->link1 && (route.empty() || route.back() != dragon->link1->tid)) {
+      route.push_back(dragon->link1->tid);
+    }
+  }
+  EXPECT_EQ(route, (std::vector<int>{10, 11}));
+  EXPECT_EQ(WorldDigest(), "cc17ec8e2d0773ca");
+}
+
 // The dark servant hunts its master's enemies, and fades when its time is up.
 TEST(SarnuReplays, TheServantFightsForItsMasterAndThenFades) {
   StartLevel(Hall());

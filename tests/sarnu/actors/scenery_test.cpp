@@ -1,7 +1,9 @@
 // The world's scenery at work: fog, leaves, bats, bridges, corpses, bells, trees, spikes, quakes.
+#include <algorithm>
 #include <functional>
 
 #include "replay_world.h"
+#include "sarnu/data/script_things.h"
 #include "sarnu/level/specials/p_lines.h"
 
 namespace tw::sarnu::test {
@@ -17,6 +19,9 @@ struct Scene {
   std::function<bool(const MapObject&)> shows;
   const char* digest = "";
 };
+
+inline constexpr uint8_t kFlaskIndex = 23;
+static_assert(kScriptThingTypes[kFlaskIndex] == Thing::HealerFlask);
 
 // Whether any object of the types lies farther than the distance from the thing.
 bool FartherThan(std::initializer_list<Thing> types, const MapObject& from, Fixed distance) {
@@ -76,6 +81,22 @@ TEST(SarnuReplays, TheSceneryDoesWhatItShould) {
        .weapon = Weapon::First,
        .shows = [](const MapObject&) { return seen.contains(Thing::CorpsePiece); },
        .digest = "e603e77014db55fa"},
+      {.name = "a pot holds what its first argument names",
+       .thing = {.x = 150, .type = 7170, .args = {kFlaskIndex}},
+       .weapon = Weapon::First,
+       .shows = [](const MapObject&) { return All(Thing::HealerFlask).size() == 1; },
+       .digest = "abe147522a7feb06"},
+      {.name = "a pot whose argument names nothing holds nothing",
+       .thing = {.x = 150, .type = 7170, .args = {200}},
+       .weapon = Weapon::First,
+       .shows =
+           [](const MapObject&) {
+             return All(Thing::Pot1).empty() && seen.contains(Thing::PotBit) &&
+                    std::ranges::none_of(kScriptThingTypes, [](Thing type) {
+                      return type != Thing::MapSpot && seen.contains(type);
+                    });
+           },
+       .digest = "a856532fed3d5bb6"},
       {.name = "a suit of armour shatters",
        .thing = {.x = 150, .type = 7199},
        .weapon = Weapon::First,
