@@ -1,4 +1,6 @@
 // Each item used or taken in a hall: artifacts, puzzle items, keys, armour and mana.
+#include <algorithm>
+
 #include "replay_world.h"
 #include "sarnu/play/p_inventory.h"
 
@@ -201,6 +203,28 @@ TEST(SarnuReplays, EachArtifactIsSpentAndWorks) {
     EXPECT_TRUE(c.works(player));
     EXPECT_EQ(WorldDigest(), c.digest);
   }
+}
+
+// A monster that the swine charm turned into a pig takes back its shape when its time is up.
+TEST(SarnuReplays, TheCharmedPigTurnsBack) {
+  StartLevel(Hall());
+  Player& player = Hero();
+  player.cheats.Set(Cheat::God);
+  Spawn(Thing::Ettin, 100);
+  // What a change of shape leaves behind is retired out of sight for a while.
+  const auto in_play = [](Thing type) {
+    return std::ranges::count_if(
+        All(type), [](const MapObject* thing) { return thing->state != State::Retired; });
+  };
+  ASSERT_TRUE(P_GrantArtifact(player, Artifact::SwineCharm));
+  Tic(Use(Artifact::SwineCharm));
+  ASSERT_TRUE(RunUntil([&] { return in_play(Thing::Pig) == 1; }, 30));
+  EXPECT_EQ(Thing{All(Thing::Pig)[0]->scratch2}, Thing::Ettin);
+  EXPECT_EQ(in_play(Thing::Ettin), 0);
+  EXPECT_TRUE(RunUntil([&] { return in_play(Thing::Ettin) == 1; }, 3000));
+  EXPECT_EQ(in_play(Thing::Pig), 0);
+  EXPECT_TRUE(seen.contains(Thing::TeleportFog));
+  EXPECT_EQ(WorldDigest(), "5a1e96a33bcfa686");
 }
 
 // The player stands before the east wall, which takes the puzzle item `wanted`.

@@ -251,6 +251,13 @@ TEST(SarnuReplays, ThePigBitesWithItsSnout) {
   EXPECT_EQ(player.mana[Mana::Blue], mana);
   EXPECT_TRUE(seen.contains(Thing::SnoutPuff));
   EXPECT_EQ(WorldDigest(), "42887d9ccec96ec7");
+
+  // In time the fighter comes back, with the weapon that it held.
+  EXPECT_TRUE(RunUntil([&] { return !player.morphed(); }, 1500));
+  EXPECT_EQ(player.player_class, PlayerClass::Fighter);
+  EXPECT_EQ(player.body->type, Thing::FighterPlayer);
+  EXPECT_TRUE(RunUntil([&] { return player.ready_weapon == Weapon::First; }, 100));
+  EXPECT_EQ(WorldDigest(), "9a1856a16853c80b");
 }
 
 TEST(SarnuReplays, SpellsThatMeetNothingBurnOut) {
