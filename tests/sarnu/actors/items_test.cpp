@@ -205,6 +205,22 @@ TEST(SarnuReplays, EachArtifactIsSpentAndWorks) {
   }
 }
 
+// The cleric's poison cloud chokes whoever stands in it, its maker too: a cough, then the poison.
+TEST(SarnuReplays, ThePoisonCloudChokes) {
+  StartLevel(Hall(), PlayerClass::Cleric);
+  Player& player = Hero();
+  ASSERT_TRUE(P_GrantArtifact(player, Artifact::BombFlask));
+  Tic(Use(Artifact::BombFlask));
+  ASSERT_TRUE(RunUntil([] { return !All(Thing::PoisonCloud).empty(); }, 50));
+  ASSERT_TRUE(RunUntil([&] { return player.health < kMaxHealth; }, 50));
+  EXPECT_GE(kMaxHealth - player.health, 15);
+  EXPECT_LE(kMaxHealth - player.health, 30);
+  EXPECT_GT(player.poison_count, 0);
+  const int coughed = player.health;
+  EXPECT_TRUE(RunUntil([&] { return player.health < coughed; }, 100));
+  EXPECT_EQ(WorldDigest(), "8762c26c1167e2d3");
+}
+
 // A monster that the swine charm turned into a pig takes back its shape when its time is up.
 TEST(SarnuReplays, TheCharmedPigTurnsBack) {
   StartLevel(Hall());
