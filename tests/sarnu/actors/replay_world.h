@@ -32,7 +32,7 @@ inline MapBuilder Hall(const sample::SectorSpec& spec = {.ceiling = 256}) {
   return map;
 }
 
-// Every type that has been in the level since it was loaded.
+// Every type that has been in the level since it was loaded, or since a test last cleared it.
 inline std::set<Thing> seen;
 
 // Loads the map as MAP01 at skill 2 for one player of the class, as a new game would.
