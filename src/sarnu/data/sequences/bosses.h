@@ -136,7 +136,8 @@ inline constexpr Sequence kBossSequences[] = {
       .Frames("I", 5_tics).Frames("J", 5_tics, TurnToTarget).Frames("K", 5_tics, DeathCry)
       .Frames("KLLM", 5_tics).Frames("M", 10_tics, UlmarDeath).Frames("M", 5_tics, StopBlocking)
       .Stay("N"),
-  Sequence{State::UlmarSpirit, Sprite::SPIR}.Frames("AB", 5_tics, SpiritRoam).Loop(),
+  // Each tic of the swarm counts down its life, which is 35 tics.
+  Sequence{State::UlmarSpirit, Sprite::SPIR}.Frames("AB", 1_tics, SpiritRoam).Loop(),
   Sequence{State::UlmarSpiritDie, Sprite::SPIR}.Frames("DEFGHI", 5_tics).Vanish(),
   Sequence{State::CommandBolt, Sprite::MLFX}
       .Bright("I", 2_tics).Bright("J", 2_tics, BoltRaise).Label(State::CommandBoltLive)
