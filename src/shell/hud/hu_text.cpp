@@ -78,6 +78,10 @@ void ScrollText::AddMessage(std::string_view prefix, std::string_view text) {
   for (TextLine& line : lines_) line.MarkChanged();
 }
 
+const std::string& ScrollText::line(size_t age) const {
+  return lines_[(newest_ + lines_.size() - age % lines_.size()) % lines_.size()].text();
+}
+
 void ScrollText::Tick() {
   if (tics_left_ > 0) --tics_left_;
 }

@@ -55,6 +55,8 @@ class ScrollText {
   void ShowFor(int tics) { tics_left_ = tics; }
   void Tick();
   bool shown() const { return tics_left_ > 0; }
+  // The newest line is 0.
+  const std::string& line(size_t age) const;
 
   void Draw() const;
   void Erase();
