@@ -68,9 +68,6 @@ void Refuse(const char* reason) { M_StartPrompt(DEH_LookupString(reason)); }
 
 const std::string& SlotText(int slot) { return M_SlotDescription(slot); }
 
-extern Menu skill_menu, naming_menu, options_menu, load_menu, save_menu;
-extern Menu second_help, third_help;
-
 // Starting a game, which lives in a save slot from its first tic.
 
 void NewGame() {
@@ -246,19 +243,18 @@ MenuItem first_help_items[] = {{Plain, "", 0, GoTo<second_help>}};
 MenuItem second_help_items[] = {{Plain, "", 0, GoTo<third_help>}};
 MenuItem third_help_items[] = {{Plain, "", 0, Run<CloseHelp>}};
 
+}  // namespace
+
+Menu main_menu{main_items, nullptr, DrawMain, 97, 45};
 Menu options_menu{options_items, &main_menu, DrawOptions, 60, 37};
+Menu sound_menu{sound_items, &options_menu, DrawSound, 80, 35};
 Menu skill_menu{skill_items, &main_menu, DrawSkills, 48, 63, 1};
 Menu naming_menu{naming_items, &skill_menu, DrawNaming, 80, 54};
 Menu save_menu{save_items, &main_menu, DrawSave, 80, 54};
 Menu load_menu{load_items, &main_menu, DrawLoad, 80, 54};
+Menu first_help{first_help_items, &main_menu, DrawHelp<kHelp1>, 280, 185};
 Menu second_help{second_help_items, &first_help, DrawHelp<kHelp2>, 250, 185};
 Menu third_help{third_help_items, &second_help, DrawHelp<kHelp3>, 250, 185};
-
-}  // namespace
-
-Menu main_menu{main_items, nullptr, DrawMain, 97, 45};
-Menu sound_menu{sound_items, &options_menu, DrawSound, 80, 35};
-Menu first_help{first_help_items, &main_menu, DrawHelp<kHelp1>, 280, 185};
 
 void M_AdaptPages() {
   for (Menu* menu : {&main_menu, &options_menu, &sound_menu, &skill_menu}) {

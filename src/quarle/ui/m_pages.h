@@ -6,9 +6,10 @@
 
 namespace tw::quarle {
 
-extern Menu main_menu;
-extern Menu sound_menu;
-extern Menu first_help;
+extern Menu main_menu, options_menu, sound_menu, skill_menu;
+// Naming a new game's slot, saving into one and loading from one.
+extern Menu naming_menu, save_menu, load_menu;
+extern Menu first_help, second_help, third_help;
 
 // The slot being named, saved or quick-saved; kNoQuickSlot before one is chosen.
 inline constexpr int kNoQuickSlot = -1;

@@ -169,6 +169,8 @@ void M_StopPrompt() {
 
 bool M_PromptShown() { return menus.prompt.has_value(); }
 
+std::string_view M_PromptText() { return menus.prompt ? menus.prompt->text : std::string_view(); }
+
 bool M_IsAsking(void (*on_confirm)()) {
   return menus.prompt && menus.prompt->on_confirm == on_confirm;
 }

@@ -71,6 +71,7 @@ bool M_Navigate(MenuPress press);
 void M_StartPrompt(std::string text, void (*on_confirm)() = nullptr);
 void M_StopPrompt();
 bool M_PromptShown();
+std::string_view M_PromptText();  // Empty when none is shown.
 bool M_IsAsking(void (*on_confirm)());
 // Closes the menus with the prompt. False for a key that is no answer.
 bool M_AnswerPrompt(KeyCode key);

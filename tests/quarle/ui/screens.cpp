@@ -1,0 +1,72 @@
+#include "screens.h"
+
+#include "engine/config/m_settings.h"
+#include "engine/util/m_string.h"
+#include "net/d_loop.h"
+#include "quarle/game/g_game.h"
+#include "quarle/game/s_sound.h"
+#include "quarle/play/p_player.h"
+#include "quarle/save/sv_save.h"
+#include "quarle/ui/m_text.h"
+#include "quarle/ui/ui_host.h"
+#include "shell/g_flow.h"
+
+namespace tw::quarle {
+namespace {
+
+void Note(std::string word) { test::calls.flow.push_back(std::move(word)); }
+
+}  // namespace
+
+void S_PlaySound(SoundOrigin, Sound sound) { test::calls.sounds.push_back(sound); }
+
+void G_RequestNewGame(Skill skill, int32_t map) {
+  Note(M_Format("new game %d %d", static_cast<int>(skill), map));
+}
+void G_RequestScreenshot() { Note("screenshot"); }
+
+void G_SetSaveSlot(int slot, std::string_view description) {
+  save_slot = slot;
+  savepath_slot = M_Format("slot%d", slot);
+  Note(M_Format("slot %d ", slot) + std::string(description));
+}
+void ClearTmp() { Note("clear current"); }
+void ClearSlot() { Note("clear slot"); }
+void FromCurr() { Note("current to slot"); }
+void SlotToCurr() { Note("slot to current"); }
+void G_LoadFromSlot(std::string_view folder) { Note("load " + std::string(folder)); }
+
+namespace test {
+
+void QuarleScreen::SetUp() {
+  calls = {};
+  game = {};
+  game.version = GameVersion::Quarle1_31;
+  game.player_in_game[0] = true;
+  flow = {};
+  flow.state = GameState::Level;
+  flow.user_game = true;
+  players = {};
+  players[0].health = 100;
+  player_names = {"1: ", "2: ", "3: ", "4: ", "5: ", "6: ", "7: ", "8: "};
+  gametic = 0;
+  screenblocks = 10;
+  sfx_volume = music_volume = voice_volume = 8;
+  mouse_sensitivity = 5;
+  save_root.clear();
+
+  screens_host = {};
+  screens_host.set_sfx_level = [](int level) { Note(M_Format("sfx %d", level)); };
+  screens_host.set_music_level = [](int level) { Note(M_Format("music %d", level)); };
+  screens_host.set_voice_level = [](int level) { Note(M_Format("voices %d", level)); };
+  screens_host.play_voice = [](std::string_view lump) { Note("voice " + std::string(lump)); };
+  screens_host.play_music_once = [](int32_t number) { Note(M_Format("song %d", number)); };
+  screens_host.switch_music = [](int32_t number) { Note(M_Format("looping song %d", number)); };
+  screens_host.start_title_cycle = [] { Note("title"); };
+  screens_host.start_quit_sequence = [] { Note("farewell"); };
+  screens_host.request_save = [] { Note("save request"); };
+  screens_host.delay_mouse_fire = [] { Note("mouse fire waits"); };
+}
+
+}  // namespace test
+}  // namespace tw::quarle
