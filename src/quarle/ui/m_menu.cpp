@@ -6,7 +6,6 @@
 
 #include "engine/config/m_controls.h"
 #include "engine/patch/deh_str.h"
-#include "engine/system/i_system.h"
 #include "engine/system/i_timer.h"
 #include "quarle/dialogue/p_conversation.h"
 #include "quarle/game/g_game.h"
@@ -66,7 +65,7 @@ const MenuRules kMenuRules{
 
 bool Version13() { return game.version == GameVersion::Quarle1_31; }
 
-bool ConsolePlayerMaySaveHere() {
+bool MaySaveHere() {
   const Player& player = ConsolePlayer();
   return !game.netgame && player.health > 0 && !player.cheats.Has(kCheatBurning);
 }
@@ -86,7 +85,7 @@ void ChangeGamma() {
 
 void Save() {
   StopNaming();
-  if (!ConsolePlayerMaySaveHere()) return S_PlaySound(nullptr, Sound::Oof);
+  if (!MaySaveHere()) return S_PlaySound(nullptr, Sound::Oof);
   M_OpenMenu();
   S_PlaySound(nullptr, Sound::Switch);
   M_SaveCommand();
@@ -105,7 +104,7 @@ void Load() {
 
 void QuickSave() {
   StopNaming();
-  if (!ConsolePlayerMaySaveHere()) return S_PlaySound(nullptr, Sound::Oof);
+  if (!MaySaveHere()) return S_PlaySound(nullptr, Sound::Oof);
   S_PlaySound(nullptr, Sound::Switch);
   M_QuickSaveCommand();
 }
@@ -223,7 +222,7 @@ bool M_HandleEvent(const InputEvent& event) {
   return TakePress(*press);
 }
 
-void M_Ticker() { M_MenuTicker(); }
+void M_MenuTicker() { tw::M_MenuTicker(); }
 
 void M_DrawMenu() { M_DrawMenuOrPrompt(); }
 

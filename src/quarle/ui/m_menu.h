@@ -8,7 +8,7 @@ namespace tw::quarle {
 void M_Init();
 // True when the event was used.
 bool M_HandleEvent(const InputEvent& event);
-void M_Ticker();
+void M_MenuTicker();
 void M_DrawMenu();
 
 // Opens the main menu when no menu is up.

@@ -8,6 +8,7 @@
 #include "engine/video/v_frame.h"
 #include "pictures.h"
 #include "platform/keys.h"
+#include "quarle/data/area_names.h"
 #include "quarle/play/p_player.h"
 #include "quarle/ui/hu_hud.h"
 #include "quarle/ui/m_text.h"
@@ -59,6 +60,13 @@ TEST(QuarleMenuText, DrawingGoesOnBelowAtTheEdgeAndGivesTheNextY) {
   EXPECT_EQ(unit(0, 111), 'E');
   EXPECT_EQ(M_TextWidth("a b{"), 5 + 4 + 5 + 4);
   EXPECT_EQ(M_TextHeight("a\nb\n"), 3 * test::kGlyphHeight);
+}
+
+// Maps are numbered from 1; a map number from a level exit or a line's tag can be anything.
+TEST(QuarleMapNames, AMapOutsideTheTableHasNoName) {
+  EXPECT_STREQ(AreaName(1), "AREA  1: Old Sanctum");
+  EXPECT_STREQ(AreaName(34), "AREA 34: Signal Station");
+  for (const int map : {0, 35, -1, 1000}) EXPECT_STREQ(AreaName(map), "") << map;
 }
 
 class QuarleHud : public test::QuarleScreen {

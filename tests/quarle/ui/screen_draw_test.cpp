@@ -41,7 +41,7 @@ TEST_F(QuarleScreensDrawn, EveryPageDraws) {
   for (Menu* page : {&main_menu, &options_menu, &sound_menu, &skill_menu, &naming_menu, &save_menu,
                      &load_menu, &first_help, &second_help, &third_help}) {
     M_JumpToMenu(*page);
-    for (int frame = 0; frame < 8 * 5; ++frame) M_Ticker();  // Every cursor picture.
+    for (int frame = 0; frame < 8 * 5; ++frame) M_MenuTicker();  // Every cursor picture.
     Clear();
     M_DrawMenu();
     EXPECT_GT(Painted(), 0) << page->x << "," << page->y;
