@@ -32,7 +32,6 @@ constexpr uint8_t kToEverybody = 9;
 constexpr uint8_t kChangeName = 10;
 constexpr uint8_t kLastDestination = kChangeName;
 constexpr char kChangeNameKey = '$';
-constexpr size_t kLongestName = 13;
 
 constexpr const char* kSelfTalkRemarks[] = {
     "That is your own key", "Still you", "You again", "Nobody else hears", "No answer",
