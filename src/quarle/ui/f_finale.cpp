@@ -6,12 +6,11 @@
 #include "engine/patch/deh_str.h"
 #include "engine/video/v_frame.h"
 #include "engine/video/v_video.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/data/sounds.h"
 #include "quarle/dialogue/p_conversation.h"
 #include "quarle/game/g_game.h"
-#include "quarle/game/s_sound.h"
 #include "quarle/play/p_player.h"
-#include "quarle/ui/ui_host.h"
 #include "shell/g_flow.h"
 
 namespace tw::quarle {
@@ -93,8 +92,8 @@ bool AnyButtonPressed() {
 
 void ShowSlide(const Slide& slide) {
   slideshow.picture = DEH_LookupString(slide.picture);
-  if (slide.music != None) screens_host.play_music_once(static_cast<int32_t>(slide.music));
-  if (slide.voice) screens_host.play_voice(DEH_LookupString(std::string_view(slide.voice)));
+  if (slide.music != None) S_PlayMusicOnce(static_cast<int>(slide.music));
+  if (slide.voice) S_PlayVoice(DEH_LookupString(std::string_view(slide.voice)));
   slideshow.step = slide.next;
   slideshow.slide_tics = slide.tics;
 }
@@ -121,10 +120,10 @@ void TakeStep() {
     case kEndScreenAgain:
       ShowEndScreen();
       if (flow.menu_active) flow.wipe_state = GameState::None;
-      screens_host.play_music_once(static_cast<int32_t>(EndScreen));
+      S_PlayMusicOnce(static_cast<int>(EndScreen));
       return;
     case kEndScreenFirst:
-      screens_host.play_music_once(static_cast<int32_t>(EndScreen));
+      S_PlayMusicOnce(static_cast<int>(EndScreen));
       ShowEndScreen();
       flow.wipe_state = GameState::None;
       if (game.version != GameVersion::Quarle1_31) slideshow.step = kEndScreenAgain;
@@ -144,7 +143,7 @@ void F_BeginSlideshow() {
   flow.wipe_state = GameState::None;
   slideshow.picture = DEH_LookupString(std::string_view("PANEL0"));
   slideshow.step = FirstStep(slideshow.step);
-  screens_host.switch_music(static_cast<int32_t>(Music::Slideshow));
+  S_SwitchMusic(static_cast<int>(Music::Slideshow), /*looping=*/true);
   slideshow.slide_tics = kFirstSlideDelay;
   slideshow.stage = kSlides;
   slideshow.count = 0;

@@ -10,9 +10,9 @@
 #include "engine/util/m_string.h"
 #include "engine/video/v_video.h"
 #include "net/d_loop.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/dialogue/p_conversation.h"
 #include "quarle/game/g_game.h"
-#include "quarle/game/s_sound.h"
 #include "quarle/save/sv_save.h"
 #include "quarle/ui/m_menu.h"
 #include "quarle/ui/m_text.h"
@@ -129,17 +129,17 @@ std::string QuickQuestion(const char* format) {
 
 void ChangeSfxVolume(int choice) {
   M_Slide(sfx_volume, choice, kLoudest);
-  screens_host.set_sfx_level(sfx_volume * kVolumeScale);
+  S_SetSfxLevel(sfx_volume * kVolumeScale);
 }
 
 void ChangeMusicVolume(int choice) {
   M_Slide(music_volume, choice, kLoudest);
-  screens_host.set_music_level(music_volume * kVolumeScale);
+  S_SetMusicLevel(music_volume * kVolumeScale);
 }
 
 void ChangeVoiceVolume(int choice) {
   M_Slide(voice_volume, choice, kLoudest);
-  screens_host.set_voice_level(voice_volume * kVolumeScale);
+  S_SetVoiceLevel(voice_volume * kVolumeScale);
 }
 
 void ChangeSensitivity(int choice) { M_Slide(mouse_sensitivity, choice, kHighestSensitivity); }
@@ -349,7 +349,7 @@ void M_QuitCommand() {
 
 void M_Quit() {
   if (game.netgame) I_QuitProgram();
-  screens_host.play_voice(DEH_FormatReplaced(kQuitVoice, gametic % kQuitVoices + 1));
+  S_PlayVoice(DEH_FormatReplaced(kQuitVoice, gametic % kQuitVoices + 1));
   screens_host.start_quit_sequence();
 }
 

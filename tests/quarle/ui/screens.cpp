@@ -3,8 +3,8 @@
 #include "engine/config/m_settings.h"
 #include "engine/util/m_string.h"
 #include "net/d_loop.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/game/g_game.h"
-#include "quarle/game/s_sound.h"
 #include "quarle/play/p_player.h"
 #include "quarle/save/sv_save.h"
 #include "quarle/ui/m_text.h"
@@ -19,6 +19,13 @@ void Note(std::string word) { test::calls.flow.push_back(std::move(word)); }
 }  // namespace
 
 void S_PlaySound(SoundOrigin, Sound sound) { test::calls.sounds.push_back(sound); }
+void S_PlayVoice(std::string_view lump) { Note("voice " + std::string(lump)); }
+void S_SwitchMusic(int number, bool looping) {
+  Note(M_Format(looping ? "looping song %d" : "song %d", number));
+}
+void S_SetSfxLevel(int volume) { Note(M_Format("sfx %d", volume)); }
+void S_SetMusicLevel(int volume) { Note(M_Format("music %d", volume)); }
+void S_SetVoiceLevel(int volume) { Note(M_Format("voices %d", volume)); }
 
 void G_RequestNewGame(Skill skill, int32_t map) {
   Note(M_Format("new game %d %d", static_cast<int>(skill), map));
@@ -56,12 +63,6 @@ void QuarleScreen::SetUp() {
   save_root.clear();
 
   screens_host = {};
-  screens_host.set_sfx_level = [](int level) { Note(M_Format("sfx %d", level)); };
-  screens_host.set_music_level = [](int level) { Note(M_Format("music %d", level)); };
-  screens_host.set_voice_level = [](int level) { Note(M_Format("voices %d", level)); };
-  screens_host.play_voice = [](std::string_view lump) { Note("voice " + std::string(lump)); };
-  screens_host.play_music_once = [](int32_t number) { Note(M_Format("song %d", number)); };
-  screens_host.switch_music = [](int32_t number) { Note(M_Format("looping song %d", number)); };
   screens_host.start_title_cycle = [] { Note("title"); };
   screens_host.start_quit_sequence = [] { Note("farewell"); };
   screens_host.request_save = [] { Note("save request"); };
