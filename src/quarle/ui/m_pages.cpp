@@ -325,6 +325,7 @@ void M_SaveToSlot(int slot) {
 }
 
 void M_LoadSlot(int slot) {
+  if (slot < 0 || slot >= kSaveSlots) return;  // The start-up refuses it with a message.
   G_SetSaveSlot(slot, SlotText(slot));
   SlotToCurr();
   G_LoadFromSlot(savepath_slot);
