@@ -32,7 +32,6 @@ constexpr int kVolumeSteps = kLoudest + 1;
 constexpr int kHighestSensitivity = 9;
 constexpr int kViewSizeSteps = 9;
 constexpr int kSmallestViewSize = 3;
-constexpr int kNewGameMap = 2;
 constexpr size_t kLongestQuickPrompt = 79;  // The question's buffer.
 constexpr size_t kLongestQuitPrompt = 159;
 
@@ -91,13 +90,11 @@ void BeginNameEntry(int slot) {
 
 void StartNamedGame(int slot) {
   if (Version13()) menu_choices.new_game_naming = false;
-  screens_host.request_save();
   ClearTmp();
-  G_SetSaveSlot(slot, SlotText(slot));
+  if (!G_BeginSlotSave(slot, SlotText(slot))) return;
+  screens_host.request_save();
   menu_choices.chosen_slot = slot;
   save_menu.last_item = slot;
-  ClearSlot();
-  FromCurr();
   G_RequestNewGame(menu_choices.new_game_skill, kNewGameMap);
   M_CloseMenu();
 }
@@ -316,20 +313,17 @@ void M_QuickLoadCommand() {
 
 void M_SaveToSlot(int slot) {
   if (slot < 0) return Refuse(kNoQuickSaveSlot);
+  if (!G_BeginSlotSave(slot, SlotText(slot))) return;
   screens_host.request_save();
-  G_SetSaveSlot(slot, SlotText(slot));
   menu_choices.chosen_slot = slot;
   M_CloseMenu();
-  ClearSlot();
-  FromCurr();
 }
 
 void M_LoadSlot(int slot) {
-  if (slot < 0 || slot >= kSaveSlots) return;  // The start-up refuses it with a message.
-  G_SetSaveSlot(slot, SlotText(slot));
-  SlotToCurr();
-  G_LoadFromSlot(savepath_slot);
-  menu_choices.chosen_slot = slot;
+  // A slot that cannot be loaded is refused with a message, and is no quick slot.
+  if (G_BeginSlotLoad(slot, slot >= 0 && slot < kSaveSlots ? SlotText(slot) : "")) {
+    menu_choices.chosen_slot = slot;
+  }
   M_CloseMenu();
 }
 

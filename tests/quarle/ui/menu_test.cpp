@@ -133,8 +133,8 @@ TEST_F(QuarleMenu, ANewGameIsNamedIntoASlotBeforeItStarts) {
   Press(key_menu_forward);
   Type("hero");
   Press(kKeyEnter);
-  EXPECT_EQ(calls.flow, (Words{"save request", "clear current", "slot 2 HERO", "clear slot",
-                               "current to slot", "new game 3 2"}));
+  EXPECT_EQ(calls.flow,
+            (Words{"clear current", "begin save 2 HERO", "save request", "new game 3 2"}));
   EXPECT_FALSE(flow.menu_active);
   EXPECT_EQ(save_menu.last_item, 2);
   EXPECT_EQ(menu_choices.chosen_slot, 2);
@@ -151,7 +151,7 @@ TEST_F(QuarleMenu, BackingOutOfANewGameLeavesTheSaveRowASave) {
   Press(key_menu_forward);
   Type("mine");
   Press(kKeyEnter);
-  EXPECT_EQ(calls.flow, (Words{"save request", "slot 0 MINE", "clear slot", "current to slot"}));
+  EXPECT_EQ(calls.flow, (Words{"begin save 0 MINE", "save request"}));
 }
 
 TEST_F(QuarleMenu, ANameTakesTwentyThreeCharactersAndEscapeRestoresIt) {
@@ -200,8 +200,7 @@ TEST_F(QuarleMenu, VersionTwelveSavesAtOnceAndQuickLoadsFromTheLoadKey) {
 
   menu_choices.chosen_slot = 4;
   Press(key_menu_save);
-  EXPECT_EQ(calls.flow,
-            (Words{"save request", "slot 4 empty slot", "clear slot", "current to slot"}));
+  EXPECT_EQ(calls.flow, (Words{"begin save 4 empty slot", "save request"}));
   EXPECT_FALSE(flow.menu_active);
 
   calls = {};
@@ -210,8 +209,7 @@ TEST_F(QuarleMenu, VersionTwelveSavesAtOnceAndQuickLoadsFromTheLoadKey) {
   Press(key_menu_load);
   EXPECT_EQ(M_PromptText(), "do you want to quickload\n\n'empty slot'?\n\npress y or n.");
   Press(key_menu_confirm);
-  EXPECT_EQ(calls.flow,
-            (Words{"screenshot", "slot 4 empty slot", "slot to current", "load slot4"}));
+  EXPECT_EQ(calls.flow, (Words{"screenshot", "begin load 4 empty slot"}));
 }
 
 TEST_F(QuarleMenu, TheLoadMenuOffersTheSlotsThatHoldAName) {
@@ -230,7 +228,15 @@ TEST_F(QuarleMenu, TheLoadMenuOffersTheSlotsThatHoldAName) {
   EXPECT_TRUE(calls.flow.empty());
   Press('2', '2');
   Press(key_menu_forward);
-  EXPECT_EQ(calls.flow, (Words{"slot 1 FIRST", "slot to current", "load slot1"}));
+  EXPECT_EQ(calls.flow, Words{"begin load 1 FIRST"});
+  EXPECT_FALSE(flow.menu_active);
+  EXPECT_EQ(menu_choices.chosen_slot, 1);
+
+  // A slot of another version is refused, and becomes no quick slot.
+  calls.load_accepted = false;
+  Press(key_menu_load);
+  Press('5', '5');
+  Press(key_menu_forward);
   EXPECT_FALSE(flow.menu_active);
   EXPECT_EQ(menu_choices.chosen_slot, 1);
 }
@@ -266,7 +272,7 @@ TEST_F(QuarleMenu, AQuickSaveFirstAsksForItsSlot) {
   Press(key_menu_forward);
   Type("q");
   Press(kKeyEnter);
-  EXPECT_EQ(calls.flow, (Words{"save request", "slot 3 Q", "clear slot", "current to slot"}));
+  EXPECT_EQ(calls.flow, (Words{"begin save 3 Q", "save request"}));
 
   calls = {};
   Press(key_menu_qsave);
@@ -276,7 +282,7 @@ TEST_F(QuarleMenu, AQuickSaveFirstAsksForItsSlot) {
   EXPECT_TRUE(calls.flow.empty());
   Press(key_menu_qsave);
   Press(key_menu_confirm);
-  EXPECT_EQ(calls.flow, (Words{"save request", "slot 3 Q", "clear slot", "current to slot"}));
+  EXPECT_EQ(calls.flow, (Words{"begin save 3 Q", "save request"}));
   EXPECT_EQ(calls.sounds.back(), Sound::MetalHit);
   EXPECT_FALSE(flow.menu_active);
 }

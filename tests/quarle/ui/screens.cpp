@@ -32,16 +32,22 @@ void G_RequestNewGame(Skill skill, int32_t map) {
 }
 void G_RequestScreenshot() { Note("screenshot"); }
 
-void G_SetSaveSlot(int slot, std::string_view description) {
-  save_slot = slot;
-  savepath_slot = M_Format("slot%d", slot);
+bool G_SetSaveSlot(int slot, std::string_view description) {
   Note(M_Format("slot %d ", slot) + std::string(description));
+  return true;
+}
+std::string M_SaveFolderName(int folder, std::string_view suffix) {
+  return M_Format("qrlesav%d.qsg", folder) + std::string(suffix);
 }
 void ClearTmp() { Note("clear current"); }
-void ClearSlot() { Note("clear slot"); }
-void FromCurr() { Note("current to slot"); }
-void SlotToCurr() { Note("slot to current"); }
-void G_LoadFromSlot(std::string_view folder) { Note("load " + std::string(folder)); }
+bool G_BeginSlotSave(int slot, std::string_view description) {
+  Note(M_Format("begin save %d ", slot) + std::string(description));
+  return true;
+}
+bool G_BeginSlotLoad(int slot, std::string_view description) {
+  Note(M_Format("begin load %d ", slot) + std::string(description));
+  return test::calls.load_accepted;
+}
 
 namespace test {
 

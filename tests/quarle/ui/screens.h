@@ -14,6 +14,7 @@ namespace tw::quarle::test {
 struct Calls {
   std::vector<std::string> flow;  // Game flow, save folders, voices and music, as words.
   std::vector<Sound> sounds;
+  bool load_accepted = true;  // What the save folders answer a load.
 };
 inline Calls calls;
 
