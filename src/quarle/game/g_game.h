@@ -3,10 +3,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
+#include "engine/input/d_event.h"
+#include "net/d_loop.h"
 #include "net/d_ticcmd.h"
 #include "quarle/play/p_player.h"
 #include "shell/g_flow.h"
+#include "shell/g_input.h"
 #include "world/p_game.h"
 
 namespace tw::quarle {
@@ -44,6 +49,11 @@ inline int32_t new_game_map = 2;
 inline int32_t level_start_tic = 0;
 inline int32_t level_start_time = 0;
 
+// Tics for which the mouse's fire button fires nothing, after a click that closed the menu.
+inline int32_t mouse_fire_countdown = 0;
+
+inline constexpr int kSkills = 5;
+
 // Game actions, and what asks for them.
 void G_EnterLevel();
 void G_StartGame(Skill skill, int32_t map);
@@ -63,7 +73,45 @@ void G_SpawnAtDeathmatchSpot(int player);
 void G_PlacePlayerAtSpot();
 void G_TeleportToSpot(int32_t spot);
 
-// One game tic.
-void G_GameTicker();
+// The easiest skill slows some monsters down, and the hardest or "-fast" speeds some up.
+void G_SetSkillPace(Skill skill, bool fast_option);
+
+// The spot of the map's spot table that an exit tag's arrival number names, if it is one.
+const MapThing* G_ArrivalSpot(int32_t spot);
+
+// Skill, from anything: an option, a peer, a demo or a level file.
+constexpr Skill G_ClampSkill(int32_t skill) {
+  return Skill{skill < 0 ? 0 : skill >= kSkills ? kSkills - 1 : skill};
+}
+
+// The tic command of the console player, and the events the menu has left.
+void G_MakeTicCommand(TicCommand& command, int32_t tic);
+bool G_GameResponder(const InputEvent& event);
+// A save travels as a special command, so that every peer saves in the same tic; only this
+// program's own request writes files.
+void G_RequestSave(int slot);
+// Set when this program's command carries its own save request, until the ticker obeys it.
+inline bool own_save_pending = false;
+
+// "-turbo" scales these.
+inline MoveSpeeds move_speeds;
+
+// One game tic: the tic loop's callback, and the ticker at its end.
+void D_RunOneTic(TicSet& set);
+void G_GameTicker(const TicSet& set);
+// What a special command asks of every peer; `own_save` when this program asked for the save.
+void G_ObeySpecialCommand(uint8_t buttons, bool own_save);
+
+// Demos: six bytes a player and tic after a 16-byte header.
+inline constexpr uint8_t kDemoVersion = 101;
+inline constexpr size_t kDemoHeaderSize = 16;
+void G_InitDemoRules();
+void G_PrepareDemoRecording(std::string_view name);
+void G_WriteDemoHeader();
+void G_RequestDemo(std::string_view lump_name);
+void G_StartTimedDemo(std::string_view lump_name);
+void G_StartDemoPlayback();
+// True when a playback ended; a recording or a timed demo ends the program.
+bool G_FinishDemo();
 
 }  // namespace tw::quarle

@@ -1,0 +1,78 @@
+#include "flow_fixture.h"
+
+#include "quarle/dialogue/p_dialogue.h"
+#include "quarle/play/p_world.h"
+#include "quarle/save/sv_save.h"
+#include "render/r_textures.h"
+#include "shell/g_input.h"
+#include "support/engine.h"
+#include "world/m_random.h"
+
+namespace tw::quarle {
+namespace test {
+
+FlowCalls calls;
+
+void ResetFlow() {
+  calls = {};
+  game = {};
+  game.player_in_game[0] = true;
+  flow = {};
+  players = {};
+  game_action = GameAction::None;
+  destination = {};
+  own_save_pending = false;
+  save_description.clear();
+  save_slot = 0;
+  mouse_fire_countdown = 0;
+  G_ClearInput();
+  M_ResetRandom();
+}
+
+void AddLump(const std::string& name, const std::vector<uint8_t>& data) {
+  static tw::test::TempFolder folder;
+  static int files = 0;
+  const std::string file = "lump" + std::to_string(files++) + ".wad";
+  tw::test::LoadWad(folder.Write(file, tw::test::WadBytes({{name, data}})));
+}
+
+}  // namespace test
+
+using test::calls;
+
+void P_InitRules(const PlayHost& host) { play_host = host; }
+void P_Init(const PlayHost& host) { play_host = host; }
+void P_LoadLevel(int map) { calls.levels_loaded.push_back(map); }
+void P_RunLevelTic() {}
+void P_LoadDialogueLumps(int32_t) {}
+
+void M_CreateSaveFolders(std::string_view) {}
+void G_SetSaveSlot(int slot, std::string_view description) {
+  save_slot = slot;
+  save_description = description;
+}
+void G_SetLevelFilePath(int32_t map) { calls.save_steps.push_back("path " + std::to_string(map)); }
+void ClearTmp() { calls.save_steps.push_back("ClearTmp"); }
+void ClearSlot() { calls.save_steps.push_back("ClearSlot"); }
+void FromCurr() { calls.save_steps.push_back("FromCurr"); }
+void SlotToCurr() { calls.save_steps.push_back("SlotToCurr"); }
+void SaveMapFileToHere() { calls.save_steps.push_back("SaveMapFileToHere"); }
+void SaveHereToMapFile() { calls.save_steps.push_back("SaveHereToMapFile"); }
+void M_WriteObjectiveFile(std::string_view folder) {
+  calls.save_steps.push_back("objective to " + std::string(folder));
+}
+void M_ReadObjectiveFile() { calls.save_steps.push_back("objective"); }
+void G_LoadFromSlot(std::string_view) { game_action = GameAction::NewGame; }
+bool G_WriteLevelState(std::string_view folder) {
+  calls.save_steps.push_back("level to " + std::string(folder));
+  return calls.write_succeeds;
+}
+void G_ReadLevelState(bool) { calls.save_steps.push_back("read level"); }
+void G_EnterNextMap() { calls.save_steps.push_back("next map"); }
+
+}  // namespace tw::quarle
+
+// The sky is looked up by name; any name will do here.
+namespace tw {
+int R_TextureNumForName(std::string_view) { return 1; }
+}  // namespace tw

@@ -1,0 +1,146 @@
+// The game ticker's special commands and actions, and the title cycle.
+#include <gtest/gtest.h>
+
+#include "flow_fixture.h"
+#include "quarle/game/d_main.h"
+#include "quarle/game/g_screens.h"
+#include "quarle/save/sv_save.h"
+
+namespace tw::quarle::test {
+namespace {
+
+class Ticker : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetFlow();
+    flow.state = GameState::Finale;  // Nothing to run but the commands.
+  }
+
+  // One tic in which player 0 sends these buttons.
+  static void Tic(uint8_t buttons, int player = 0) {
+    TicSet set;
+    set.in_game = game.player_in_game;
+    set.commands[player].buttons = buttons;
+    G_GameTicker(set);
+  }
+};
+
+TEST_F(Ticker, EachPauseCommandTogglesThePauseOnce) {
+  Tic(kPauseButtons);
+  EXPECT_TRUE(game.paused);
+  Tic(0);
+  EXPECT_TRUE(game.paused);
+  Tic(kPauseButtons);
+  EXPECT_FALSE(game.paused);
+}
+
+TEST_F(Ticker, OnlyThisProgramsOwnSaveRequestWritesFiles) {
+  const std::vector<std::string> saved = {"SaveMapFileToHere", "objective to " + savepath_slot,
+                                          "level to " + savepath_slot};
+  struct Case {
+    const char* what;
+    bool own;
+    int sender;
+    bool writes;
+  };
+  const Case cases[] = {
+      {"own request", true, 0, true},
+      {"a peer's command", false, 1, false},
+      {"a peer's command, while this program waits for its own", true, 1, false},
+      {"the console player's, unasked", false, 0, false},
+  };
+  for (const Case& c : cases) {
+    ResetFlow();
+    flow.state = GameState::Finale;
+    game.player_in_game[1] = true;
+    own_save_pending = c.own;
+    save_slot = 5;
+    Tic(SaveButtons(2), c.sender);
+    // The action runs at the start of the next tic.
+    Tic(0);
+    EXPECT_EQ(calls.save_steps, c.writes ? saved : std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(save_slot, c.writes ? 2 : 5) << c.what;
+    EXPECT_EQ(game_action, GameAction::None) << c.what;
+  }
+}
+
+TEST_F(Ticker, ANetworkSaveKeepsADescriptionItAlreadyHas) {
+  own_save_pending = true;
+  Tic(SaveButtons(1));
+  EXPECT_EQ(save_description, "NET GAME");
+  own_save_pending = true;
+  save_description = "Before the gate";
+  Tic(SaveButtons(1));
+  EXPECT_EQ(save_description, "Before the gate");
+}
+
+TEST_F(Ticker, AFailedSaveIsNotRetried) {
+  calls.write_succeeds = false;
+  game_action = GameAction::SaveGame;
+  Tic(0);
+  EXPECT_EQ(game_action, GameAction::None);
+  EXPECT_EQ(calls.save_steps.size(), 3u);
+}
+
+TEST_F(Ticker, ActionsRunInTurnUntilNoneIsLeft) {
+  game_action = GameAction::FinishLevel;
+  destination.map = 3;
+  Tic(0);
+  EXPECT_EQ(calls.save_steps,
+            (std::vector<std::string>{"level to " + savepath_current, "next map"}));
+  EXPECT_EQ(game_action, GameAction::None);
+
+  calls.save_steps.clear();
+  game_action = GameAction::LoadLevelState;
+  Tic(0);
+  EXPECT_EQ(calls.save_steps,
+            (std::vector<std::string>{"read level", "SaveHereToMapFile", "objective"}));
+}
+
+TEST_F(Ticker, TurboIsReportedOnThePlayersOwnTic) {
+  game.player_in_game[1] = true;
+  TicSet set;
+  set.in_game = game.player_in_game;
+  set.commands[1].forward = 60;
+  gametic = 32;  // Player 1's turn.
+  G_GameTicker(set);
+  EXPECT_EQ(players[0].message, "2:  is turbo!");
+  players[0].message.clear();
+  set.commands[1].forward = 0;
+  gametic = 32 + 256;
+  G_GameTicker(set);
+  EXPECT_TRUE(players[0].message.empty());  // Once for each time it was seen.
+  gametic = 0;
+}
+
+TEST_F(Ticker, TheTitleCycleRunsItsPagesAndTheDemoInOrder) {
+  D_StartTitleCycle();
+  std::vector<std::string> pages;
+  std::vector<int> steps;
+  for (int turn = 0; turn < 13; ++turn) {
+    ASSERT_TRUE(D_TitleAdvanceRequested());
+    steps.push_back(D_TitleStep());
+    D_NextTitlePage();
+    pages.push_back(game_action == GameAction::PlayDemo ? "demo" : D_TitlePageLump());
+    game_action = GameAction::None;
+    D_RequestTitleAdvance();
+  }
+  EXPECT_EQ(steps, (std::vector<int>{-2, -1, 0, 1, 2, 3, 4, 5, 6, 8, 10, 11, -2}));
+  EXPECT_EQ(pages, (std::vector<std::string>{"TITLEPIC", "PANEL0", "KRVLOGO", "PANEL1", "PANEL2",
+                                             "PANEL3", "PANEL4", "PANEL5", "PANEL6", "demo",
+                                             "CREDIT", "CREDIT", "TITLEPIC"}));
+  EXPECT_EQ(flow.state, GameState::DemoScreen);
+}
+
+TEST_F(Ticker, APageLastsItsTicsAndThenAsksForTheNext) {
+  D_StartTitleCycle();
+  D_NextTitlePage();  // The title, for 210 tics.
+  for (int tic = 0; tic <= 210; ++tic) {
+    EXPECT_FALSE(D_TitleAdvanceRequested()) << tic;
+    D_TickTitlePage();
+  }
+  EXPECT_TRUE(D_TitleAdvanceRequested());
+}
+
+}  // namespace
+}  // namespace tw::quarle::test
