@@ -190,6 +190,8 @@ void StartModules() {
   D_StartupProgressTick();
   DevLine("\nP_Init: Init Playloop state.\n");
   P_Init(kPlayHost);
+  // The play library knows no pictures: the sprites are read here, as part of its start.
+  R_SetupSprites();
   D_StartupProgressTick();
   DevLine("I_Init: Setting up machine state.\n");
   I_CheckScreensaverMode();

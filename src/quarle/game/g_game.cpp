@@ -14,6 +14,7 @@
 #include "quarle/save/sv_save.h"
 #include "render/r_sky.h"
 #include "render/r_textures.h"
+#include "shell/g_demo.h"
 #include "shell/g_input.h"
 #include "shell/g_ticker.h"
 #include "world/m_random.h"
@@ -52,6 +53,7 @@ void G_EnterLevel() {
 
   game.display_player = game.console_player;
   level_start_time = I_GetTicCount();
+  G_RestartDemoClock();  // A timed demo counts real time from here.
   game_action = GameAction::None;
   Z_CheckHeap();
   G_ClearInput();

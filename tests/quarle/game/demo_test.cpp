@@ -15,7 +15,7 @@
 namespace tw::quarle::test {
 namespace {
 
-class Demo : public testing::Test {
+class QuarleDemo : public testing::Test {
  protected:
   void SetUp() override {
     ResetFlow();
@@ -36,7 +36,7 @@ const std::vector<uint8_t> kTwoPlayers = {101,  3,    4,    1, 0,    1,   0, 1,
                                           1,    2,    3,    4, 5,    6,          //
                                           0x80};
 
-TEST_F(Demo, RecordingWritesTheHeaderAndSixBytesAPlayer) {
+TEST_F(QuarleDemo, RecordingWritesTheHeaderAndSixBytesAPlayer) {
   const std::string name = folder_ / "run";
   game.skill = Skill::Hard;
   game.map = 4;
@@ -69,7 +69,7 @@ TEST_F(Demo, RecordingWritesTheHeaderAndSixBytesAPlayer) {
   EXPECT_EQ(M_ReadWholeFile(name + ".lmp"), expected);
 }
 
-TEST_F(Demo, PlaybackSetsTheGameUpFromTheHeaderAndReadsEveryPlayer) {
+TEST_F(QuarleDemo, PlaybackSetsTheGameUpFromTheHeaderAndReadsEveryPlayer) {
   AddLump("QDEMO1", kTwoPlayers);
   G_RequestDemo("QDEMO1");
   EXPECT_EQ(game_action, GameAction::PlayDemo);
@@ -110,7 +110,7 @@ TEST_F(Demo, PlaybackSetsTheGameUpFromTheHeaderAndReadsEveryPlayer) {
   EXPECT_TRUE(D_TitleAdvanceRequested());
 }
 
-TEST_F(Demo, DataThatStopsShortEndsLikeTheMarker) {
+TEST_F(QuarleDemo, DataThatStopsShortEndsLikeTheMarker) {
   std::vector<uint8_t> cut(kTwoPlayers.begin(), kTwoPlayers.begin() + 16 + 6 + 3);
   cut[8] = 1;
   cut[9] = 0;
@@ -125,7 +125,7 @@ TEST_F(Demo, DataThatStopsShortEndsLikeTheMarker) {
   EXPECT_FALSE(game.demo_playback);
 }
 
-TEST_F(Demo, PlaybackRefusesWhatItCannotPlay) {
+TEST_F(QuarleDemo, PlaybackRefusesWhatItCannotPlay) {
   struct Case {
     const char* lump;
     std::vector<uint8_t> data;
@@ -146,7 +146,7 @@ TEST_F(Demo, PlaybackRefusesWhatItCannotPlay) {
 }
 
 // A demo cannot reach the save slots, even while this program waits for a save of its own.
-TEST_F(Demo, ASaveCommandInADemoWritesNothing) {
+TEST_F(QuarleDemo, ASaveCommandInADemoWritesNothing) {
   AddLump("QSAVE", {101, 1, 2, 0,
                     0,   0, 0, 0,
                     1,   0, 0, 0,
@@ -172,7 +172,7 @@ TEST_F(Demo, ASaveCommandInADemoWritesNothing) {
   EXPECT_EQ(game_action, GameAction::None);
 }
 
-TEST_F(Demo, ASmallLimitStillHoldsTheHeader) {
+TEST_F(QuarleDemo, ASmallLimitStillHoldsTheHeader) {
   vanilla_demo_limit = 1;
   tw::test::SetCommandLine({"-maxdemo", "0"});
   EXPECT_EQ(G_DemoSizeLimit(), 1024);
@@ -181,7 +181,7 @@ TEST_F(Demo, ASmallLimitStillHoldsTheHeader) {
   vanilla_demo_limit = 0;
 }
 
-TEST_F(Demo, AFailedWriteNamesTheFile) {
+TEST_F(QuarleDemo, AFailedWriteNamesTheFile) {
   const std::string name = folder_ / "no/such/folder";
   G_PrepareDemoRecording(name);
   G_WriteDemoHeader();

@@ -12,12 +12,12 @@
 namespace tw::quarle::test {
 namespace {
 
-class Flow : public testing::Test {
+class QuarleFlow : public testing::Test {
  protected:
   void SetUp() override { ResetFlow(); }
 };
 
-TEST_F(Flow, StreamsDrawTheTableInTurnAndApart) {
+TEST_F(QuarleFlow, StreamsDrawTheTableInTurnAndApart) {
   const int32_t first[] = {P_GameRandom(), P_GameRandom(), P_GameRandom()};
   EXPECT_EQ(first[0], 8);
   EXPECT_EQ(first[1], 109);
@@ -33,7 +33,7 @@ TEST_F(Flow, StreamsDrawTheTableInTurnAndApart) {
 }
 
 // Worked from the rules: the easiest skill doubles both groups, fast halves the first.
-TEST_F(Flow, SkillAndFastScaleTheMonstersFromTheirBaseValues) {
+TEST_F(QuarleFlow, SkillAndFastScaleTheMonstersFromTheirBaseValues) {
   const State fast_row{612};
   const State slow_row{1012};
   const Thing missile = Thing::SeekingRocket;
@@ -66,7 +66,7 @@ TEST_F(Flow, SkillAndFastScaleTheMonstersFromTheirBaseValues) {
   }
 }
 
-TEST_F(Flow, StartingAGameSetsItUpAndEntersTheMap) {
+TEST_F(QuarleFlow, StartingAGameSetsItUpAndEntersTheMap) {
   game.paused = true;
   P_GameRandom();
   G_StartGame(Skill{7}, 4);
@@ -84,14 +84,14 @@ TEST_F(Flow, StartingAGameSetsItUpAndEntersTheMap) {
   EXPECT_FALSE(game.monsters_respawn);
 }
 
-TEST_F(Flow, SkillFromAnywhereIsClampedToTheFive) {
+TEST_F(QuarleFlow, SkillFromAnywhereIsClampedToTheFive) {
   const std::pair<int32_t, Skill> cases[] = {{-1, Skill::Easiest}, {0, Skill::Easiest},
                                              {2, Skill::Medium},   {4, Skill::Hardest},
                                              {5, Skill::Hardest},  {255, Skill::Hardest}};
   for (const auto& [number, skill] : cases) EXPECT_EQ(G_ClampSkill(number), skill) << number;
 }
 
-TEST_F(Flow, ANewGameLeavesNoneOfADemosPlayersBehind) {
+TEST_F(QuarleFlow, ANewGameLeavesNoneOfADemosPlayersBehind) {
   game.player_in_game.fill(true);
   game.console_player = 5;
   game.netgame = true;
@@ -112,7 +112,7 @@ TEST_F(Flow, ANewGameLeavesNoneOfADemosPlayersBehind) {
   EXPECT_EQ(game_action, GameAction::None);
 }
 
-TEST_F(Flow, ExitsLeadWhereTheRelicAndTheRulesSay) {
+TEST_F(QuarleFlow, ExitsLeadWhereTheRelicAndTheRulesSay) {
   struct Case {
     bool relic;
     int32_t deathmatch;
@@ -142,7 +142,7 @@ TEST_F(Flow, ExitsLeadWhereTheRelicAndTheRulesSay) {
   EXPECT_EQ(destination.spot, 0);
 }
 
-TEST_F(Flow, LeavingAMapTakesTheMapPowerRememberedForTheNextOne) {
+TEST_F(QuarleFlow, LeavingAMapTakesTheMapPowerRememberedForTheNextOne) {
   game.player_in_game[1] = true;
   players[0].map_power[5] = 700;
   players[1].map_power[5] = 0;
@@ -167,7 +167,7 @@ TEST_F(Flow, LeavingAMapTakesTheMapPowerRememberedForTheNextOne) {
   }
 }
 
-TEST_F(Flow, OnlySpotsOneToTenAreArrivals) {
+TEST_F(QuarleFlow, OnlySpotsOneToTenAreArrivals) {
   for (int32_t spot : {-5, 0, 11, 99}) EXPECT_EQ(G_ArrivalSpot(spot), nullptr) << spot;
   EXPECT_EQ(G_ArrivalSpot(1), &arrival_spots[0]);
   EXPECT_EQ(G_ArrivalSpot(10), &arrival_spots[9]);
@@ -179,7 +179,7 @@ TEST_F(Flow, OnlySpotsOneToTenAreArrivals) {
   G_TeleportToSpot(-1);
 }
 
-TEST_F(Flow, ANewLifeKeepsOnlyTheScores) {
+TEST_F(QuarleFlow, ANewLifeKeepsOnlyTheScores) {
   Player& player = players[2];
   player.frags = {1, 2, 3};
   player.kill_count = 12;
@@ -208,7 +208,7 @@ TEST_F(Flow, ANewLifeKeepsOnlyTheScores) {
   EXPECT_TRUE(player.cheats.Has(kCheatAutoHeal));
 }
 
-TEST_F(Flow, ADeathInSinglePlayReloadsTheMap) {
+TEST_F(QuarleFlow, ADeathInSinglePlayReloadsTheMap) {
   game.map = 3;
   G_RebornPlayer(0);
   EXPECT_EQ(game_action, GameAction::LoadLevelState);

@@ -9,7 +9,7 @@
 namespace tw::quarle::test {
 namespace {
 
-class Input : public testing::Test {
+class QuarleInput : public testing::Test {
  protected:
   void SetUp() override {
     ResetFlow();
@@ -37,7 +37,7 @@ class Input : public testing::Test {
   }
 };
 
-TEST_F(Input, RunningNeedsMoreThanFifteenHealthButAlwaysCentresTheView) {
+TEST_F(QuarleInput, RunningNeedsMoreThanFifteenHealthButAlwaysCentresTheView) {
   Press(key_up);
   Press(key_speed);
   const std::pair<int32_t, int8_t> cases[] = {{100, 50}, {16, 50}, {15, 25}, {-3, 25}};
@@ -49,7 +49,7 @@ TEST_F(Input, RunningNeedsMoreThanFifteenHealthButAlwaysCentresTheView) {
   }
 }
 
-TEST_F(Input, TurnsStartSlowAndStrafeSidewaysWhenAsked) {
+TEST_F(QuarleInput, TurnsStartSlowAndStrafeSidewaysWhenAsked) {
   Press(key_left);
   std::vector<int16_t> turns;
   for (int tic = 0; tic < 7; ++tic) turns.push_back(Build().turn);
@@ -69,7 +69,7 @@ TEST_F(Input, TurnsStartSlowAndStrafeSidewaysWhenAsked) {
   EXPECT_EQ(turn.forward, 3);
 }
 
-TEST_F(Input, InventoryKeysNameTheItemUnderTheCursor) {
+TEST_F(QuarleInput, InventoryKeysNameTheItemUnderTheCursor) {
   Player& player = players[0];
   Press(key_invUse);
   Press(key_invDrop);
@@ -91,7 +91,7 @@ TEST_F(Input, InventoryKeysNameTheItemUnderTheCursor) {
   EXPECT_EQ(Build().extra_buttons, kExtraDropItem | kExtraUseHealth | kExtraJump | kExtraLookUp);
 }
 
-TEST_F(Input, TheMenusClickKeepsTheMouseFromFiringForAWhile) {
+TEST_F(QuarleInput, TheMenusClickKeepsTheMouseFromFiringForAWhile) {
   mouse_fire_countdown = 2;
   Mouse(1 << mouseb_fire);
   EXPECT_EQ(Build().buttons & kButtonFire, 0);
@@ -102,7 +102,7 @@ TEST_F(Input, TheMenusClickKeepsTheMouseFromFiringForAWhile) {
   EXPECT_EQ(Build().buttons & kButtonFire, kButtonFire);
 }
 
-TEST_F(Input, TheWeaponCycleSkipsWhatCannotFire) {
+TEST_F(QuarleInput, TheWeaponCycleSkipsWhatCannotFire) {
   struct Case {
     Weapon current;
     int step;
@@ -136,12 +136,12 @@ TEST_F(Input, TheWeaponCycleSkipsWhatCannotFire) {
   }
 }
 
-TEST_F(Input, NumberKeysPickSlotsWhenNoStepIsAsked) {
+TEST_F(QuarleInput, NumberKeysPickSlotsWhenNoStepIsAsked) {
   Press(key_weapon4);
   EXPECT_EQ(Build().buttons, WeaponButtons(3));
 }
 
-TEST_F(Input, PauseAndSaveBecomeSpecialCommands) {
+TEST_F(QuarleInput, PauseAndSaveBecomeSpecialCommands) {
   Press(key_pause);
   EXPECT_EQ(Build().buttons, 0x81);
   EXPECT_EQ(Build().buttons, 0);
@@ -150,7 +150,7 @@ TEST_F(Input, PauseAndSaveBecomeSpecialCommands) {
   EXPECT_TRUE(own_save_pending);
 }
 
-TEST_F(Input, ReducedTurnsCarryTheirRemainder) {
+TEST_F(QuarleInput, ReducedTurnsCarryTheirRemainder) {
   flow.lowres_turn = true;
   Mouse(0, -0x01ff / 8);  // A turn of 0x1f8.
   EXPECT_EQ(Build().turn, 0x200);
@@ -159,7 +159,7 @@ TEST_F(Input, ReducedTurnsCarryTheirRemainder) {
   EXPECT_EQ(Build().turn, 0);
 }
 
-TEST_F(Input, TheTitlePagesGiveEveryPressToTheMenu) {
+TEST_F(QuarleInput, TheTitlePagesGiveEveryPressToTheMenu) {
   flow.state = GameState::DemoScreen;
   static int opened = 0;
   opened = 0;

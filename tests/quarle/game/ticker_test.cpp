@@ -9,7 +9,7 @@
 namespace tw::quarle::test {
 namespace {
 
-class Ticker : public testing::Test {
+class QuarleTicker : public testing::Test {
  protected:
   void SetUp() override {
     ResetFlow();
@@ -25,7 +25,7 @@ class Ticker : public testing::Test {
   }
 };
 
-TEST_F(Ticker, EachPauseCommandTogglesThePauseOnce) {
+TEST_F(QuarleTicker, EachPauseCommandTogglesThePauseOnce) {
   Tic(kPauseButtons);
   EXPECT_TRUE(game.paused);
   Tic(0);
@@ -34,7 +34,7 @@ TEST_F(Ticker, EachPauseCommandTogglesThePauseOnce) {
   EXPECT_FALSE(game.paused);
 }
 
-TEST_F(Ticker, OnlyThisProgramsOwnSaveRequestWritesFiles) {
+TEST_F(QuarleTicker, OnlyThisProgramsOwnSaveRequestWritesFiles) {
   const std::vector<std::string> saved = {"SaveMapFileToHere", "objective to " + savepath_slot,
                                           "level to " + savepath_slot};
   struct Case {
@@ -64,7 +64,7 @@ TEST_F(Ticker, OnlyThisProgramsOwnSaveRequestWritesFiles) {
   }
 }
 
-TEST_F(Ticker, ANetworkSaveKeepsADescriptionItAlreadyHas) {
+TEST_F(QuarleTicker, ANetworkSaveKeepsADescriptionItAlreadyHas) {
   own_save_pending = true;
   Tic(SaveButtons(1));
   EXPECT_EQ(save_description, "NET GAME");
@@ -74,7 +74,7 @@ TEST_F(Ticker, ANetworkSaveKeepsADescriptionItAlreadyHas) {
   EXPECT_EQ(save_description, "Before the gate");
 }
 
-TEST_F(Ticker, AFailedSaveIsNotRetried) {
+TEST_F(QuarleTicker, AFailedSaveIsNotRetried) {
   calls.write_succeeds = false;
   game_action = GameAction::SaveGame;
   Tic(0);
@@ -82,7 +82,7 @@ TEST_F(Ticker, AFailedSaveIsNotRetried) {
   EXPECT_EQ(calls.save_steps.size(), 3u);
 }
 
-TEST_F(Ticker, ActionsRunInTurnUntilNoneIsLeft) {
+TEST_F(QuarleTicker, ActionsRunInTurnUntilNoneIsLeft) {
   game_action = GameAction::FinishLevel;
   destination.map = 3;
   Tic(0);
@@ -97,7 +97,7 @@ TEST_F(Ticker, ActionsRunInTurnUntilNoneIsLeft) {
             (std::vector<std::string>{"read level", "SaveHereToMapFile", "objective"}));
 }
 
-TEST_F(Ticker, TurboIsReportedOnThePlayersOwnTic) {
+TEST_F(QuarleTicker, TurboIsReportedOnThePlayersOwnTic) {
   game.player_in_game[1] = true;
   TicSet set;
   set.in_game = game.player_in_game;
@@ -113,7 +113,7 @@ TEST_F(Ticker, TurboIsReportedOnThePlayersOwnTic) {
   gametic = 0;
 }
 
-TEST_F(Ticker, TheTitleCycleRunsItsPagesAndTheDemoInOrder) {
+TEST_F(QuarleTicker, TheTitleCycleRunsItsPagesAndTheDemoInOrder) {
   D_StartTitleCycle();
   std::vector<std::string> pages;
   std::vector<int> steps;
@@ -132,7 +132,7 @@ TEST_F(Ticker, TheTitleCycleRunsItsPagesAndTheDemoInOrder) {
   EXPECT_EQ(flow.state, GameState::DemoScreen);
 }
 
-TEST_F(Ticker, APageLastsItsTicsAndThenAsksForTheNext) {
+TEST_F(QuarleTicker, APageLastsItsTicsAndThenAsksForTheNext) {
   D_StartTitleCycle();
   D_NextTitlePage();  // The title, for 210 tics.
   for (int tic = 0; tic <= 210; ++tic) {
