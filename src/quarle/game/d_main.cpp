@@ -151,8 +151,8 @@ void LoadData(std::string& demo_lump) {
   DEH_LoadCommandLineFiles();
   flow.modified_game = W_AddFilesFromCommandLine();
   AddDemoFile(demo_lump);
-  W_BuildLumpHash();
   LoadVoicesFile();
+  W_BuildLumpHash();
   game.version = D_RequestedVersion(kEmulatedVersions).value_or(GameVersion::Quarle1_31);
   game_title = D_PickGameTitle();
   save_root = M_SaveGameDirectory("quarle1.wad");

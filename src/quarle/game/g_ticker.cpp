@@ -19,7 +19,7 @@ namespace {
 
 void TakeScreenshot() {
   V_ScreenShot("QUARLE%02i.%s");
-  ConsolePlayer().Tell("screen shot");
+  ConsolePlayer().message = DEH_LookupString("screen shot");
 }
 
 void SaveToSlot() {

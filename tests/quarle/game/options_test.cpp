@@ -1,0 +1,83 @@
+// What start-up takes from the command line, the settings and a patch file's banner.
+#include <gtest/gtest.h>
+
+#include "engine/config/m_settings.h"
+#include "engine/patch/deh_str.h"
+#include "flow_fixture.h"
+#include "quarle/game/d_main.h"
+#include "support/engine.h"
+
+namespace tw::quarle::test {
+namespace {
+
+TEST(QuarleOptions, ABannerTakesAtMostTwoIntegersAndNothingElseAsAFormat) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Quarle v%i.%i", "Quarle v1.1"},
+      {"Quarle v%i.%02d", "Quarle v1.01"},
+      {"%i%i%i", "11%i"},
+      {"Version %s", "Version %s"},
+      {"%n%p%x", "%n%p%x"},
+      {"100%", "100%"},
+      {"%99999i", "%99999i"},
+  };
+  for (const auto& [banner, shown] : cases) EXPECT_EQ(D_FormatBanner(banner), shown) << banner;
+}
+
+TEST(QuarleOptions, ThePickedTitleIsTheReplacedBannerTrimmed) {
+  EXPECT_EQ(D_PickGameTitle(), "Quarle: Wraithmoor");
+  const std::string key = std::string(22, ' ') + "QUARLE:  Wraithmoor v1.2" + std::string(33, ' ');
+  DEH_AddStringReplacement(key, "   Wraithmoor %i.%i (patched)  \n");
+  EXPECT_EQ(D_PickGameTitle(), "Wraithmoor 1.1 (patched)");
+  DEH_AddStringReplacement(key, key);
+}
+
+TEST(QuarleOptions, SettingsThatSizeTablesAreClamped) {
+  const std::tuple<int, int, int, int> cases[] = {
+      {0, 0, 3, 1}, {-4, -2, 3, 1}, {10, 8, 10, 8}, {12, 1, 11, 1}, {99, 32, 11, 32}};
+  for (const auto& [blocks, channels, clamped_blocks, clamped_channels] : cases) {
+    screenblocks = blocks;
+    snd_channels = channels;
+    D_ClampSettings();
+    EXPECT_EQ(screenblocks, clamped_blocks) << blocks;
+    EXPECT_EQ(snd_channels, clamped_channels) << channels;
+  }
+}
+
+TEST(QuarleOptions, OnlyTheSixSlotsCanBeLoaded) {
+  for (int32_t slot : {0, 5}) EXPECT_TRUE(D_IsLoadableSlot(slot)) << slot;
+  for (int32_t slot : {-2, 6, 99}) EXPECT_FALSE(D_IsLoadableSlot(slot)) << slot;
+}
+
+TEST(QuarleOptions, StartOptionsPickTheSkillTheMapAndTheSpeeds) {
+  struct Case {
+    std::vector<std::string> arguments;
+    Skill skill;
+    int32_t map;
+    bool start_now;
+    int forward_run;
+  };
+  const Case cases[] = {
+      {{}, Skill::Easy, 1, false, 50},
+      {{"-skill", "4"}, Skill::Hard, 1, true, 50},
+      {{"-skill", "0"}, Skill::Easiest, 1, true, 50},  // Below the first skill.
+      {{"-skill", "9", "-warp", "3"}, Skill::Hardest, 3, true, 50},
+      {{"-warp", "2", "-turbo"}, Skill::Easy, 2, true, 100},
+      {{"-turbo", "5"}, Skill::Easy, 1, false, 5},
+      {{"-turbo", "1000"}, Skill::Easy, 1, false, 200},
+  };
+  for (const Case& c : cases) {
+    tw::test::SetCommandLine(c.arguments);
+    move_speeds = {};
+    D_TakeStartOptions();
+    EXPECT_EQ(start_options.skill, c.skill) << c.arguments.size();
+    EXPECT_EQ(start_options.map, c.map);
+    EXPECT_EQ(start_options.start_now, c.start_now);
+    EXPECT_EQ(move_speeds.forward[1], c.forward_run);
+    EXPECT_EQ(move_speeds.limit, c.forward_run);
+  }
+  tw::test::SetCommandLine({});
+  move_speeds = {};
+}
+
+}  // namespace
+}  // namespace tw::quarle::test
