@@ -3,6 +3,7 @@
 #include "net/d_loop.h"
 #include "engine/video/i_video.h"
 #include "engine/video/v_video.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/game/d_main.h"
 #include "quarle/game/g_game.h"
 #include "quarle/game/g_screens.h"
@@ -123,7 +124,7 @@ void D_RunMainLoop() {
   for (;;) {
     I_BeginFrame();
     TryRunTics();
-    screens.update_sound(ConsolePlayer().body);
+    S_UpdateSounds();
     if (screen_visible && !no_drawing) D_DrawFrame();
   }
 }

@@ -25,6 +25,7 @@
 #include "engine/wad/w_wad.h"
 #include "net/net_main.h"
 #include "platform/paths.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/dialogue/p_conversation.h"
 #include "quarle/dialogue/p_objective.h"
 #include "quarle/game/g_game.h"
@@ -70,15 +71,15 @@ constexpr PlayHost kPlayHost{
     .dialogue_drop = P_DialogueDrop,
     .reset_objective = P_ResetObjective,
     .load_objective = P_LoadObjective,
-    .play_voice = [](std::string_view lump) { screens.play_voice(lump); },
+    .play_voice = S_PlayVoice,
     .door_sounds =
         [](const Sector& door) {
           const DoorSounds sounds = R_ChooseDoorSounds(door);
           return DoorSoundPair{Sound{sounds.open}, Sound{sounds.close}};
         },
     .respawn_items = P_RespawnItems,
-    .start_level_music = [] { screens.start_level_music(); },
-    .switch_music = [](int32_t number) { screens.switch_music(number); },
+    .start_level_music = S_StartLevelMusic,
+    .switch_music = [](int32_t number) { S_SwitchMusic(number, /*looping=*/true); },
 };
 
 void TakeGameFlags() {
@@ -175,8 +176,7 @@ void StartDevices() {
     D_OpenStartupScreen();
   }
   DevLine("S_Init: Setting up sound.\n");
-  screens.init_sound(sfx_volume * kVolumeStep, music_volume * kVolumeStep,
-                     voice_volume * kVolumeStep);
+  S_Init(sfx_volume * kVolumeStep, music_volume * kVolumeStep, voice_volume * kVolumeStep);
   D_StartupProgressTick();
   D_StartupProgressTick();
 }

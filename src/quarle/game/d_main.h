@@ -17,9 +17,6 @@ inline bool view_flip = false;
 // "-nodraw" with "-timedemo": the frames are not drawn.
 inline bool no_drawing = false;
 
-// The voices are not played, and the conversations show their text instead.
-inline bool voices_disabled = false;
-
 // Everything but the main loop: afterwards a game, a demo or the title pages are ready to run.
 void D_PrepareGame();
 [[noreturn]] void D_GameStartup();

@@ -8,15 +8,15 @@
 #include "engine/video/v_frame.h"
 #include "engine/video/v_video.h"
 #include "engine/wad/w_wad.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/game/d_main.h"
-#include "quarle/game/g_screens.h"
 #include "shell/g_flow.h"
 
 namespace tw::quarle {
 namespace {
 
 constexpr int kLastMarkerStep = 68;
-constexpr int kStartupSound = 62;
+constexpr Sound kStartupSound = Sound{62};
 
 struct Picture {
   std::string_view name;
@@ -83,7 +83,7 @@ void D_StartupProgressTick() {
   if (startup.step > kLastMarkerStep) {
     DrawBackground();
     if (!startup.sound_played) {
-      screens.start_sound(kStartupSound);
+      S_PlaySound(nullptr, kStartupSound);
       startup.sound_played = true;
     }
     return;

@@ -3,6 +3,7 @@
 #include "engine/patch/deh_str.h"
 #include "engine/system/i_system.h"
 #include "engine/video/v_video.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/game/d_main.h"
 #include "quarle/game/g_game.h"
 #include "quarle/game/g_screens.h"
@@ -20,7 +21,7 @@ constexpr int kLastStep = 11;
 constexpr int kTitleMusic = 1;
 constexpr int kQuitMusic = 5;
 constexpr int kPrologueMusic = 6;
-constexpr int kPanelSound = 68;
+constexpr Sound kPanelSound = Sound{68};
 
 struct {
   int step = kTitle;
@@ -37,7 +38,7 @@ void ShowPage(const char* page, int tics) {
 
 void ShowPanel(const char* page, int tics, const char* voice) {
   ShowPage(page, tics);
-  screens.play_voice(DEH_LookupString(voice));
+  S_PlayVoice(DEH_LookupString(std::string_view(voice)));
 }
 
 // Takes the step and gives the one after it.
@@ -48,7 +49,7 @@ int TakeStep(int step) {
     case kQuitPage:
       flow.menu_active = false;
       ShowPage("PANEL7", 105);
-      screens.play_music_once(kQuitMusic);
+      S_PlayMusicOnce(kQuitMusic);
       // The demonstration data set shows its maker's logo first.
       return kQuit;
     case -3:
@@ -56,11 +57,11 @@ int TakeStep(int step) {
       return kQuit;
     case kTitle:
       ShowPage("TITLEPIC", 210);
-      screens.play_music_once(kTitleMusic);
+      S_PlayMusicOnce(kTitleMusic);
       return -1;
     case -1:
       ShowPage("PANEL0", 10);
-      screens.start_sound(kPanelSound);
+      S_PlaySound(nullptr, kPanelSound);
       flow.wipe_state = GameState::None;
       return 0;
     case 0:
@@ -69,7 +70,7 @@ int TakeStep(int step) {
       return 1;
     case 1:
       ShowPanel("PANEL1", 245, "pro1");
-      screens.play_music_once(kPrologueMusic);
+      S_PlayMusicOnce(kPrologueMusic);
       return 2;
     case 2:
       ShowPanel("PANEL2", 315, "pro2");

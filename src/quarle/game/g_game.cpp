@@ -5,6 +5,7 @@
 #include "engine/system/i_timer.h"
 #include "engine/system/z_zone.h"
 #include "net/d_loop.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/dialogue/p_dialogue.h"
 #include "quarle/game/g_screens.h"
 #include "quarle/play/p_host.h"
@@ -65,7 +66,7 @@ void G_EnterLevel() {
 void G_StartGame(Skill skill, int32_t map) {
   if (game.paused) {
     game.paused = false;
-    screens.resume_music();
+    S_ResumeMusic();
   }
   M_ResetRandom();
   const bool beyond_hardest = Number(skill) >= kSkills;

@@ -1,9 +1,9 @@
 // New lives: a player's fresh record, and where a body comes back into the level.
 #include "engine/system/i_system.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/data/tuning.h"
 #include "quarle/dialogue/p_objective.h"
 #include "quarle/game/g_game.h"
-#include "quarle/game/s_sound.h"
 #include "quarle/play/p_move.h"
 #include "quarle/play/p_spawn.h"
 #include "quarle/save/sv_save.h"

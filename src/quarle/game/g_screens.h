@@ -1,20 +1,16 @@
-// The screens and speakers around the simulation: menus, messages and chat, status bar, cheats,
-// automap, finale and sound. The game flow calls them through this table, which they fill in at
+// The screens around the simulation: menus, messages and chat, status bar, cheats, automap and
+// finale. The game flow calls them through this table, which they fill in at
 // start-up; until then each entry does nothing, so the flow runs without them.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "engine/input/d_event.h"
 
 namespace tw::quarle {
 
-struct MapObject;
-
 struct GameScreens {
   // Start-up, in the order of the start-up lines.
-  void (*init_sound)(int sfx_volume, int music_volume, int voice_volume) = [](int, int, int) {};
   void (*init_menus)() = [] {};
   void (*init_hud)() = [] {};
   void (*init_status_bar)() = [] {};
@@ -52,16 +48,6 @@ struct GameScreens {
   void (*begin_slideshow)() = [] {};
   void (*close_automap)() = [] {};
   void (*console_player_spawned)() = [] {};
-
-  // Sound and music. A music number is played once; voices are lump names.
-  void (*update_sound)(MapObject* listener) = [](MapObject*) {};
-  void (*start_sound)(int sound) = [](int) {};  // From no origin.
-  void (*play_music_once)(int number) = [](int) {};
-  void (*play_voice)(std::string_view lump) = [](std::string_view) {};
-  void (*pause_music)() = [] {};
-  void (*resume_music)() = [] {};
-  void (*start_level_music)() = [] {};
-  void (*switch_music)(int32_t number) = [](int32_t) {};
 };
 
 inline GameScreens screens;

@@ -5,6 +5,7 @@
 #include "engine/patch/deh_str.h"
 #include "engine/util/m_string.h"
 #include "engine/video/v_video.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/game/d_main.h"
 #include "quarle/game/g_game.h"
 #include "quarle/game/g_screens.h"
@@ -98,7 +99,7 @@ void TickScreen() {
 void G_ObeySpecialCommand(uint8_t buttons, bool own_save) {
   if (AsksToPause(buttons)) {
     game.paused = !game.paused;
-    game.paused ? screens.pause_music() : screens.resume_music();
+    game.paused ? S_PauseMusic() : S_ResumeMusic();
   } else if (AsksToSave(buttons) && own_save) {
     // Saves come only from this program's menu: a demo's or a peer's would overwrite the slot
     // last chosen here.

@@ -113,7 +113,17 @@ TEST_F(QuarleTicker, TurboIsReportedOnThePlayersOwnTic) {
   gametic = 0;
 }
 
+// The songs that the title cycle plays once.
+void AddTitleSongs() {
+  static const bool added = [] {
+    for (const char* song : {"d_logo", "d_fast", "d_intro"}) AddLump(song, {0});
+    return true;
+  }();
+  static_cast<void>(added);
+}
+
 TEST_F(QuarleTicker, TheTitleCycleRunsItsPagesAndTheDemoInOrder) {
+  AddTitleSongs();
   D_StartTitleCycle();
   std::vector<std::string> pages;
   std::vector<int> steps;
@@ -133,6 +143,7 @@ TEST_F(QuarleTicker, TheTitleCycleRunsItsPagesAndTheDemoInOrder) {
 }
 
 TEST_F(QuarleTicker, APageLastsItsTicsAndThenAsksForTheNext) {
+  AddTitleSongs();
   D_StartTitleCycle();
   D_NextTitlePage();  // The title, for 210 tics.
   for (int tic = 0; tic <= 210; ++tic) {
