@@ -13,6 +13,7 @@
 #include "engine/system/m_argv.h"
 #include "engine/util/m_file.h"
 #include "engine/util/m_string.h"
+#include "engine/wad/w_wad.h"
 #include "net/d_loop.h"
 #include "shell/g_flow.h"
 #include "shell/sv_archive.h"
@@ -125,6 +126,13 @@ void G_RecordHeader(Bytes header, DemoFormat format) {
   demos.recording.data = {};
   demos.recording.data.Append(header);
   demos.recording.format = format;
+}
+
+std::vector<uint8_t> G_ReadDemoLump(const std::string& name) {
+  const int lump = W_GetNumForName(name);
+  std::vector<uint8_t> demo(W_LumpLength(lump));
+  W_ReadLump(lump, demo);
+  return demo;
 }
 
 void G_BeginPlayback(Bytes records, DemoFormat format) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/util/m_bytes.h"
 #include "net/d_ticcmd.h"
@@ -35,6 +36,9 @@ inline constexpr int64_t kVanillaDemoMargin = 16;
 void G_BeginRecording(std::string file_name, std::optional<int64_t> size_limit = std::nullopt,
                       int64_t margin = kVanillaDemoMargin);
 void G_RecordHeader(Bytes header, DemoFormat format);
+
+// The whole lump of that name; fatal when there is none.
+std::vector<uint8_t> G_ReadDemoLump(const std::string& name);
 
 // `records` is what follows the header; it is copied.
 void G_BeginPlayback(Bytes records, DemoFormat format);

@@ -6,7 +6,6 @@
 #include "engine/config/m_controls.h"
 #include "engine/system/i_system.h"
 #include "engine/system/m_argv.h"
-#include "engine/wad/w_wad.h"
 #include "quarle/game/d_main.h"
 #include "quarle/game/g_game.h"
 #include "shell/g_demo.h"
@@ -38,13 +37,6 @@ void Sync(Archive& ar, DemoHeader& header) {
   ar.Byte(game.deathmatch, game.respawn_option, game.fast_option, game.no_monsters);
   ar.Byte(header.console_player);
   ar.Byte(game.player_in_game);
-}
-
-std::vector<uint8_t> ReadDemoLump(const std::string& name) {
-  const int lump = W_GetNumForName(name);
-  std::vector<uint8_t> demo(W_LumpLength(lump));
-  W_ReadLump(lump, demo);
-  return demo;
 }
 
 DemoHeader ReadHeader(const std::vector<uint8_t>& demo) {
@@ -104,7 +96,7 @@ void G_StartTimedDemo(std::string_view lump_name) {
 
 void G_StartDemoPlayback() {
   game_action = GameAction::None;
-  const std::vector<uint8_t> demo = ReadDemoLump(demo_lump_name);
+  const std::vector<uint8_t> demo = G_ReadDemoLump(demo_lump_name);
   const DemoHeader header = ReadHeader(demo);
   if (game.player_in_game[1] || M_HasArg("-solo-net")) game.netgame = flow.net_demo = true;
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/system/i_system.h"
-#include "engine/wad/w_wad.h"
 #include "sarnu/game/g_game.h"
 #include "sarnu/level/p_world.h"
 #include "shell/d_title_cycle.h"
@@ -59,15 +58,8 @@ DemoHeader ReadHeader(const std::vector<uint8_t>& demo, const std::string& name)
   return header;
 }
 
-std::vector<uint8_t> ReadDemoLump(const std::string& name) {
-  const int lump = W_GetNumForName(name);
-  std::vector<uint8_t> demo(W_LumpLength(lump));
-  W_ReadLump(lump, demo);
-  return demo;
-}
-
 void Play(const std::string& name, bool new_game) {
-  const std::vector<uint8_t> demo = ReadDemoLump(name);
+  const std::vector<uint8_t> demo = G_ReadDemoLump(name);
   const DemoHeader header = ReadHeader(demo, name);
   if (new_game) {
     G_NewGameInit();
