@@ -111,6 +111,9 @@ void G_WriteDemoHeader();
 void G_RequestDemo(std::string_view lump_name);
 void G_StartTimedDemo(std::string_view lump_name);
 void G_StartDemoPlayback();
+// For every player in the game, each tic. The demo-quit key ends a recording.
+void G_ReadDemoCommand(TicCommand& command);
+void G_WriteDemoCommand(TicCommand& command);
 // True when a playback ended; a recording or a timed demo ends the program.
 bool G_FinishDemo();
 

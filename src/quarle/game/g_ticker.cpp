@@ -65,8 +65,8 @@ void Perform(GameAction action) {
 void HandOutCommand(int number, const TicCommand& command) {
   Player& player = players[number];
   player.cmd = command;
-  if (game.demo_playback) G_ReadDemoCommand(player.cmd);
-  if (game.demo_recording) G_WriteDemoCommand(player.cmd);
+  if (game.demo_playback) quarle::G_ReadDemoCommand(player.cmd);
+  if (game.demo_recording) quarle::G_WriteDemoCommand(player.cmd);
   if (G_CaughtUsingTurbo(number, player.cmd, kMaxPlayers)) {
     static std::string message;
     message = M_Format("%s is turbo!", player_names[number].c_str());

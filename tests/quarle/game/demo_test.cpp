@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "engine/config/m_controls.h"
 #include "engine/config/m_settings.h"
 #include "engine/util/m_file.h"
 #include "flow_fixture.h"
@@ -54,11 +55,11 @@ TEST_F(QuarleDemo, RecordingWritesTheHeaderAndSixBytesAPlayer) {
                      .buttons = 1,
                      .extra_buttons = 0x08,
                      .inventory = 0x189};
-  G_WriteDemoCommand(command);
+  quarle::G_WriteDemoCommand(command);
   // What the game runs is what a playback will read: eight bits of the inventory value.
   EXPECT_EQ(command.inventory, 0x89);
   TicCommand second{.forward = -50, .turn = -0x0200};
-  G_WriteDemoCommand(second);
+  quarle::G_WriteDemoCommand(second);
   EXPECT_EXIT(G_FinishDemo(), testing::ExitedWithCode(255), "Demo .*run.lmp recorded");
 
   const std::vector<uint8_t> expected = {101,  3,    4,    1, 0,    1,    0, 1,
@@ -67,6 +68,18 @@ TEST_F(QuarleDemo, RecordingWritesTheHeaderAndSixBytesAPlayer) {
                                          0xce, 0,    0xfe, 0, 0,    0,           //
                                          0x80};
   EXPECT_EQ(M_ReadWholeFile(name + ".lmp"), expected);
+}
+
+TEST_F(QuarleDemo, TheDemoQuitKeyEndsARecordingInTheTicker) {
+  const std::string name = folder_ / "quit";
+  G_PrepareDemoRecording(name);
+  G_WriteDemoHeader();
+  flow.state = GameState::Finale;
+  G_GameResponder({.type = EventType::KeyDown, .data1 = key_demo_quit});
+  TicSet set;
+  set.in_game = game.player_in_game;
+  EXPECT_EXIT(G_GameTicker(set), testing::ExitedWithCode(255), "Demo .*quit.lmp recorded");
+  EXPECT_EQ(tw::test::ReadBytes(name + ".lmp").size(), 17u);
 }
 
 TEST_F(QuarleDemo, PlaybackSetsTheGameUpFromTheHeaderAndReadsEveryPlayer) {
@@ -86,7 +99,7 @@ TEST_F(QuarleDemo, PlaybackSetsTheGameUpFromTheHeaderAndReadsEveryPlayer) {
   EXPECT_EQ(calls.levels_loaded, std::vector<int32_t>{4});
 
   TicCommand first;
-  G_ReadDemoCommand(first);
+  quarle::G_ReadDemoCommand(first);
   EXPECT_EQ(first, (TicCommand{.forward = 25,
                                .side = -24,
                                .turn = 0x0200,
@@ -94,15 +107,15 @@ TEST_F(QuarleDemo, PlaybackSetsTheGameUpFromTheHeaderAndReadsEveryPlayer) {
                                .extra_buttons = 0x08,
                                .inventory = 137}));
   TicCommand second;
-  G_ReadDemoCommand(second);
+  quarle::G_ReadDemoCommand(second);
   EXPECT_EQ(second,
             (TicCommand{.forward = -50, .side = 24, .turn = -0x0200, .extra_buttons = 0x20}));
   TicCommand skipped;
-  G_ReadDemoCommand(skipped);
-  G_ReadDemoCommand(skipped);
+  quarle::G_ReadDemoCommand(skipped);
+  quarle::G_ReadDemoCommand(skipped);
   // The end marker ends the demo and brings the title cycle back for one player.
   TicCommand after;
-  G_ReadDemoCommand(after);
+  quarle::G_ReadDemoCommand(after);
   EXPECT_FALSE(game.demo_playback);
   EXPECT_FALSE(game.netgame || flow.net_demo);
   EXPECT_EQ(game.player_in_game, (std::array<bool, 8>{true}));
@@ -119,9 +132,9 @@ TEST_F(QuarleDemo, DataThatStopsShortEndsLikeTheMarker) {
   G_RequestDemo("QDEMO2");
   G_StartDemoPlayback();
   TicCommand command;
-  G_ReadDemoCommand(command);
+  quarle::G_ReadDemoCommand(command);
   EXPECT_TRUE(game.demo_playback);
-  G_ReadDemoCommand(command);
+  quarle::G_ReadDemoCommand(command);
   EXPECT_FALSE(game.demo_playback);
 }
 
