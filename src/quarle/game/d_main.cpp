@@ -45,9 +45,9 @@ namespace {
 constexpr int kVolumeStep = 8;
 // Shown only when a patch file replaces them.
 constexpr const char* kStartupNotices[] = {
-    "Quarle is built from its own sources and plays its own data.",
-    "Data files were added: this is no longer the game as it shipped.",
-    "This is a network game; every player must use the same data.",
+    "Quarle: Wraithmoor, the whole of the game.",
+    "This copy of Quarle has been changed by added files.",
+    "In a network game every player needs the same data files.",
 };
 
 void DevLine(const char* text) {
@@ -105,7 +105,16 @@ void ChooseConfigDirectory() {
   }
 }
 
+// What the chat keys send until the settings say otherwise.
+constexpr const char* kChatMacros[] = {
+    "Watch your back in the market.", "Keep your head down.",       "I'll meet you at the tavern.",
+    "Stay off the main road!",        "Follow me, I know the way.", "Who left the gate open?",
+    "Coins for your trouble.",        "Is that all you've got?",    "Cover the bridge!",
+    "See you by the well.",
+};
+
 void LoadSettings() {
+  std::copy(std::begin(kChatMacros), std::end(kChatMacros), chat_macros.begin());
   M_BindQuarleSettings();
   D_LoadSettings();
   D_ClampSettings();
