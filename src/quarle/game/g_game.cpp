@@ -14,11 +14,11 @@
 #include "quarle/play/p_world.h"
 #include "quarle/save/sv_save.h"
 #include "render/r_sky.h"
-#include "render/r_textures.h"
 #include "shell/g_demo.h"
 #include "shell/g_input.h"
 #include "shell/g_ticker.h"
 #include "world/m_random.h"
+#include "world/p_surfaces.h"
 
 namespace tw::quarle {
 namespace {
@@ -32,7 +32,8 @@ constexpr struct {
 constexpr bool IsHighSkyMap(int32_t map) { return map >= 9 && map <= 31; }
 
 void ChooseSky(int32_t map) {
-  sky_texture = R_TextureNumForName(DEH_LookupString(IsHighSkyMap(map) ? "skymnt01" : "skymnt02"));
+  const char* name = IsHighSkyMap(map) ? "skymnt01" : "skymnt02";
+  sky_texture = surfaces.texture_for_name(DEH_LookupString(std::string_view(name)));
 }
 
 void ComeBackToLife(Player& player, int number) {

@@ -3,10 +3,10 @@
 #include "quarle/dialogue/p_dialogue.h"
 #include "quarle/play/p_world.h"
 #include "quarle/save/sv_save.h"
-#include "render/r_textures.h"
 #include "shell/g_input.h"
 #include "support/engine.h"
 #include "world/m_random.h"
+#include "world/p_surfaces.h"
 
 namespace tw::quarle {
 namespace test {
@@ -27,6 +27,8 @@ void ResetFlow() {
   mouse_fire_countdown = 0;
   G_ClearInput();
   M_ResetRandom();
+  // The sky is looked up by name; any name will do here.
+  surfaces.texture_for_name = [](std::string_view) { return int32_t{1}; };
 }
 
 void AddLump(const std::string& name, const std::vector<uint8_t>& data) {
@@ -71,8 +73,3 @@ void G_ReadLevelState(bool) { calls.save_steps.push_back("read level"); }
 void G_EnterNextMap() { calls.save_steps.push_back("next map"); }
 
 }  // namespace tw::quarle
-
-// The sky is looked up by name; any name will do here.
-namespace tw {
-int R_TextureNumForName(std::string_view) { return 1; }
-}  // namespace tw
