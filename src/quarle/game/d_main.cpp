@@ -137,7 +137,6 @@ void AddDemoFile(std::string& demo_lump) {
 void LoadVoicesFile() {
   game.mode = GameMode::Commercial;
   game.mission = GameMission::Quarle;
-  const bool disabled_by_settings = voices_disabled;
   std::optional<std::string> path = D_LocateWad("voices.wad");
   if (!path) {
     if (const char* iwad = M_ArgValue("-iwad")) {
@@ -145,8 +144,9 @@ void LoadVoicesFile() {
       if (M_PathExists(beside)) path = beside;
     }
   }
+  // Voices that were off before the file was looked for stay off.
   if (!path) voices_disabled = true;
-  if (!voices_disabled && !disabled_by_settings) {
+  if (!voices_disabled) {
     D_AddDataFile(*path);
   } else if (flow.dev_mode) {
     std::puts("Voices disabled");
