@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <regex>
 #include <string>
 
 #include "support/files.h"
@@ -54,6 +55,12 @@ TEST_F(Quarle, RecordsAGameOnTheWarpedMapAndPlaysItBack) {
   const Outcome playback = RunToEnd(Game({"-playdemo", "walk"}));
   EXPECT_EQ(playback.status, 0) << playback.output;
   EXPECT_NE(playback.output.find("Playing demo walk.lmp."), std::string::npos) << playback.output;
+
+  const Outcome timed = RunToEnd(Game({"-timedemo", "walk", "-nodraw"}));
+  EXPECT_EQ(timed.status, 255) << timed.output;
+  EXPECT_TRUE(
+      std::regex_search(timed.output, std::regex("timed [1-9][0-9]* gametics in [0-9]+ realtics")))
+      << timed.output;
 }
 
 TEST_F(Quarle, NeedsItsOwnData) {
