@@ -35,6 +35,8 @@
 #include "quarle/render/r_door_sounds.h"
 #include "quarle/render/r_quarle.h"
 #include "quarle/save/sv_save.h"
+#include "render/r_border.h"
+#include "render/r_main.h"
 #include "shell/d_net.h"
 #include "sound/i_sound.h"
 #include "sound/sound_settings.h"
@@ -233,10 +235,7 @@ void StartModules() {
 bool LoadStartSlot() {
   const int32_t slot = start_options.load_slot;
   if (slot < 0 || !D_IsLoadableSlot(slot)) return false;
-  G_SetSaveSlot(slot, "");
-  SlotToCurr();
-  G_LoadFromSlot(savepath_slot);
-  return game_action == GameAction::LoadLevelState;
+  return G_BeginSlotLoad(slot, "") && game_action == GameAction::LoadLevelState;
 }
 
 void BeginPlay(const std::string& demo_lump) {
@@ -272,6 +271,9 @@ void ShowExitScreen() { D_ShowExitText("ENDQRLE"); }
 
 void D_PrepareGame() {
   I_AddExitHandler(ShowExitScreen, false);
+  save_host = {.prepare_back_screen = R_FillBorderBackground, .apply_pending_view_size = [] {
+                 if (R_ViewSizePending()) R_ApplyViewSize();
+               }};
   if (M_HasArg("-nograph")) startup_screen_active = false;
   if (M_HasArg("-testcontrols")) {
     flow.test_controls = true;

@@ -104,9 +104,7 @@ void G_SpawnAtDeathmatchSpot(int player) {
 void G_RebornPlayer(int player) {
   if (!game.netgame) {
     // The map comes back as it was when it was entered or last saved.
-    G_SetLevelFilePath(game.map);
-    game_action = GameAction::LoadLevelState;
-    return;
+    return G_RequestDeathReload();
   }
   if (MapObject* old_body = players[player].body) old_body->player = nullptr;
   if (game.deathmatch) {

@@ -23,18 +23,6 @@ void TakeScreenshot() {
   ConsolePlayer().message = DEH_LookupString("screen shot");
 }
 
-void SaveToSlot() {
-  SaveMapFileToHere();
-  M_WriteObjectiveFile(savepath_slot);
-  G_WriteLevelState(savepath_slot);
-}
-
-void LoadLevelState() {
-  G_ReadLevelState(/*as_new_game=*/true);
-  SaveHereToMapFile();
-  M_ReadObjectiveFile();
-}
-
 // The action is taken off before it runs, so that a handler that fails cannot run again in the
 // same tic; a handler may ask for the next one.
 void Perform(GameAction action) {
@@ -46,9 +34,9 @@ void Perform(GameAction action) {
     case GameAction::NewGame:
       return G_BeginNewGame();
     case GameAction::LoadLevelState:
-      return LoadLevelState();
+      return G_LoadGame();
     case GameAction::SaveGame:
-      return SaveToSlot();
+      return G_SaveGame();
     case GameAction::PlayDemo:
       return G_StartDemoPlayback();
     case GameAction::FinishLevel:

@@ -48,28 +48,19 @@ void P_LoadLevel(int map) { calls.levels_loaded.push_back(map); }
 void P_RunLevelTic() {}
 void P_LoadDialogueLumps(int32_t) {}
 
-void M_CreateSaveFolders(std::string_view) {}
-void G_SetSaveSlot(int slot, std::string_view description) {
-  save_slot = slot;
-  save_description = description;
-}
 void G_SetLevelFilePath(int32_t map) { calls.save_steps.push_back("path " + std::to_string(map)); }
 void ClearTmp() { calls.save_steps.push_back("ClearTmp"); }
-void ClearSlot() { calls.save_steps.push_back("ClearSlot"); }
-void FromCurr() { calls.save_steps.push_back("FromCurr"); }
-void SlotToCurr() { calls.save_steps.push_back("SlotToCurr"); }
-void SaveMapFileToHere() { calls.save_steps.push_back("SaveMapFileToHere"); }
-void SaveHereToMapFile() { calls.save_steps.push_back("SaveHereToMapFile"); }
-void M_WriteObjectiveFile(std::string_view folder) {
-  calls.save_steps.push_back("objective to " + std::string(folder));
-}
-void M_ReadObjectiveFile() { calls.save_steps.push_back("objective"); }
-void G_LoadFromSlot(std::string_view) { game_action = GameAction::NewGame; }
 bool G_WriteLevelState(std::string_view folder) {
   calls.save_steps.push_back("level to " + std::string(folder));
-  return calls.write_succeeds;
+  return true;
 }
-void G_ReadLevelState(bool) { calls.save_steps.push_back("read level"); }
 void G_EnterNextMap() { calls.save_steps.push_back("next map"); }
+// Neither clears the action, so that the ticker is seen to do it.
+void G_SaveGame() { calls.save_steps.push_back("save game"); }
+void G_LoadGame() { calls.save_steps.push_back("load game"); }
+void G_RequestDeathReload() {
+  calls.save_steps.push_back("death reload");
+  game_action = GameAction::LoadLevelState;
+}
 
 }  // namespace tw::quarle

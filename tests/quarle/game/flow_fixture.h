@@ -1,5 +1,5 @@
 // The game flow without a level or save folders: stand-ins that record what the flow asks of the
-// level set-up, the conversations, the textures and the save folders.
+// level set-up, the conversations and the save folders.
 #pragma once
 
 #include <string>
@@ -12,7 +12,6 @@ namespace tw::quarle::test {
 struct FlowCalls {
   std::vector<int32_t> levels_loaded;  // By map.
   std::vector<std::string> save_steps;
-  bool write_succeeds = true;
 };
 
 // Emptied by ResetFlow, which also puts the game, the players and the input back to a fresh

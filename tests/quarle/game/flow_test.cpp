@@ -212,7 +212,7 @@ TEST_F(QuarleFlow, ADeathInSinglePlayReloadsTheMap) {
   game.map = 3;
   G_RebornPlayer(0);
   EXPECT_EQ(game_action, GameAction::LoadLevelState);
-  EXPECT_EQ(calls.save_steps, std::vector<std::string>{"path 3"});
+  EXPECT_EQ(calls.save_steps, std::vector<std::string>{"death reload"});
 }
 
 }  // namespace

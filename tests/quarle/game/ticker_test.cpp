@@ -35,8 +35,7 @@ TEST_F(QuarleTicker, EachPauseCommandTogglesThePauseOnce) {
 }
 
 TEST_F(QuarleTicker, OnlyThisProgramsOwnSaveRequestWritesFiles) {
-  const std::vector<std::string> saved = {"SaveMapFileToHere", "objective to " + savepath_slot,
-                                          "level to " + savepath_slot};
+  const std::vector<std::string> saved = {"save game"};
   struct Case {
     const char* what;
     bool own;
@@ -74,12 +73,11 @@ TEST_F(QuarleTicker, ANetworkSaveKeepsADescriptionItAlreadyHas) {
   EXPECT_EQ(save_description, "Before the gate");
 }
 
-TEST_F(QuarleTicker, AFailedSaveIsNotRetried) {
-  calls.write_succeeds = false;
+TEST_F(QuarleTicker, AnActionThatLeavesItselfPendingRunsOnce) {
   game_action = GameAction::SaveGame;
   Tic(0);
   EXPECT_EQ(game_action, GameAction::None);
-  EXPECT_EQ(calls.save_steps.size(), 3u);
+  EXPECT_EQ(calls.save_steps, std::vector<std::string>{"save game"});
 }
 
 TEST_F(QuarleTicker, ActionsRunInTurnUntilNoneIsLeft) {
@@ -93,8 +91,7 @@ TEST_F(QuarleTicker, ActionsRunInTurnUntilNoneIsLeft) {
   calls.save_steps.clear();
   game_action = GameAction::LoadLevelState;
   Tic(0);
-  EXPECT_EQ(calls.save_steps,
-            (std::vector<std::string>{"read level", "SaveHereToMapFile", "objective"}));
+  EXPECT_EQ(calls.save_steps, std::vector<std::string>{"load game"});
 }
 
 TEST_F(QuarleTicker, TurboIsReportedOnThePlayersOwnTic) {
