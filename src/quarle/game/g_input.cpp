@@ -112,7 +112,11 @@ void G_MakeTicCommand(TicCommand& command, int32_t tic) {
   AddInventoryUse(command);
 
   const bool run = G_RunHeld() || G_SpeedKeyLocked();
-  if (run) command.extra_buttons |= kExtraCentreView;
+  // Only a run key that is held centres the view: with permanent running, which the settings
+  // choose by default, looking up or down could otherwise never last a tic.
+  if (G_KeyHeld(key_speed) || G_JoystickHeld(joyb_speed)) {
+    command.extra_buttons |= kExtraCentreView;
+  }
   const bool runs = run && ConsolePlayer().health > kTooHurtToRun;
   G_AddMovement(command, move_speeds,
                 {.strafe = G_StrafeHeld(), .run = runs, .double_click_uses = dclick_use != 0});

@@ -49,6 +49,23 @@ TEST_F(QuarleInput, RunningNeedsMoreThanFifteenHealthButAlwaysCentresTheView) {
   }
 }
 
+TEST_F(QuarleInput, PermanentRunningMovesFastButLeavesTheViewWhereItLooks) {
+  Press(key_up);
+  Press(key_lookup);
+  const struct {
+    int joystick_speed;
+    KeyCode speed_key;
+  } cases[] = {{kAlwaysRunButton, 'z'}, {1, 300}};
+  for (const auto& c : cases) {
+    joyb_speed = c.joystick_speed;
+    key_speed = c.speed_key;
+    const TicCommand command = Build();
+    EXPECT_EQ(command.forward, 50) << c.joystick_speed;
+    EXPECT_EQ(command.extra_buttons, kExtraLookUp) << c.joystick_speed;
+  }
+  key_speed = kKeyShift;
+}
+
 TEST_F(QuarleInput, TurnsStartSlowAndStrafeSidewaysWhenAsked) {
   Press(key_left);
   std::vector<int16_t> turns;
