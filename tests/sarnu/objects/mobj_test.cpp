@@ -1,5 +1,8 @@
 // Making, changing and removing map objects.
+#include <vector>
+
 #include "objects_world.h"
+#include "sarnu/data/actions.h"
 #include "sarnu/data/states.h"
 #include "sarnu/play/p_motion.h"
 #include "sarnu/play/p_terrain.h"
@@ -188,6 +191,106 @@ TEST(SarnuObjects, ATeleportFogRisesAboveTheFeetWithItsSound) {
   ASSERT_EQ(fog.size(), 1u);
   EXPECT_EQ(fog[0]->z, 40_units);
   EXPECT_TRUE(Called("sound " + std::to_string(int(Sound::Teleport)) + " on 224"));
+}
+
+// The rows that the weapons, the player and the world's objects are known by, and what they run.
+TEST(SarnuObjects, TheNamedStateRowsRunTheirActions) {
+  using enum Action;
+  const struct {
+    Action action;
+    std::vector<int> rows;
+  } cases[] = {
+      {WeaponLightOff, {985}},
+      {FistPunch, {991}},
+      {AxeSwing, {1015, 1036}},
+      {HammerSwing, {1064}},
+      {HammerThrow, {1067}},
+      {GreatswordFire, {1115}},
+      {GreatswordFlames, {1128}},
+      {MaceSwing, {1156}},
+      {SerpentStaffBlinkInit, {1169}},
+      {SerpentStaffBlink, {1177}},
+      {SerpentStaffBite, {1193}},
+      {SerpentStaffFire, {1194}},
+      {SerpentStaffSlither, {1200, 1201, 1202, 1203}},
+      {FirestormFire, {1239}},
+      {FirestormCircle, {1280, 1284, 1288, 1292}},
+      {FirestormPuff, {1306}},
+      {FirestormBurst, {1307}},
+      {SpiritRodFire, {1316}},
+      {SpiritRodPalette, {1317, 1318, 1319}},
+      {SpiritSeek, {1320, 1321, 1322}},
+      {SpiritSeekScream, {1323}},
+      {SpiritTail, {1330}},
+      {SpiritPuff, {1337, 1338, 1339, 1340}},
+      {SpiritRelease, {1341}},
+      {WandFire, {1351}},
+      {ArcIdle, {1378, 1390}},
+      {ArcFire, {1401}},
+      {ArcZap, {1410, 1433}},
+      {ArcClip, {1411, 1412, 1413, 1434, 1435, 1436}},
+      {ArcRemovePartner, {1414, 1437}},
+      {ArcLastZap, {1451}},
+      {ArcZapFollow, {1456, 1457, 1458, 1459, 1460}},
+      {EmberStaffFire, {1507}},
+      {EmberStaffPalette, {1508, 1509, 1510}},
+      {EmberStaffWeave, {1513, 1514, 1515, 1516, 1517, 1518}},
+      {EmberStaffTrack, {1529, 1530, 1531, 1532}},
+      {SnoutBite, {1550, 1551}},
+      {FrostShardsFire, {1562}},
+      {ShardSplit, {1567}},
+      {PotShatter, {692}},
+      {PotBitPick, {698}},
+      {PotBitWait, {700, 702, 704, 706, 708}},
+      {CorpseDrip, {710}},
+      {CorpseBurst, {712}},
+      {ArmorShatter, {844}},
+      {LeafRelease, {726}},
+      {LeafLift, {730, 734, 738, 742, 749, 753, 757, 761}},
+      {LeafFlutter, {745}},
+      {OrbitStart, {774}},
+      {OrbitBall, {779}},
+      {Conceal, {58, 70, 114, 135, 156, 1432, 1455}},
+      {Reveal, {61, 73, 115, 136, 157, 2110, 2303}},
+      {MakeShootable, {2112}},
+      {MakeUnshootable, {2118}},
+      {UseAltFade, {2252}},
+      {SpikeSolid, {204, 208}},
+      {StopGravity, {512}},
+      {BellHang, {856}},
+      {BellRearm, {902}},
+      {TreeFall, {791, 796, 910}},
+      {BatSourceStart, {2839}},
+      {LoopSound, {303, 1076, 2157}},
+      {AmbientWind, {2370, 2371}},
+      {HatchServant, {192}},
+      {FogEmit, {275}},
+      {DriftFog, {276, 277, 278, 279, 280, 282, 283, 284, 285, 286, 292, 293}},
+      {CloudStart, {477, 807}},
+      {CloudHurt, {480, 481, 482, 483, 484, 485, 486, 487, 488, 489, 490, 491}},
+      {CloudTimer, {495}},
+      {ShroomWait, {802}},
+      {BombFuse, {500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510, 511}},
+      {QuakeShake, {302, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314}},
+      {BanishTrail1, {227}},
+      {BanishTrail2, {226, 228}},
+      {BanishTrail3, {225, 229}},
+      {BanishTrail4, {230}},
+      {BanishTrailEnd, {237, 243, 249, 255}},
+      {SpikeSetUp, {194, 196}},
+      {SpikeSetDown, {198, 200}},
+      {SpikeRise, {201, 202, 203, 205, 206, 207, 211, 212}},
+      {SpikeImpale, {209, 210}},
+      {SpikeSink, {215, 216}},
+      {FlameCountdown, {37, 40, 42, 56}},
+      {BatRelease, {2840}},
+      {BatFlap, {2842, 2843, 2844}},
+  };
+  for (const auto& c : cases) {
+    for (const int row : c.rows) {
+      EXPECT_EQ(states[State{row}].action, c.action) << "row " << row;
+    }
+  }
 }
 
 }  // namespace

@@ -172,6 +172,26 @@ TEST_F(Pickup, ThreePiecesMakeTheFourthWeapon) {
   EXPECT_FALSE(Deleted(sword_piece));
 }
 
+TEST_F(Pickup, AnyPieceTakenWithAllThreeHeldAssemblesTheWeaponAgain) {
+  // Its own class's piece taken again for the mana, and another class's piece.
+  for (const Thing piece : {Thing::EmberStaffPiece1, Thing::GreatswordPiece1}) {
+    SetUp();
+    Player& player = Hero(0, PlayerClass::Mage);
+    player.pieces = 7;
+    player.weapon_owned[Weapon::Fourth] = true;
+    player.pending_weapon = Weapon::NoChange;
+    MapObject& item = Spawn(piece, 256, 256);
+    P_SpecialThing(item, *player.body);
+    EXPECT_TRUE(Deleted(item));
+    EXPECT_EQ(player.pieces, 7);
+    EXPECT_EQ(player.pending_weapon, Weapon::Fourth);
+    EXPECT_EQ(player.message, "EMBER STAFF ASSEMBLED");
+    EXPECT_TRUE(calls.Played(Sound::WeaponBuild));
+    EXPECT_EQ(player.mana[Mana::Blue], 20);
+    TearDown();
+  }
+}
+
 TEST_F(Pickup, ACooperativePieceCountsForThoseAfterIt) {
   game.netgame = true;
   Player& player = Hero(0, PlayerClass::Fighter);

@@ -181,7 +181,8 @@ void PickUpPiece(MapObject& item, Player& player, const PieceItem& piece) {
   if (keep == Keep::No) RemoveItem(item);
   Flash(player);
   player.pieces |= counted;
-  if (counted != 0 && player.pieces == kAllWeaponPieces) {
+  // Whatever piece it was, a player who holds all three has the weapon made up again.
+  if (player.pieces == kAllWeaponPieces) {
     player.weapon_owned[Weapon::Fourth] = true;
     player.pending_weapon = Weapon::Fourth;
     P_ShowMessage(player, kAssembledTexts[player.player_class]);
