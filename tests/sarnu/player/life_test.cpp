@@ -191,6 +191,19 @@ TEST_F(PlayerTic, UseActsOnceAHoldAndNotWithTheSpecialBit) {
   EXPECT_EQ(std::ranges::count(calls.log, "use by 0"), 2);
 }
 
+TEST_F(PlayerTic, TheWeaponSeesNoButtonsOfASpecialCommand) {
+  // A pause and a save in slot 3 carry the fire and use bits.
+  for (const uint8_t special : {0x81, 0x8E}) {
+    SetUp();
+    Player& player = Hero();
+    Tic(player, {.buttons = kButtonFire});
+    EXPECT_EQ(calls.weapon_buttons, kButtonFire);
+    Tic(player, {.buttons = special});
+    EXPECT_EQ(calls.weapon_buttons, 0) << int(special);
+    TearDown();
+  }
+}
+
 TEST_F(PlayerTic, JumpingWaitsAndThePigJumpsLower) {
   for (const bool pig : {false, true}) {
     SetUp();

@@ -131,7 +131,10 @@ void P_SetPlayerSpriteQuiet(Player& player, State state) {
   Log(M_Format("quiet weapon state %d", Number(state)));
   player.overlays[kWeaponOverlay].state = Number(state);
 }
-void P_TickWeaponSprites(Player&) { ++calls.weapon_ticks; }
+void P_TickWeaponSprites(Player& player) {
+  ++calls.weapon_ticks;
+  calls.weapon_buttons = player.cmd.buttons;
+}
 void P_LowerWeaponForDeath(Player&) { Log("lower weapon"); }
 void P_ReadyPigWeapon(Player&) { Log("ready snout"); }
 void P_RestoreWeaponAfterMorph(Player& player, Weapon weapon) {

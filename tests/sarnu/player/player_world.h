@@ -25,6 +25,7 @@ struct Calls {
   std::vector<std::string> log;
   std::vector<PlayedSound> sounds;
   int weapon_ticks = 0;
+  uint8_t weapon_buttons = 0;  // The buttons of the command when the weapon last moved.
   int palette_updates = 0;
 
   bool Has(std::string_view entry) const;

@@ -110,7 +110,8 @@ void UseArtifactCommand(Player& player) {
 }
 
 void HandleButtons(Player& player) {
-  uint8_t buttons = player.cmd.buttons;
+  // A pause or a save holds no buttons: the weapon, which reads them after this, must not fire.
+  uint8_t& buttons = player.cmd.buttons;
   if (buttons & kButtonSpecial) buttons = 0;
   if ((buttons & kButtonChangeWeapon) && !player.morphed()) {
     // A demo or a peer can name slots that no class has.
