@@ -3,6 +3,7 @@
 
 #include "objects_world.h"
 #include "sarnu/data/actions.h"
+#include "sarnu/data/sprites.h"
 #include "sarnu/data/states.h"
 #include "sarnu/play/p_motion.h"
 #include "sarnu/play/p_terrain.h"
@@ -291,6 +292,40 @@ TEST(SarnuObjects, TheNamedStateRowsRunTheirActions) {
       EXPECT_EQ(states[State{row}].action, c.action) << "row " << row;
     }
   }
+}
+
+// The rows of the thing table whose values are given rather than chosen.
+TEST(SarnuObjects, TheGivenRowsOfTheThingTable) {
+  const struct {
+    Thing type;
+    int32_t editor_number;
+    Sprite sprite;
+    int32_t health;
+    int radius, height;
+    uint32_t flags, flags2;
+  } cases[] = {
+      {Thing::MapSpot, 9001, Sprite::TLGL, 1000, 20, 16, 0x218, 0},
+      {Thing::Fireball, -1, Sprite::FBL1, 1000, 8, 8, 0x10610, 0x10080},
+      {Thing::FighterPlayer, -1, Sprite::PLAY, 100, 16, 64, 0x2000c06, 0x441422},
+      {Thing::ClericPlayer, -1, Sprite::CLER, 100, 16, 64, 0x2000c06, 0x441422},
+      {Thing::MagePlayer, -1, Sprite::MAGE, 100, 16, 64, 0x2000c06, 0x441422},
+      {Thing::PigPlayer, -1, Sprite::PIGY, 100, 16, 24, 0x2000406, 0x441422},
+      {Thing::IceGuy, 8020, Sprite::ICEY, 120, 22, 75, 0x480006, 0x20c41000},
+  };
+  for (const auto& c : cases) {
+    const ThingInfo& info = thing_info[c.type];
+    EXPECT_EQ(info.editor_number, c.editor_number) << Number(c.type);
+    EXPECT_EQ(states[info.spawn_state].sprite, c.sprite) << Number(c.type);
+    EXPECT_EQ(info.spawn_health, c.health) << Number(c.type);
+    EXPECT_EQ(info.radius, Units(c.radius)) << Number(c.type);
+    EXPECT_EQ(info.height, Units(c.height)) << Number(c.type);
+    EXPECT_EQ(info.flags.bits, c.flags) << Number(c.type);
+    EXPECT_EQ(info.flags2.bits, c.flags2) << Number(c.type);
+  }
+  EXPECT_EQ(thing_info[Thing::Fireball].speed, 2_units);
+  EXPECT_EQ(thing_info[Thing::Fireball].damage, 4);
+  EXPECT_EQ(thing_info[Thing::Fireball].death_sound, Sound::Fireball);
+  EXPECT_EQ(thing_info[Thing::IceGuy].speed, 14);
 }
 
 }  // namespace
