@@ -2,6 +2,8 @@
 #include "objects_world.h"
 #include "sarnu/data/items.h"
 #include "sarnu/data/states.h"
+#include "sarnu/play/p_attack.h"
+#include "sarnu/play/p_missile.h"
 #include "sarnu/play/p_spawn.h"
 #include "sarnu/play/p_tid.h"
 #include "world/m_random.h"
@@ -162,6 +164,28 @@ TEST(SarnuSpawning, SpotsAreRecordedAndSoundSpotsNameTheirSectorsSequence) {
   size_t objects = 0;
   for (const MapObject& thing : Thinkers<MapObject>()) objects += thing.removed() ? 0 : 1;
   EXPECT_EQ(objects, 2u);
+}
+
+TEST(SarnuSpawning, ANewLevelNamesNothingOfTheLevelBefore) {
+  StartLevel(Room(), {.player_in_game = {true, true}});
+  MapObject& old = P_CreateMobj(0, 0, kOnFloor, Thing::IceGuy);
+  aim_target = &old;
+  last_puff = &old;
+  last_player_missile = &old;
+  players[1].body = &old;
+  players[1].attacker = &old;
+  players[1].poisoner = &old;
+  player_starts[2][1].type = 2;
+
+  // The things of a map are loaded once the one before has been taken down.
+  P_LoadThings();
+  EXPECT_FALSE(aim_target);
+  EXPECT_FALSE(last_puff);
+  EXPECT_FALSE(last_player_missile);
+  EXPECT_FALSE(players[1].body);
+  EXPECT_FALSE(players[1].attacker);
+  EXPECT_FALSE(players[1].poisoner);
+  EXPECT_EQ(player_starts[2][1].type, 0);
 }
 
 MapThing Start(int16_t type, uint8_t group, int16_t x = 0) {

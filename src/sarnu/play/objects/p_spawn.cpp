@@ -4,6 +4,7 @@
 #include "engine/system/i_system.h"
 #include "sarnu/play/p_corpses.h"
 #include "sarnu/play/p_host.h"
+#include "sarnu/play/p_play.h"
 #include "sarnu/play/p_tid.h"
 #include "sarnu/play/p_weapon.h"
 #include "world/m_random.h"
@@ -149,8 +150,8 @@ void P_SpawnMapThing(const MapThing& thing) {
 }
 
 void P_LoadThings() {
-  for (auto& group : player_starts) group = {};
-  deathmatch_starts.clear();
+  // What the level before left named (bodies, the last aim, the corpses, the starts) is gone.
+  P_ForgetActors();
   for (const MapThing& thing : level.things) P_SpawnMapThing(thing);
   P_CreateTIDList();
   P_ResetCorpseQueue(false);
