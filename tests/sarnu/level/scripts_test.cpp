@@ -53,13 +53,21 @@ constexpr ScriptWorld kStandIn{
             if (line.tag == id) visit(line);
           }
         },
-    .for_each_thing_with_tid = [](int32_t, FunctionRef<void(MapObject&)>) {},
+    .for_each_thing_with_tid =
+        [](int32_t tid, FunctionRef<void(MapObject&)> visit) {
+          for (MapObject& thing : Thinkers<MapObject>()) {
+            if (thing.tid == tid) visit(thing);
+          }
+        },
     .sector_sound =
         [](const Sector* origin, std::string_view sound, int32_t volume) {
           calls.push_back(M_Format("sound %s %d %s", Text(sound).c_str(), volume,
                                    origin ? "sector" : "everywhere"));
         },
-    .thing_sound = [](MapObject&, std::string_view, int32_t) {},
+    .thing_sound =
+        [](MapObject& thing, std::string_view sound, int32_t volume) {
+          calls.push_back(M_Format("sound %s %d thing %d", Text(sound).c_str(), volume, thing.x));
+        },
     .start_sequence =
         [](const Sector* origin, std::string_view name) {
           calls.push_back("sequence " + Text(name) + (origin ? " sector" : " everywhere"));
@@ -272,6 +280,24 @@ TEST_F(Scripts, SuspendTerminateAndWait) {
   EXPECT_FALSE(P_SuspendScript(1));
 }
 
+TEST_F(Scripts, WaitsThatPopTheirValue) {
+  ScriptAssembler code;
+  code.Script(1)(Op::Push, {2})(Op::WaitForPolyobj)(Op::IncrementMapVar, {0})(Op::End);
+  code.Script(2)(Op::Push, {1})(Op::WaitForScript)(Op::IncrementMapVar, {1})(Op::End);
+  Load(code);
+  ASSERT_TRUE(Start(1));
+  ASSERT_TRUE(Start(2));
+  Tics(1);
+  EXPECT_EQ(StateOf(1), ScriptState::WaitingForPolyobj);
+  EXPECT_EQ(StateOf(2), ScriptState::WaitingForScript);
+  EXPECT_EQ(Running(1)->stack_size, 0);
+  P_ScriptPolyobjIdle(2);
+  Tics(1);
+  EXPECT_EQ(script_map_vars[0], 1);
+  EXPECT_EQ(script_map_vars[1], 1);
+  EXPECT_EQ(StateOf(2), ScriptState::Inactive);
+}
+
 TEST_F(Scripts, TagWaitsNeedEverySectorIdle) {
   Load(ScriptAssembler().Script(1)(Op::Push, {6})(Op::WaitForTag)(Op::End));
   level.sectors.resize(2);
@@ -373,6 +399,13 @@ TEST_F(Scripts, Variables) {
   EXPECT_EQ((std::vector<int32_t>(script_map_vars.begin(), script_map_vars.begin() + 4)),
             (std::vector<int32_t>{2, 12, -8, -1}));
   EXPECT_EQ(script_world_vars[0], -1);
+
+  // The same compound operations on a script variable.
+  ScriptAssembler own;
+  own.Script(1)(Push, {10})(SetScriptVar, {1})(Push, {5})(AddScriptVar, {1});
+  own(Push, {3})(SubtractScriptVar, {1})(Push, {-2})(MultiplyScriptVar, {1});
+  own(Push, {7})(ModuloScriptVar, {1})(PushScriptVar, {1});
+  EXPECT_EQ(StackAfter(own), std::vector<int32_t>{-3});  // ((10 + 5 - 3) x -2) % 7
 }
 
 TEST_F(Scripts, JumpsAndCases) {
@@ -443,9 +476,14 @@ TEST_F(Scripts, GameQueries) {
 TEST_F(Scripts, LineSpecialsShareOneArgumentBuffer) {
   using enum Op;
   StackAfter(Pushes({1, 2, 3, 260})(Special4, {70})(Special5Direct, {11, 1, 2, 3, 4, 5})(
-      Special1Direct, {80, 9})(Push, {9})(Push, {300})(Special2, {81}));
-  EXPECT_EQ(calls, (std::vector<std::string>{"special 70 1 2 3 4 0", "special 11 1 2 3 4 5",
-                                             "special 80 9 2 3 4 5", "special 81 9 44 3 4 5"}));
+      Special1Direct, {80, 9})(Push, {9})(Push, {300})(Special2, {81})(Push, {7})(Special1, {82})(
+      Push, {10})(Push, {20})(Push, {30})(Special3, {83})(Special3Direct, {84, 1, 1, 1})(
+      Special4Direct, {85, 6, 6, 6, 6})(Push, {1})(Push, {2})(Push, {3})(Push, {4})(Push, {-1})(
+      Special5, {86}));
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "special 70 1 2 3 4 0", "special 11 1 2 3 4 5", "special 80 9 2 3 4 5",
+                       "special 81 9 44 3 4 5", "special 82 7 44 3 4 5", "special 83 10 20 30 4 5",
+                       "special 84 1 1 1 4 5", "special 85 6 6 6 6 5", "special 86 1 2 3 4 255"}));
 }
 
 TEST_F(Scripts, Printing) {
@@ -477,12 +515,35 @@ TEST_F(Scripts, SoundsAndSequences) {
   EXPECT_EQ(calls,
             (std::vector<std::string>{"sound Bell 127 everywhere", "sound Bell 64 everywhere",
                                       "sequence Platform everywhere"}));
+
+  // From a line the sector sound and the sequence come from its front sector, the ambient
+  // sound still from nowhere; a thing sound comes from every object with the thing ID.
+  level.sectors.resize(1);
+  level.lines.resize(1);
+  level.lines[0].front_sector = &level.sectors[0];
+  code(Push, {3})(Push, {bell})(Push, {99})(ThingSound)(Suspend);
+  P_ClearThinkers();
+  calls.clear();
+  const int16_t tids[] = {3, 4, 3};
+  for (int i = 0; i < 3; ++i) {
+    MapObject& thing = P_NewThinker<MapObject>();
+    thing.tid = tids[i];
+    thing.x = i;
+  }
+  Load(code);
+  ASSERT_TRUE(P_STARTACS(1, kThisMap, {}, {.line = &level.lines[0]}));
+  ASSERT_NE(Running(1), nullptr);
+  Running(1)->Think();  // The objects themselves stay still.
+  EXPECT_EQ(calls, (std::vector<std::string>{"sound Bell 127 sector", "sound Bell 64 everywhere",
+                                             "sequence Platform sector", "sound Bell 99 thing 0",
+                                             "sound Bell 99 thing 2"}));
 }
 
 TEST_F(Scripts, ChangesSectorsAndLines) {
   using enum Op;
-  level.sectors.resize(3);
+  level.sectors.resize(4);
   level.sectors[0].tag = level.sectors[2].tag = 4;
+  level.sectors[3].tag = 8;
   level.sides.resize(3);
   level.lines.resize(3);
   level.lines[0] = {.front_side = &level.sides[0], .back_side = &level.sides[1], .tag = 2};
@@ -495,6 +556,7 @@ TEST_F(Scripts, ChangesSectorsAndLines) {
   const int32_t lava = code.String("F_LAVA");
   const int32_t wood = code.String("WOOD");
   code(Push, {4})(Push, {lava})(SetFloorFlat)(SetCeilingFlatDirect, {4, lava});
+  code(SetFloorFlatDirect, {8, wood})(Push, {8})(Push, {lava})(SetCeilingFlat);
   code(Push, {2})(Push, {1})(Push, {2})(Push, {wood})(SetLineTexture);  // Back, lower.
   code(Push, {2})(Push, {0})(Push, {7})(Push, {wood})(SetLineTexture);  // Front, upper.
   code(Push, {2})(Push, {2})(Push, {1})(Push, {wood})(SetLineTexture);  // No such side.
@@ -509,6 +571,9 @@ TEST_F(Scripts, ChangesSectorsAndLines) {
   EXPECT_EQ(level.sectors[0].floor_flat, 7);
   EXPECT_EQ(level.sectors[2].ceiling_flat, 7);
   EXPECT_EQ(level.sectors[1].floor_flat, 0);
+  EXPECT_EQ(level.sectors[3].floor_flat, 9);
+  EXPECT_EQ(level.sectors[3].ceiling_flat, 7);
+  EXPECT_EQ(level.sectors[0].floor_flat, 7);
   EXPECT_EQ(level.sides[1].lower_texture, 9);
   EXPECT_EQ(level.sides[0].upper_texture, 9);
   EXPECT_EQ(level.sides[2].upper_texture, 9);

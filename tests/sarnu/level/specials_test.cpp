@@ -9,6 +9,7 @@
 #include "object_world.h"
 #include "sampledata/sarnu/script_assembler.h"
 #include "sarnu/data/script_things.h"
+#include "sarnu/level/p_polyobj.h"
 #include "sarnu/level/scripts/p_opcodes.h"
 #include "sarnu/level/specials/p_lines.h"
 #include "sarnu/level/specials/p_sectors.h"
@@ -214,6 +215,7 @@ TEST(SarnuLineSpecials, ActivatorSpecials) {
 
   EXPECT_TRUE(Fire(Special::Earthquake, {4, 10}, &body));
   EXPECT_EQ(object_calls.back(), "quake 4");
+  EXPECT_TRUE(Fire(Special::Lightning, {}));  // Even on a map without a storm.
 }
 
 TEST(SarnuLineSpecials, WithoutAnActivatorOrALineTheyDoNothing) {
@@ -325,6 +327,44 @@ TEST(SarnuLineSpecials, PolyobjectsAndScriptsAreReached) {
   EXPECT_FALSE(Fire(Special::ScriptTerminate, {1}));
 }
 
+TEST(SarnuLineSpecials, EachPolyobjectSpecialMovesPolyobjectOne) {
+  // Each is fired twice at once. A speed byte of 16 is 2 units a tic, of 8 a turn of 1/256 a
+  // tic; angle 64 is north. The fine tables give 2 units east as (131070, 50) a tic and 2 units
+  // north as (-50, 131070). The forced ones give the polyobject a second mover, and both move it.
+  const struct {
+    Special special;
+    SpecialArgs args;
+    int tics;
+    bool again;
+    Angle angle;
+    Fixed dx, dy;
+    bool busy;
+  } cases[] = {
+      {Special::PolyobjTurnLeft, {1, 8, 64}, 100, false, kAngle90, 0, 0, false},
+      {Special::PolyobjTurnRight, {1, 8, 64}, 100, false, kAngle270, 0, 0, false},
+      {Special::PolyobjMove, {1, 16, 0, 32}, 100, false, 0, 16 * 131070, 16 * 50, false},
+      {Special::PolyobjMoveTimes8, {1, 16, 64, 4}, 100, false, 0, -16 * 50, 16 * 131070, false},
+      {Special::PolyobjSwingDoor, {1, 8, 64, 3}, 64, false, kAngle90, 0, 0, true},
+      {Special::PolyobjSlideDoor, {1, 16, 0, 32, 5}, 16, false, 0, 16 * 131070, 16 * 50, true},
+      {Special::PolyobjForceTurnLeft, {1, 8, 64}, 100, true, kAngle180, 0, 0, false},
+      {Special::PolyobjForceTurnRight, {1, 8, 64}, 100, true, kAngle180, 0, 0, false},
+      {Special::PolyobjForceMove, {1, 16, 0, 32}, 100, true, 0, 32 * 131070, 32 * 50, false},
+      {Special::PolyobjForceMoveTimes8, {1, 16, 64, 4}, 100, true, 0, -32 * 50, 32 * 131070, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(M_Format("special %d", int(c.special)));
+    test::LoadPolyRooms({{{128, 128}}});
+    EXPECT_TRUE(Fire(c.special, c.args));
+    EXPECT_EQ(Fire(c.special, c.args), c.again);
+    RunTics(c.tics);
+    const Polyobj& polyobj = *PO_Find(1);
+    EXPECT_EQ(polyobj.angle, c.angle);
+    EXPECT_EQ(polyobj.start_spot.x - 128_units, c.dx);
+    EXPECT_EQ(polyobj.start_spot.y - 128_units, c.dy);
+    EXPECT_EQ(PO_IsBusy(1), c.busy);
+  }
+}
+
 TEST(SarnuLineSpecials, ScriptsReachTheSpecialsAndTheIdentifiedLines) {
   StartYard();
   test::InstallStandIns();
@@ -346,6 +386,19 @@ TEST(SarnuLineSpecials, ScriptsReachTheSpecialsAndTheIdentifiedLines) {
                 "MAP01");
   RunTics(40);  // Open scripts wait a second.
   EXPECT_EQ(test::Yard().light, 200);
+
+  // Specials 80 and 83 start a script with their own arguments; 83 only for a player.
+  P_LoadScripts(test::ScriptAssembler()
+                    .Script(2, 2)(PushScriptVar, {1})(SetMapVar, {0})(End)
+                    .Script(3, 2)(PushScriptVar, {1})(SetMapVar, {1})(End)
+                    .Build(),
+                "MAP01");
+  EXPECT_TRUE(Fire(Special::ScriptStart, {2, 0, 9, 7}));
+  EXPECT_FALSE(Fire(Special::ScriptLockedStart, {3, 0, 9, 5}));
+  EXPECT_TRUE(Fire(Special::ScriptLockedStart, {3, 0, 9, 5}, &PlayerBody()));
+  RunTics(1);
+  EXPECT_EQ(script_map_vars[0], 7);
+  EXPECT_EQ(script_map_vars[1], 5);
   P_ClearScriptWorld();
 }
 
