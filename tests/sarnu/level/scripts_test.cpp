@@ -502,6 +502,22 @@ TEST_F(Scripts, Printing) {
   EXPECT_EQ(calls[0], "message 0 Hello -42!");
   EXPECT_EQ(calls[1], "yellow 0 " + std::string(255, 'a'));
   EXPECT_EQ(calls[2], "yellow 3 " + std::string(255, 'a'));
+
+  // A player activator reads it; any other activator leaves it to the console player.
+  game.console_player = 3;
+  P_ClearThinkers();
+  Load(ScriptAssembler().Script(1)(BeginPrint)(EndPrint)(Suspend));
+  MapObject& body = P_NewThinker<MapObject>();
+  MapObject& monster = P_NewThinker<MapObject>();
+  body.player = &players[2];
+  calls.clear();
+  for (MapObject* activator : {&body, &monster}) {
+    ASSERT_TRUE(P_STARTACS(1, kThisMap, {}, {.activator = activator}));
+    Running(1)->Think();
+    P_TerminateScript(1);
+    Running(1)->Think();
+  }
+  EXPECT_EQ(calls, (std::vector<std::string>{"message 2 ", "message 3 "}));
 }
 
 TEST_F(Scripts, SoundsAndSequences) {
