@@ -370,6 +370,7 @@ TEST_F(Scripts, Arithmetic) {
       {{3, 3}, Equal, {1}},
       {{3, 3}, NotEqual, {0}},
       {{1, 2}, Drop, {1}},
+      {{1, 2}, Nothing, {1, 2}},
   };
   for (const Row& c : cases) {
     ScriptAssembler code;
