@@ -120,9 +120,10 @@ void G_RebornPlayer(int number) {
     P_SpawnPlayer(own);
   } else {
     bool spawned = false;
+    // Another player's start is only a choice: one that this map lacks is passed over.
     for (int slot = 0; slot < max_players && player.body && !spawned; ++slot) {
-      MapThing& other = const_cast<MapThing&>(G_PlayerStart(group, slot));
-      if (!G_IsSpawnSpotFree(player, other)) continue;
+      MapThing& other = player_starts[group][slot];
+      if (other.type == 0 || !G_IsSpawnSpotFree(player, other)) continue;
       other.type = static_cast<int16_t>(number + 1);
       P_SpawnPlayer(other);
       other.type = static_cast<int16_t>(slot + 1);

@@ -5,6 +5,7 @@
 #include "sarnu/game/g_screens.h"
 #include "sarnu/game/game_fixture.h"
 #include "sarnu/game/sv_hub.h"
+#include "sarnu/play/p_spawn.h"
 #include "shell/d_title_cycle.h"
 
 namespace tw::sarnu::test {
@@ -152,6 +153,51 @@ TEST_F(Flow, ASinglePlayerDeathReloadsTheRebornSlot) {
 TEST_F(Flow, AStartGroupOutOfRangeIsNamed) {
   // Special 74 gives any byte as the group.
   EXPECT_FATAL(G_PlayerStart(200, 2), "map 1 has no start group 200 for player 3");
+}
+
+TEST_F(Flow, ACooperativePlayerWhoseStartIsTakenUsesTheFirstFreeStartOfAnother) {
+  game.netgame = true;
+  game.player_in_game[1] = true;
+  requests.reborn_position = 0;
+  player_starts = {};
+  // Players 1 and 2 stand on their own starts; the map has no start for player 3.
+  player_starts[0][0] = {.x = 64, .y = 64, .type = 1};
+  player_starts[0][1] = {.x = 64, .y = 192, .type = 2};
+  player_starts[0][3] = {.x = 192, .y = 192, .type = 4};
+  for (const MapThing& start : {player_starts[0][0], player_starts[0][1]}) {
+    Place(Thing::FighterPlayer, start.x, start.y).flags.Set(Flag::Solid);
+  }
+  MapObject& corpse = Place(Thing::FighterPlayer, 200, 40);
+  corpse.player = &players[1];
+  players[1].body = &corpse;
+  players[1].player_state = PlayerState::Reborn;
+
+  G_RebornPlayer(1);
+  ASSERT_TRUE(players[1].body);
+  EXPECT_NE(players[1].body.get(), &corpse);
+  EXPECT_EQ(corpse.player, nullptr);
+  EXPECT_EQ(players[1].body->x, Units(192));
+  EXPECT_EQ(players[1].body->y, Units(192));
+  EXPECT_EQ(player_starts[0][3].type, 4);  // The borrowed start is player 4's again.
+  EXPECT_EQ(player_starts[0][2].type, 0);
+}
+
+TEST_F(Flow, APlayerWhoLeavesIsAnnouncedUnlessADemoPlays) {
+  tw::test::LoadLumps({{"SARNU", {0}}});  // The tic may step the title cycle.
+  for (const bool playback : {false, true}) {
+    game.player_in_game = {};
+    game.player_in_game[0] = game.player_in_game[3] = true;
+    game.demo_playback = playback;
+    players[0] = {};
+    players[0].player_state = PlayerState::Alive;
+    TicSet set;
+    set.in_game[0] = true;
+    D_RunOneTic(set);
+    EXPECT_EQ(game.player_in_game[3], playback);
+    EXPECT_EQ(players[0].message, playback ? "" : "PLAYER 4 LEFT THE GAME");
+    EXPECT_EQ(players[0].priority_message, !playback);
+  }
+  game.demo_playback = false;
 }
 
 TEST_F(Flow, LoadGameWaitsForTheFirstTic) {
