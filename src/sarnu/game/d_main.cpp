@@ -98,18 +98,13 @@ void DrawMessage() {
   screens.draw_message(player.message.c_str(), player.yellow_message);
 }
 
-void DrawMenu() {
-  if (flow.test_controls) V_ShowMouseSpeedBar(G_MouseSpeed());
-  screens.draw_menu();
-}
-
 const MainLoopRules kMainLoopRules{
     .draw_level = DrawLevel,
     .draw_intermission = [] { screens.draw_intermission(); },
     .draw_finale = [] { screens.draw_finale(); },
     .draw_title_page = tw::D_DrawTitlePage,
     .draw_message = DrawMessage,
-    .draw_menu = DrawMenu,
+    .draw_menu = [] { screens.draw_menu(); },
     .question_up = [] { return screens.question_up(); },
     .finale_responder = [](const InputEvent& event) { return screens.finale_responder(event); },
     .menu_responder = [](const InputEvent& event) { return screens.menu_responder(event); },

@@ -49,6 +49,58 @@ TEST(Program, StartsUpOnTheSmallestDataSet) {
       testing::ExitedWithCode(0), "");
 }
 
+// The start-up's lines come in their order, each before its step; other lines may come between.
+TEST(Program, PrintsEachStepOfTheStartUpInOrder) {
+  const TempFolder folder;
+  const std::string iwad = folder.Write("sarnu.wad", SmallestDataSet());
+  ASSERT_EQ(chdir(folder.path().c_str()), 0);
+  tw::test::SetCommandLine(
+      {"-iwad", iwad, "-debug", "-nosound", "-nomusic", "-warp", "1", "-skill", "2"});
+  setenv("SDL_VIDEODRIVER", "dummy", true);
+  const std::string printed = folder / "printed.txt";
+  EXPECT_EXIT(
+      {
+        if (!std::freopen(printed.c_str(), "w", stdout)) std::exit(1);
+        D_PrepareGame();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+
+  const std::string text = tw::test::ReadText(printed);
+  const std::string lines[] = {
+      "Tarnwick Vell 2.0.3.2",
+      "\nV_Init: allocate screens.\n",
+      "\nM_LoadDefaults: Load system defaults.\n",
+      "\nZ_Init: Init zone memory allocation daemon.\n",
+      "\nW_Init: Init WADfiles.\n",
+      "\n  adding " + iwad + "\n",
+      "Sarnu: 4 Level Demo Version",
+      "\nMN_Init: Init menu system.\n",
+      "\nCT_Init: Init chat mode data.\n",
+      "\nS_InitScript\n",
+      "\nSN_InitSequenceScript: Registering sound sequences.\n",
+      "\nI_Init: Setting up machine state.\n",
+      "\nNET_Init: Init networking subsystem.\n",
+      "\nST_Init: Init startup screen.\n",
+      "\nR_Init: Init Sarnu refresh daemon",
+      "\nP_Init: Init Playloop state.\n",
+      "\nD_CheckNetGame: Checking network game status.\n",
+      "\nSB_Init: Loading patches.\n",
+      "\nWarp to Map 1 (\"WINNOWING HALL\":1), Skill 2\n",
+  };
+  size_t at = 0;
+  for (const std::string& line : lines) {
+    const size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << "\n" << text;
+    at = found + 1;
+  }
+  // The progress of the textures and flats stays on the refresh line, which then ends.
+  const size_t refresh = text.find("R_Init: Init Sarnu refresh daemon");
+  const size_t end = text.find('\n', refresh);
+  const std::string tail = text.substr(refresh + 33, end - refresh - 33);
+  EXPECT_EQ(tail.find_first_not_of('.'), std::string::npos) << tail;
+}
+
 // Without the actors nobody is spawned, so the player is brought to life by hand; else the first
 // tic would find a player to be reborn, which ends every demo.
 void EnterGame() {
