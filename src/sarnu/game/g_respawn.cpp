@@ -105,11 +105,16 @@ void P_EnterDeathmatch(int number) {
 
 void G_RebornPlayer(int number) {
   if (G_FinishDemo()) return;
+  Player& player = players[number];
   if (!game.netgame) {
+    // A player who never had a body on this map has no start here, and starting again would find
+    // none either.
+    if (flow.state == GameState::Level && !player.body) {
+      G_PlayerStart(requests.reborn_position, number);
+    }
     pending_action = SV_HasRebornSlot() ? PendingAction::LoadReborn : PendingAction::NewGame;
     return;
   }
-  Player& player = players[number];
   if (player.body) player.body->player = nullptr;
   if (game.deathmatch) return G_SpawnAtDeathmatchSpot(number);
 

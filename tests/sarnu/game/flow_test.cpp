@@ -138,12 +138,14 @@ TEST_F(Flow, ASinglePlayerDeathReloadsTheRebornSlot) {
   ASSERT_TRUE(SV_WriteGame(kRebornSlot, "TEMP GAME"));
   players[0].health = 0;
   players[0].player_state = PlayerState::Reborn;
+  players[0].body = &Place(Thing::FighterPlayer, 64, 64);  // The corpse.
   G_GameTicker({});
   EXPECT_EQ(players[0].health, 60);
 
   // Without one a new game starts.
   SV_EraseRebornSlot();
   players[0].player_state = PlayerState::Reborn;
+  players[0].body = &Place(Thing::FighterPlayer, 64, 64);
   requests.chosen_skill = Skill::Easy;
   G_GameTicker({});
   EXPECT_EQ(game.skill, Skill::Easy);
@@ -180,6 +182,24 @@ TEST_F(Flow, ACooperativePlayerWhoseStartIsTakenUsesTheFirstFreeStartOfAnother) 
   EXPECT_EQ(players[1].body->y, Units(192));
   EXPECT_EQ(player_starts[0][3].type, 4);  // The borrowed start is player 4's again.
   EXPECT_EQ(player_starts[0][2].type, 0);
+}
+
+TEST_F(Flow, ASinglePlayerWithoutAStartOnTheMapIsNamedRatherThanStartedOverAndOver) {
+  flow.state = GameState::Level;
+  requests.reborn_position = 0;
+  player_starts = {};
+  players[0].body = nullptr;
+  players[0].player_state = PlayerState::Reborn;
+  EXPECT_FATAL(G_RebornPlayer(0), "map 1 has no start 0 for player 1");
+
+  // A body that died is simply given its new life.
+  player_starts[0][0] = {.x = 64, .y = 64, .type = 1};
+  MapObject& corpse = Place(Thing::FighterPlayer, 64, 64);
+  players[0].body = &corpse;
+  pending_action = PendingAction::None;
+  G_RebornPlayer(0);
+  EXPECT_NE(pending_action, PendingAction::None);
+  pending_action = PendingAction::None;
 }
 
 TEST_F(Flow, APlayerWhoLeavesIsAnnouncedUnlessADemoPlays) {
