@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "engine/video/v_frame.h"
+#include "engine/video/v_video.h"
 #include "engine/wad/w_wad.h"
 #include "render/r_sprite_defs.h"
 #include "sarnu/data/items.h"
@@ -51,6 +53,20 @@ TEST_F(SarnuSetTest, FixedSizeLumpsHaveTheSizesTheGameReads) {
   // The full set, not the four-level one.
   EXPECT_GE(W_FindNumForName("MAP05"), 0);
   EXPECT_GE(W_FindNumForName("CLUS1MSG"), 0);
+}
+
+// The bar's top is drawn again on every frame, over the bottom of the view and of the automap
+// (whose map name stands at row 144), so it must leave them showing where the whole bar does.
+TEST_F(SarnuSetTest, TheBarsTopLetsTheViewShowThroughLikeTheWholeBar) {
+  constexpr uint8_t kView = 251;
+  constexpr int kBarTop = 134;
+  const auto pixel = [](int y) { return frame_buffer[(2 * y + 1) * kFrameWidth + 2 * 160]; };
+  for (const char* name : {"H2BAR", "H2TOP"}) {
+    std::fill_n(frame_buffer, kFrameSize, kView);
+    V_DrawPatch(0, kBarTop, name);
+    for (const int y : {kBarTop, 144, 157}) EXPECT_EQ(pixel(y), kView) << name << " row " << y;
+    EXPECT_NE(pixel(161), kView) << name;
+  }
 }
 
 TEST_F(SarnuSetTest, RunsFoundByTheirPlaceAreWhole) {

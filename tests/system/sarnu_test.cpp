@@ -55,8 +55,9 @@ TEST_F(Sarnu, TimesADemo) {
       << outcome.output;
 }
 
-// The 320x200 screen fills the 640x480 window; the bar takes its lowest 66 rows.
-constexpr int kBarTop = 134 * 480 / 200;
+// The 320x200 screen fills the 640x480 window. The bar's pictures start at row 134, but the view
+// shows through their top until the stone begins at row 160.
+constexpr int kBarTop = 160 * 480 / 200;
 
 int Changes(const Image& before, const Image& after, int top, int bottom) {
   int changes = 0;

@@ -60,7 +60,8 @@ void AddBar(Album& album) {
   Canvas bar = Stone(320, 66);
   bar.Fill({0, 0, 320, 26}, std::nullopt);  // Above the bar's top, the view shows through.
   album.Add("H2BAR", bar);
-  album.Add("H2TOP", Stone(320, 28));
+  // Drawn again on every frame where the bar meets the view, so it shows the view as the bar does.
+  album.Add("H2TOP", bar.Cut({0, 0, 320, 28}));
   album.Add("LFEDGE", Stone(28, 7));
   album.Add("RTEDGE", Stone(43, 7));
   for (const std::string_view name : {"STATBAR", "KEYBAR"}) {
