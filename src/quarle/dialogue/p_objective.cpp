@@ -5,7 +5,6 @@
 
 #include "engine/patch/deh_str.h"
 #include "engine/wad/w_wad.h"
-#include "quarle/play/p_host.h"
 
 namespace tw::quarle {
 
@@ -28,18 +27,6 @@ void P_LoadLogForReply(int32_t log) {
   std::snprintf(name, sizeof name, "log%i", log);
   P_SetObjective(W_CacheLumpByName(name, ZT_STATIC));
   W_ReleaseLumpByName(name);
-}
-
-void P_IncomingMessage(Player& player, int32_t number, Caller caller) {
-  P_LoadObjective(DEH_FormatReplaced("log%i", number));
-  play_host.play_voice(DEH_FormatReplaced("voc%i", number));
-  player.message = DEH_LookupString(caller == Caller::Contact ? "Incoming Message from Halvard..."
-                                                              : "Incoming Message...");
-}
-
-std::optional<int32_t> P_MessageForQuest(const Player& player, int32_t tag) {
-  if (tag != 0 && !player.HasQuest(tag % 100)) return std::nullopt;
-  return tag / 100;
 }
 
 }  // namespace tw::quarle

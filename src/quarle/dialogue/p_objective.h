@@ -1,7 +1,6 @@
 // The mission objective: one text shared by the game, replaced from log lumps and kept in saves.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,15 +25,5 @@ void P_LoadObjective(std::string_view lump);
 
 // A conversation's log: the lump must exist.
 void P_LoadLogForReply(int32_t log);
-
-// Who speaks over the communicator: somebody unnamed, or the contact who leads the player.
-enum class Caller { Unnamed, Contact };
-
-// A message over the communicator: the log and the voice of the number, and a line for the player.
-void P_IncomingMessage(Player& player, int32_t number, Caller caller);
-
-// A line whose tag holds a message number (the hundreds) and a quest (the rest): the number, when
-// the player has done the quest or the tag is 0. Quest 0 stands for the last bit, 32.
-std::optional<int32_t> P_MessageForQuest(const Player& player, int32_t tag);
 
 }  // namespace tw::quarle

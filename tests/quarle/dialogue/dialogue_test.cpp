@@ -409,44 +409,9 @@ TEST(DialogueLumps, ARepliesLogReplacesTheObjectiveAndMustExist) {
   EXPECT_EQ(mission_objective, std::string(299, 'a'));
   P_LoadLogForReply(8);
   EXPECT_EQ(mission_objective, "Find the well");
+  P_LoadObjective("log9");  // Other paths leave the objective when the log is missing.
+  EXPECT_EQ(mission_objective, "Find the well");
   EXPECT_FATAL(P_LoadLogForReply(9), "log9 not found");
-}
-
-TEST(Radio, AnIncomingMessageBringsItsLogVoiceAndLine) {
-  static std::string voice;
-  play_host.play_voice = [](std::string_view lump) { voice = lump; };
-  LoadLumps({TextLump("first", "x"), TextLump("log12", "Meet at the bridge")});
-  mission_objective = "Find help";
-  Player& player = players[0];
-  P_IncomingMessage(player, 12, Caller::Contact);
-  EXPECT_EQ(mission_objective, "Meet at the bridge");
-  EXPECT_EQ(voice, "voc12");
-  EXPECT_EQ(player.message, "Incoming Message from Halvard...");
-  // Without its log the objective stays, and the voice and the line still come.
-  P_IncomingMessage(player, 13, Caller::Unnamed);
-  EXPECT_EQ(mission_objective, "Meet at the bridge");
-  EXPECT_EQ(voice, "voc13");
-  EXPECT_EQ(player.message, "Incoming Message...");
-}
-
-TEST(Radio, ATagsQuestGatesItsMessage) {
-  const struct {
-    int32_t tag;
-    uint32_t quests;
-    std::optional<int32_t> number;
-  } cases[] = {
-      {1203, QuestBit(3), 12},
-      {1203, QuestBit(2), std::nullopt},
-      {1200, 0x80000000U, 12},
-      {1200, 0x7fffffffU, std::nullopt},
-      {0, 0, 0},
-      {4164, QuestBit(64 - 32), 41},
-  };
-  Player& player = players[0];
-  for (const auto& c : cases) {
-    player.quest_flags = c.quests;
-    EXPECT_EQ(P_MessageForQuest(player, c.tag), c.number) << c.tag;
-  }
 }
 
 }  // namespace

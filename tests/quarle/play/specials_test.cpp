@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "objects.h"
+#include "quarle/play/p_host.h"
 #include "quarle/play/specials/fire_flicker.h"
 #include "quarle/play/specials/p_spec.h"
+#include "quarle/play/specials/radio.h"
 #include "world/movers/p_lights.h"
 #include "world/movers/p_platforms.h"
 
@@ -60,6 +64,43 @@ TEST(QuarleSpecials, CrossingLinesMovesTheTaggedSector) {
     int floor, ceiling, light;
     const char* flat;
   } cases[] = {
+      // Doors open to 4 below the lowest ceiling around, 124, and close onto the floor.
+      {2, true, 32, 124, 150, "F_DIRT"},
+      {86, false, 32, 124, 150, "F_DIRT"},
+      {3, true, 32, 32, 150, "F_DIRT"},
+      {75, false, 32, 32, 150, "F_DIRT"},
+      {4, true, 32, 32, 150, "F_DIRT"},  // Open, wait and close.
+      {90, false, 32, 32, 150, "F_DIRT"},
+      {16, true, 32, 100, 150, "F_DIRT"},  // Closed for half a minute, then back to 100.
+      {76, false, 32, 100, 150, "F_DIRT"},
+      {108, true, 32, 32, 150, "F_DIRT"},
+      {105, false, 32, 32, 150, "F_DIRT"},
+      {109, true, 32, 124, 150, "F_DIRT"},
+      {106, false, 32, 124, 150, "F_DIRT"},
+      {110, true, 32, 32, 150, "F_DIRT"},
+      {107, false, 32, 32, 150, "F_DIRT"},
+      {174, true, 0, 124, 150, "F_DIRT"},   // Split, the floor down to the lowest around...
+      {183, true, 64, 124, 150, "F_DIRT"},  // ...or to the highest, which lies above it.
+      {19, true, 64, 100, 150, "F_DIRT"},   // "Down" to the highest floor around.
+      {83, false, 64, 100, 150, "F_DIRT"},
+      {36, true, 64, 100, 150, "F_DIRT"},
+      {98, false, 64, 100, 150, "F_DIRT"},
+      {91, false, 100, 100, 150, "F_DIRT"},
+      {92, false, 96, 100, 150, "F_DIRT"},
+      {93, false, 56, 100, 150, "F_PAVE01"},
+      {84, false, 0, 100, 150, "F_PAVE01"},
+      {94, false, 92, 100, 150, "F_DIRT"},
+      {128, false, 64, 100, 150, "F_DIRT"},
+      {129, false, 64, 100, 150, "F_DIRT"},
+      {72, false, 32, 32, 150, "F_DIRT"},
+      {88, false, 32, 100, 150, "F_DIRT"},
+      {121, true, 32, 100, 150, "F_DIRT"},
+      {120, false, 32, 100, 150, "F_DIRT"},
+      {95, false, 64, 100, 150, "F_PAVE01"},
+      {184, false, 32, 100, 150, "F_DIRT"},  // Up to 64, a wait, and down again.
+      {100, true, 48, 100, 150, "F_DIRT"},   // A single stair of 16.
+      {79, false, 32, 100, 35, "F_DIRT"},
+      {80, false, 32, 100, 192, "F_DIRT"},
       {38, true, 0, 100, 150, "F_DIRT"},     // Floor down to the lowest around.
       {82, false, 0, 100, 150, "F_DIRT"},    // The same, again and again.
       {5, true, 100, 100, 150, "F_DIRT"},    // Up to the lower of the ceilings.
@@ -76,7 +117,8 @@ TEST(QuarleSpecials, CrossingLinesMovesTheTaggedSector) {
       {8, true, 40, 100, 150, "F_DIRT"},     // A single stair of 8.
       {178, true, 16, 100, 150, "F_DIRT"},   // A stair down of 16.
       {13, true, 32, 100, 255, "F_DIRT"},    // Lights.
-      {81, false, 32, 100, 255, "F_DIRT"},  {35, true, 32, 100, 35, "F_DIRT"},
+      {81, false, 32, 100, 255, "F_DIRT"},
+      {35, true, 32, 100, 35, "F_DIRT"},
       {12, true, 32, 100, 192, "F_DIRT"},   // The brightest around.
       {104, true, 32, 100, 128, "F_DIRT"},  // The dimmest around, itself included.
   };
@@ -94,6 +136,372 @@ TEST(QuarleSpecials, CrossingLinesMovesTheTaggedSector) {
     EXPECT_EQ(Tagged().light, c.light);
     EXPECT_EQ(Tagged().floor_flat, FlatNumber(c.flat));
   }
+}
+
+// Where the tagged sector comes to rest.
+struct Rest {
+  int special;
+  bool once;
+  int floor, ceiling, light;
+  const char* flat;
+};
+
+void ExpectRest(const Rest& c, const Line& line) {
+  EXPECT_EQ(line.special == 0, c.once);
+  RunToEnd();
+  EXPECT_FALSE(Tagged().mover);
+  EXPECT_EQ(Tagged().floor_height, Units(c.floor));
+  EXPECT_EQ(Tagged().ceiling_height, Units(c.ceiling));
+  EXPECT_EQ(Tagged().light, c.light);
+  EXPECT_EQ(Tagged().floor_flat, FlatNumber(c.flat));
+}
+
+TEST(QuarleSpecials, UsingSwitchesMovesTheTaggedSector) {
+  const Rest cases[] = {
+      {29, true, 32, 32, 150, "F_DIRT"},  // Doors, as when crossing.
+      {63, false, 32, 32, 150, "F_DIRT"},
+      {50, true, 32, 32, 150, "F_DIRT"},
+      {42, false, 32, 32, 150, "F_DIRT"},
+      {103, true, 32, 124, 150, "F_DIRT"},
+      {61, false, 32, 124, 150, "F_DIRT"},
+      {111, true, 32, 32, 150, "F_DIRT"},
+      {114, false, 32, 32, 150, "F_DIRT"},
+      {112, true, 32, 124, 150, "F_DIRT"},
+      {115, false, 32, 124, 150, "F_DIRT"},
+      {113, true, 32, 32, 150, "F_DIRT"},
+      {116, false, 32, 32, 150, "F_DIRT"},
+      {40, true, 0, 124, 150, "F_DIRT"},
+      {7, true, 40, 100, 150, "F_DIRT"},  // Stairs.
+      {127, true, 48, 100, 150, "F_DIRT"},
+      {146, true, 16, 100, 150, "F_DIRT"},
+      {18, true, 64, 100, 150, "F_DIRT"},  // Floors.
+      {69, false, 64, 100, 150, "F_DIRT"},
+      {23, true, 0, 100, 150, "F_DIRT"},
+      {60, false, 0, 100, 150, "F_DIRT"},
+      {55, true, 92, 100, 150, "F_DIRT"},
+      {65, false, 92, 100, 150, "F_DIRT"},
+      {71, true, 64, 100, 150, "F_DIRT"},
+      {70, false, 64, 100, 150, "F_DIRT"},
+      {101, true, 100, 100, 150, "F_DIRT"},
+      {64, false, 100, 100, 150, "F_DIRT"},
+      {131, true, 64, 100, 150, "F_DIRT"},
+      {132, false, 64, 100, 150, "F_DIRT"},
+      {102, true, 64, 100, 150, "F_DIRT"},
+      {45, false, 64, 100, 150, "F_DIRT"},
+      {140, true, 544, 100, 150, "F_DIRT"},  // Up 512, through its own ceiling.
+      {181, true, 544, 100, 150, "F_PAVE01"},
+      {15, true, 56, 100, 150, "F_PAVE01"},  // Platforms raised by 24 and 32.
+      {66, false, 56, 100, 150, "F_PAVE01"},
+      {14, true, 64, 100, 150, "F_PAVE01"},
+      {67, false, 64, 100, 150, "F_PAVE01"},
+      {20, true, 64, 100, 150, "F_PAVE01"},
+      {68, false, 64, 100, 150, "F_PAVE01"},
+      {21, true, 32, 100, 150, "F_DIRT"},  // Lifts down to 0 and back.
+      {62, false, 32, 100, 150, "F_DIRT"},
+      {122, true, 32, 100, 150, "F_DIRT"},
+      {123, false, 32, 100, 150, "F_DIRT"},
+      {214, false, 32, 100, 150, "F_DIRT"},
+      {155, false, 32, 100, 150, "F_DIRT"},  // Up to 64 and back.
+      {41, true, 32, 32, 150, "F_DIRT"},     // Ceilings.
+      {43, false, 32, 32, 150, "F_DIRT"},
+      {138, false, 32, 100, 255, "F_DIRT"},  // Lights.
+      {139, false, 32, 100, 35, "F_DIRT"},
+  };
+  for (const Rest& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    P_InitSwitchList();
+    Player& hero = Hero(128, 128);
+    Line& line = Trigger(c.special);
+    EXPECT_TRUE(P_UseLine(*hero.body, line, LineSide::Front));
+    ExpectRest(c, line);
+  }
+}
+
+TEST(QuarleSpecials, ShootingLines) {
+  const struct {
+    Rest rest;
+    bool by_monster;
+  } cases[] = {
+      {{24, true, 100, 100, 150, "F_DIRT"}, false},
+      {{46, false, 32, 124, 150, "F_DIRT"}, false},
+      {{46, false, 32, 124, 150, "F_DIRT"}, true},
+      {{47, true, 64, 100, 150, "F_PAVE01"}, false},
+      {{180, true, 544, 100, 150, "F_PAVE01"}, false},
+      {{24, false, 32, 100, 150, "F_DIRT"}, true},  // Only players set it off.
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rest.special);
+    Start(Neighbours());
+    P_InitSwitchList();
+    MapObject& shooter = c.by_monster ? Spawn(Thing::Acolyte, 128, 128) : *Hero(128, 128).body;
+    Line& line = Trigger(c.rest.special);
+    P_ShootLine(shooter, line);
+    ExpectRest(c.rest, line);
+  }
+}
+
+TEST(QuarleSpecials, CrushersAndLiftsStopAndGoOn) {
+  Start(Neighbours());
+  Player& hero = Hero(128, 128);
+  P_WalkOverLine(Trigger(73), LineSide::Front, *hero.body);  // A crusher down to 8 above the floor.
+  const auto run = [](int tics) {
+    for (int tic = 0; tic < tics; ++tic) P_RunAllThinkers();
+  };
+  run(10);
+  EXPECT_EQ(Tagged().ceiling_height, 90_units);
+  P_WalkOverLine(Trigger(74), LineSide::Front, *hero.body);
+  run(10);
+  EXPECT_EQ(Tagged().ceiling_height, 90_units);
+  P_WalkOverLine(Trigger(73), LineSide::Front, *hero.body);  // Going on where it stopped.
+  run(10);
+  EXPECT_EQ(Tagged().ceiling_height, 80_units);
+  P_WalkOverLine(Trigger(57), LineSide::Front, *hero.body);
+  run(10);
+  EXPECT_EQ(Tagged().ceiling_height, 80_units);
+
+  Start(Neighbours());
+  Player& rider = Hero(128, 128);
+  P_WalkOverLine(Trigger(88), LineSide::Front, *rider.body);  // Down to 0 at 4 a tic.
+  run(2);
+  EXPECT_EQ(Tagged().floor_height, 24_units);
+  P_WalkOverLine(Trigger(89), LineSide::Front, *rider.body);
+  run(2);
+  EXPECT_EQ(Tagged().floor_height, 24_units);
+  Line& again = Trigger(87);  // A perpetual platform restarts the stopped ones first.
+  P_WalkOverLine(again, LineSide::Front, *rider.body);
+  run(2);
+  EXPECT_EQ(Tagged().floor_height, 16_units);
+  Line& stop = Trigger(54);
+  P_WalkOverLine(stop, LineSide::Front, *rider.body);
+  run(2);
+  EXPECT_EQ(Tagged().floor_height, 16_units);
+  EXPECT_EQ(stop.special, 0);
+}
+
+TEST(QuarleSpecials, CrossingsForTheGameFlow) {
+  static int finales;
+  static std::vector<int32_t> songs;
+  const auto listen = [] {
+    finales = 0;
+    songs.clear();
+    play_host.request_finale = [] { ++finales; };
+    play_host.switch_music = [](int32_t number) { songs.push_back(number); };
+  };
+
+  Start(Neighbours());
+  listen();
+  Player& hero = Hero(128, 128);
+  Line& exit = Trigger(52, 1234);
+  P_WalkOverLine(exit, LineSide::Front, *hero.body);
+  EXPECT_EQ(calls.map_changes, std::vector{12});
+  EXPECT_EQ(exit.special, 52);
+  P_WalkOverLine(Trigger(124), LineSide::Front, *hero.body);
+  EXPECT_EQ(finales, 1);
+  P_WalkOverLine(Trigger(203, 7), LineSide::Front, *hero.body);
+  Line& once = Trigger(204, 9);
+  P_WalkOverLine(once, LineSide::Front, *hero.body);
+  EXPECT_EQ(songs, (std::vector<int32_t>{7, 9}));
+  EXPECT_EQ(once.special, 0);
+
+  Start(Neighbours());
+  listen();
+  MapObject& other = Spawn(Thing::Player, 128, 128);
+  other.player = &players[1];
+  players[1].body = &other;
+  P_WalkOverLine(Trigger(203, 7), LineSide::Front, other);
+  EXPECT_TRUE(songs.empty()) << "only the first player changes the music";
+}
+
+void Carry(Player& player, Thing type) {
+  player.inventory.slots[player.inventory.count++] = {.type = type, .amount = 1};
+}
+
+TEST(QuarleSpecials, SoundAlertsFromCrossers) {
+  const struct {
+    int special;
+    void (*give)(Player&);
+    int height;  // Above the floor.
+    bool heard;
+  } cases[] = {
+      {150, [](Player&) {}, 0, true},
+      {175, [](Player&) {}, 15, true},
+      {175, [](Player&) {}, 16, false},
+      {198, [](Player&) {}, 0, true},
+      {198, [](Player& p) { Carry(p, Thing::OfficerUniform); }, 0, false},
+      {206, [](Player&) {}, 0, false},
+      {206, [](Player& p) { Carry(p, Thing::Chalice); }, 0, true},
+      {208, [](Player&) {}, 0, false},
+      {208, [](Player& p) { p.weapons_owned[Weapon::FlameThrower] = true; }, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    Player& hero = Hero(128, 128, c.height);
+    c.give(hero);
+    Line& line = Trigger(c.special);
+    P_WalkOverLine(line, LineSide::Front, *hero.body);
+    EXPECT_EQ(calls.alerted.size(), c.heard ? 1u : 0u);
+    EXPECT_EQ(line.special, c.special);
+  }
+}
+
+TEST(QuarleSpecials, ConditionalCrossingsWaitForWhatTheyNeed) {
+  const struct {
+    int special;
+    void (*give)(Player&);
+    bool acts;
+  } cases[] = {
+      {188, [](Player&) {}, false},
+      {188, [](Player& p) { p.quest_flags = QuestBit(16); }, true},
+      {193, [](Player& p) { p.quest_flags = QuestBit(7); }, true},  // The side's quest.
+      {187, [](Player& p) { p.quest_flags = QuestBit(7); }, true},
+      {216, [](Player& p) { p.quest_flags = QuestBit(7); }, true},
+      {227, [](Player& p) { p.quest_flags = QuestBit(6); }, false},
+      {196, [](Player&) {}, false},
+      {196, [](Player& p) { p.relic_piece = 1; }, true},
+      {197, [](Player& p) { p.relic_piece = 1; }, true},
+      {200, [](Player& p) { p.relic_piece = 4; }, false},
+      {200, [](Player& p) { p.weapons_owned[Weapon::Relic] = true; }, true},
+      {212, [](Player& p) { p.weapons_owned[Weapon::FlameThrower] = true; }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    Player& hero = Hero(128, 128);
+    c.give(hero);
+    Line& line = Trigger(c.special);
+    line.front_side->y_offset = 7_units;
+    Line* field = nullptr;  // A force field in the tagged sector.
+    if (c.special == 187) {
+      field = *std::ranges::find_if(Tagged().lines, [](const Line* l) { return l->back_side; });
+      field->special = 148;
+    }
+    P_WalkOverLine(line, LineSide::Front, *hero.body);
+    if (field) {
+      EXPECT_EQ(field->special == 148, !c.acts);
+    } else {
+      EXPECT_EQ(static_cast<bool>(Tagged().mover), c.acts);
+    }
+    EXPECT_EQ(line.special == 0, c.acts && c.special != 216);
+  }
+}
+
+TEST(QuarleSpecials, MessagesOverTheCommunicator) {
+  static std::vector<std::string> logs, voices;
+  const struct {
+    int special;
+    int tag;
+    bool use;
+    void (*give)(Player&);
+    const char* log;  // Empty when nothing comes.
+    const char* voice;
+    const char* message;
+    bool stays;
+  } cases[] = {
+      {201, 12, false, [](Player&) {}, "", "", "", true},
+      {201, 12, false, [](Player& p) { p.powers[Power::Communicator] = 1; }, "log12", "voc12",
+       "Incoming Message...", false},
+      {202, 13, false, [](Player& p) { p.powers[Power::Communicator] = 1; }, "log13", "voc13",
+       "Incoming Message...", false},
+      {202, 13, false,
+       [](Player& p) {
+         p.powers[Power::Communicator] = 1;
+         game.console_player = 1;
+       },
+       "", "", "", true},
+      {210, 14, false, [](Player& p) { p.powers[Power::Communicator] = 1; }, "", "", "", true},
+      {210, 14, false,
+       [](Player& p) {
+         p.powers[Power::Communicator] = 1;
+         p.weapons_owned[Weapon::FlameThrower] = true;
+       },
+       "log14", "voc14", "Incoming Message from Halvard...", false},
+      {215, 1203, false,
+       [](Player& p) {
+         p.powers[Power::Communicator] = 1;
+         p.quest_flags = QuestBit(3);
+       },
+       "log12", "voc12", "Incoming Message from Halvard...", false},
+      {215, 1203, false,
+       [](Player& p) {
+         p.powers[Power::Communicator] = 1;
+         p.quest_flags = QuestBit(2);
+       },
+       "", "", "", true},
+      {215, 1200, false,
+       [](Player& p) {
+         p.powers[Power::Communicator] = 1;
+         p.quest_flags = 0x80000000U;
+       },
+       "log12", "voc12", "Incoming Message from Halvard...", false},
+      {215, 1200, false,
+       [](Player& p) {
+         p.powers[Power::Communicator] = 1;
+         p.quest_flags = 0x7fffffffU;
+       },
+       "", "", "", true},
+      {215, 0, false, [](Player& p) { p.powers[Power::Communicator] = 1; }, "log0", "voc0",
+       "Incoming Message from Halvard...", false},
+      {215, 4164, false,
+       [](Player& p) {
+         p.powers[Power::Communicator] = 1;
+         p.quest_flags = QuestBit(32);  // 64 - 1 is bit 31 again.
+       },
+       "log41", "voc41", "Incoming Message from Halvard...", false},
+      {228, 0, false, [](Player&) {}, "", "", "", true},
+      {228, 0, false, [](Player& p) { p.quest_flags = QuestBit(24); }, "", "voc128", "", false},
+      {228, 0, false, [](Player& p) { p.quest_flags = QuestBit(24) | QuestBit(28); }, "", "voc130",
+       "", false},
+      {211, 15, true, [](Player&) {}, "", "", "", true},
+      {211, 15, true, [](Player& p) { p.powers[Power::Communicator] = 1; }, "", "voc15", "", false},
+      {233, kTag, true, [](Player&) {}, "log70", "voc70", "Incoming Message from Halvard...", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    P_InitSwitchList();
+    logs.clear();
+    voices.clear();
+    play_host.load_objective = [](std::string_view lump) { logs.emplace_back(lump); };
+    play_host.play_voice = [](std::string_view lump) { voices.emplace_back(lump); };
+    game.console_player = 0;
+    Player& hero = Hero(128, 128);
+    c.give(hero);
+    Line& line = Trigger(c.special, c.tag);
+    if (c.use) {
+      P_UseLine(*hero.body, line, LineSide::Front);
+    } else {
+      P_WalkOverLine(line, LineSide::Front, *hero.body);
+    }
+    EXPECT_EQ(logs, *c.log ? std::vector<std::string>{c.log} : std::vector<std::string>{});
+    EXPECT_EQ(voices, *c.voice ? std::vector<std::string>{c.voice} : std::vector<std::string>{});
+    EXPECT_EQ(hero.message, c.message);
+    EXPECT_EQ(line.special == c.special, c.stays);
+  }
+  game.console_player = 0;
+
+  // 201 is heard from the front side only.
+  Start(Neighbours());
+  logs.clear();
+  play_host.load_objective = [](std::string_view lump) { logs.emplace_back(lump); };
+  Player& hero = Hero(128, 128);
+  hero.powers[Power::Communicator] = 1;
+  P_WalkOverLine(Trigger(201, 12), LineSide::Back, *hero.body);
+  EXPECT_TRUE(logs.empty());
+}
+
+TEST(QuarleSpecials, TeleportingWithoutATraceAtTheStart) {
+  Start(Neighbours());
+  Spawn(Thing::TeleportSpot, 400, 128, 64, {});
+  Player& hero = Hero(128, 128);
+  calls.spawned.clear();
+  Line& line = Trigger(231, 0);
+  P_WalkOverLine(line, LineSide::Front, *hero.body);
+  EXPECT_EQ(hero.body->x, 400_units);
+  EXPECT_EQ(calls.spawned, std::vector{Thing::TeleportFog}) << "fog at the end only";
+  EXPECT_EQ(calls.sounds, std::vector{Sound::Teleport});
+  EXPECT_EQ(line.special, 231);
 }
 
 TEST(QuarleSpecials, TheFirstTaggedSectorSetsTheBrightnessOfAll) {

@@ -5,15 +5,16 @@
 #include <string>
 
 #include "engine/patch/deh_str.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/data/area_names.h"
 #include "quarle/data/surfaces.h"
-#include "quarle/audio/s_sound.h"
 #include "quarle/play/p_award.h"
 #include "quarle/play/p_host.h"
 #include "quarle/play/p_move.h"
 #include "quarle/play/specials/doors.h"
 #include "quarle/play/specials/mover_kinds.h"
 #include "quarle/play/specials/p_spec.h"
+#include "quarle/play/specials/radio.h"
 #include "quarle/play/specials/sliding_doors.h"
 #include "world/m_random.h"
 #include "world/movers/p_neighbours.h"
@@ -78,6 +79,11 @@ bool SilentTeleport(const Trigger& trigger) {
   return EV_TeleportThing(trigger.line, trigger.side, ThingOf(trigger), kTeleportSilently);
 }
 
+bool TeleportLeavingNoTrace(const Trigger& trigger) {
+  return EV_TeleportThing(trigger.line, trigger.side, ThingOf(trigger),
+                          kTeleportNoStartFog | kTeleportNoStartSound);
+}
+
 bool TeleportAndVanish(const Trigger& trigger) {
   if (!SilentTeleport(trigger)) return false;
   P_ChangeMobjState(ThingOf(trigger), kDisappearing);
@@ -132,6 +138,45 @@ bool ChangeMusic(const Trigger& trigger) {
 }
 
 bool RemoveForceFields(const Trigger& trigger) { return EV_RemoveForceFields(trigger.line); }
+
+bool HasCommunicator(const Player& player) { return player.powers[Power::Communicator] != 0; }
+
+// The console player hears it, when it carries the communicator.
+bool MessageToConsole(const Trigger& trigger) {
+  Player* player = PlayerOf(trigger);
+  if (!player || !player->is_console() || !HasCommunicator(*player)) return false;
+  P_IncomingMessage(*player, trigger.line.tag, Caller::Unnamed);
+  return true;
+}
+
+// The contact speaks to the first player only, once it carries the flame thrower.
+bool MessageFromContact(const Trigger& trigger) {
+  Player* player = PlayerOf(trigger);
+  if (player != &players[0] || !HasCommunicator(*player) ||
+      !player->weapons_owned[Weapon::FlameThrower]) {
+    return false;
+  }
+  P_IncomingMessage(*player, trigger.line.tag, Caller::Contact);
+  return true;
+}
+
+// The tag's hundreds name the message, the rest the quest that must be done first.
+bool MessageAfterQuest(const Trigger& trigger) {
+  Player* player = PlayerOf(trigger);
+  if (player != &players[0] || !HasCommunicator(*player)) return false;
+  const std::optional<int32_t> number = P_MessageForQuest(*player, trigger.line.tag);
+  if (!number) return false;
+  P_IncomingMessage(*player, *number, Caller::Contact);
+  return true;
+}
+
+// A voice once quest 24 is done, which tells whether quest 28 is done too.
+bool VoiceAfterQuest24(const Trigger& trigger) {
+  const Player* player = PlayerOf(trigger);
+  if (!player || !player->HasQuest(24)) return false;
+  play_host.play_voice(DEH_LookupString(player->HasQuest(28) ? "voc130" : "voc128"));
+  return true;
+}
 
 // Crossings that act only when the crosser has done something.
 template <bool (*kMet)(const Trigger& trigger), bool (*kAction)(const Trigger& trigger)>
@@ -217,6 +262,7 @@ constexpr LineSpecial kWalkSpecials[] = {
     { 125,  126, MonsterTeleport},
     {   _,  185, SilentTeleport},
     {   _,  195, TeleportAndVanish},
+    {   _,  231, TeleportLeavingNoTrace},
     {   _,   52, ExitByTag},
     {   _,  124, Slideshow},
     {   _,  145, EnterMap},
@@ -241,6 +287,11 @@ constexpr LineSpecial kConditionalWalkSpecials[] = {
     { 227,    _, When<LineQuestDone, TaggedDoors<Door::Close>>},
     { 230,    _, When<LineQuestDone, TaggedDoors<Door::Open>>},
     { 204,    _, ChangeMusic},
+    { 201,    _, MessageToConsole},
+    { 202,    _, MessageToConsole},
+    { 210,    _, MessageFromContact},
+    { 215,    _, MessageAfterQuest},
+    { 228,    _, VoiceAfterQuest24},
 };
 // clang-format on
 
@@ -384,6 +435,12 @@ bool LeaveLevel(const Trigger& trigger) {
 
 bool Donut(const Trigger& trigger) { return EV_DoDonut(trigger.line); }
 
+bool SplitDoorWithMessage(const Trigger& trigger) {
+  if (!EV_OpenTaggedDoors(trigger.line.tag, Door::SplitToLowest)) return false;
+  if (Player* player = PlayerOf(trigger)) P_IncomingMessage(*player, 70, Caller::Contact);
+  return true;
+}
+
 template <Fixed kAmount>
 bool RaiseByAmount(const Trigger& trigger) {
   return EV_StartPlats(trigger.line, Platform::RaiseByAmount, kAmount);
@@ -402,6 +459,7 @@ constexpr LineSpecial kSwitchSpecials[] = {
     { 113,  116, TaggedDoors<Door::FastClose>},
     {  40,    _, TaggedDoors<Door::SplitToLowest>},
     { 235,    _, WholeRelicSplitDoor},
+    {   _,  233, SplitDoorWithMessage},
     { 194,    _, FreePrisoners},
     { 133,   99, LockedDoors<Door::FastOpen>},
     { 135,  134, LockedDoors<Door::FastOpen>},
@@ -490,7 +548,7 @@ void MoveWall(MapObject& user, Line& line) {
 
 void PlayCommunicatorVoice(MapObject& user, Line& line) {
   Player* player = user.player;
-  if (!player || !player->is_console() || !player->Holds(Thing::Communicator)) return;
+  if (!player || !player->is_console() || !HasCommunicator(*player)) return;
   char name[16];
   std::snprintf(name, sizeof name, "voc%i", line.tag);
   play_host.play_voice(DEH_LookupString(std::string_view(name)));
@@ -507,7 +565,7 @@ void P_WalkOverLine(Line& line, LineSide side, MapObject& thing) {
   }
   if (!thing.player && !MonstersTrigger(special)) return;
   if (special > kLastWalkSpecial || special == kGlass) return;
-  if (special == 186 && side != LineSide::Front) return;
+  if ((special == 186 || special == 201) && side != LineSide::Front) return;
 
   const Trigger trigger{line, thing, side};
   if (const LineSpecial* row = P_FindLineSpecial(kConditionalWalkSpecials, special)) {
