@@ -491,6 +491,99 @@ TEST(QuarleSpecials, MessagesOverTheCommunicator) {
   EXPECT_TRUE(logs.empty());
 }
 
+TEST(QuarleSpecials, SwitchesThatRewardEveryone) {
+  const struct {
+    int special;
+    std::vector<Thing> tokens;  // To each player record in turn.
+    bool everyone;
+    const char* message;
+    int floor, ceiling;
+  } cases[] = {
+      {194, {Thing{324}}, true, "You've freed the prisoners!", 32, 124},
+      {199, {Thing{336}, Thing{306}, Thing{307}}, true, "You've destroyed the Converter!", 32, 32},
+      {226,
+       {Thing{306}, Thing{307}},
+       false,
+       "Congratulations! You have completed the training area.",
+       64,
+       100},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    Player& hero = Hero(128, 128);
+    Line& line = Trigger(c.special);
+    P_UseLine(*hero.body, line, LineSide::Front);
+    EXPECT_EQ(line.special, 0);
+    std::vector<Thing> tokens;
+    std::vector<int> owners;
+    for (int player = 0; player < (c.everyone ? kMaxPlayers : 1); ++player) {
+      tokens.insert(tokens.end(), c.tokens.begin(), c.tokens.end());
+      owners.insert(owners.end(), c.tokens.size(), player);
+      EXPECT_EQ(players[player].message, c.message);
+    }
+    EXPECT_EQ(calls.given, tokens);
+    EXPECT_EQ(calls.given_to, owners);
+    RunToEnd();
+    EXPECT_EQ(Tagged().floor_height, Units(c.floor));
+    EXPECT_EQ(Tagged().ceiling_height, Units(c.ceiling));
+  }
+
+  // Without a door to open nobody is rewarded.
+  Start(Neighbours());
+  Player& hero = Hero(128, 128);
+  P_UseLine(*hero.body, Trigger(194, 77), LineSide::Front);
+  EXPECT_TRUE(calls.given.empty());
+  EXPECT_EQ(hero.message, "");
+}
+
+TEST(QuarleSpecials, SwitchesForTheGameFlowAndForceFields) {
+  static int finales;
+  Start(Neighbours());
+  finales = 0;
+  play_host.request_finale = [] { ++finales; };
+  Player& hero = Hero(128, 128);
+  Line& slides = Trigger(51);
+  P_UseLine(*hero.body, slides, LineSide::Front);
+  EXPECT_EQ(finales, 1);
+  EXPECT_EQ(slides.special, 0);
+
+  Line& exit = Trigger(11, 3);
+  P_UseLine(*hero.body, exit, LineSide::Front);
+  EXPECT_EQ(calls.map_changes, std::vector{3});
+  EXPECT_EQ(exit.special, 11);
+
+  // Not while a deathmatch's time runs.
+  game.deathmatch = true;
+  game.time_limit = 1;
+  Start(Neighbours());
+  P_SpawnLevelSpecials();
+  Player& fighter = Hero(128, 128);
+  P_UseLine(*fighter.body, Trigger(11, 3), LineSide::Front);
+  EXPECT_TRUE(calls.map_changes.empty());
+  EXPECT_EQ(P_LevelTimeLeft(), 2100);
+  P_AnimateLevel();
+  EXPECT_EQ(P_LevelTimeLeft(), 2099);
+  game.deathmatch = false;
+  game.time_limit = 0;
+
+  // A switch takes down the force fields of the tagged sector.
+  Start(Neighbours());
+  Player& user = Hero(128, 128);
+  Line* field = *std::ranges::find_if(Tagged().lines, [](const Line* l) { return l->back_side; });
+  field->special = 148;
+  field->flags.Set(LineFlag::Blocks);
+  field->front_side->middle_texture = static_cast<int16_t>(TextureNumber("FORCE01"));
+  field->back_side->middle_texture = static_cast<int16_t>(TextureNumber("FORCE01"));
+  Line& off = Trigger(147);
+  P_UseLine(*user.body, off, LineSide::Front);
+  EXPECT_EQ(off.special, 0);
+  EXPECT_EQ(field->special, 0);
+  EXPECT_FALSE(field->flags.Has(LineFlag::Blocks));
+  EXPECT_EQ(field->front_side->middle_texture, 0);
+  EXPECT_EQ(field->back_side->middle_texture, 0);
+}
+
 TEST(QuarleSpecials, TeleportingWithoutATraceAtTheStart) {
   Start(Neighbours());
   Spawn(Thing::TeleportSpot, 400, 128, 64, {});
