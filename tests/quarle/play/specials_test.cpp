@@ -597,6 +597,20 @@ TEST(QuarleSpecials, TeleportingWithoutATraceAtTheStart) {
   EXPECT_EQ(line.special, 231);
 }
 
+TEST(QuarleSpecials, MonsterTeleportsAreNotUsedUpByPlayers) {
+  Start(Neighbours());
+  Spawn(Thing::TeleportSpot, 400, 128, 64, {});
+  Player& hero = Hero(128, 128);
+  Line& line = Trigger(125, 0);
+  P_WalkOverLine(line, LineSide::Front, *hero.body);
+  EXPECT_EQ(hero.body->x, 128_units);
+  EXPECT_EQ(line.special, 125);
+  MapObject& monster = Spawn(Thing::Acolyte, 60, 60);
+  P_WalkOverLine(line, LineSide::Front, monster);
+  EXPECT_EQ(monster.x, 400_units);
+  EXPECT_EQ(line.special, 0);
+}
+
 TEST(QuarleSpecials, TheFirstTaggedSectorSetsTheBrightnessOfAll) {
   MapBuilder map = Neighbours();
   map.AddSector(Box(400, 100, 450, 150), {.light = 50, .tag = kTag});  // Inside room 1, at 128.

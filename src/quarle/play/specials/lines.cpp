@@ -73,8 +73,6 @@ bool Teleport(const Trigger& trigger) {
   return EV_TeleportThing(trigger.line, trigger.side, ThingOf(trigger), 0);
 }
 
-bool MonsterTeleport(const Trigger& trigger) { return !PlayerOf(trigger) && Teleport(trigger); }
-
 bool SilentTeleport(const Trigger& trigger) {
   return EV_TeleportThing(trigger.line, trigger.side, ThingOf(trigger), kTeleportSilently);
 }
@@ -259,7 +257,7 @@ constexpr LineSpecial kWalkSpecials[] = {
     {  17,    _, StartStrobing},
     { 104,    _, LightsToDimmest},
     {  39,   97, Teleport},
-    { 125,  126, MonsterTeleport},
+    { 125,  126, Teleport},
     {   _,  185, SilentTeleport},
     {   _,  195, TeleportAndVanish},
     {   _,  231, TeleportLeavingNoTrace},
@@ -566,6 +564,8 @@ void P_WalkOverLine(Line& line, LineSide side, MapObject& thing) {
   if (!thing.player && !MonstersTrigger(special)) return;
   if (special > kLastWalkSpecial || special == kGlass) return;
   if ((special == 186 || special == 201) && side != LineSide::Front) return;
+  // A player passes over the teleports meant for monsters without using them up.
+  if ((special == 125 || special == 126) && thing.player) return;
 
   const Trigger trigger{line, thing, side};
   if (const LineSpecial* row = P_FindLineSpecial(kConditionalWalkSpecials, special)) {
