@@ -146,6 +146,12 @@ TEST(QuarleDoors, UsedDoorsCheckWhatTheUserCarries) {
       {232, [](Player&) {}, false, "You need the Warden Pass!", true},
       {232, [](Player& p) { p.quest_flags = QuestBit(18); }, true, nullptr, true},
       {118, [](Player&) {}, true, nullptr, false},
+      {213, [](Player&) {}, false, "You need the chalice!", true},
+      {213,
+       [](Player& p) {
+         p.inventory.slots[p.inventory.count++] = {.type = Thing{174}, .amount = 1};
+       },
+       true, nullptr, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.special);
@@ -160,6 +166,98 @@ TEST(QuarleDoors, UsedDoorsCheckWhatTheUserCarries) {
       EXPECT_EQ(calls.sounds, std::vector{Sound::Oof});
     }
     EXPECT_EQ(line.special != 0, c.special_stays);
+  }
+}
+
+void GiveKey(Player& player, int type) { player.keys[Thing{type} - Thing::BaseKey] = true; }
+
+TEST(QuarleDoors, EveryLockWantsItsOwnKey) {
+  const struct {
+    int special;
+    int key;  // The thing type.
+    const char* refusal;
+  } hand[] = {
+      {26, 136, "You need an id card to open this door"},
+      {32, 136, "You need an id card to open this door"},
+      {27, 135, "You need a pass card key to open this door"},
+      {34, 135, "You need a pass card key to open this door"},
+      {28, 143, "You need an id badge to open this door"},
+      {33, 143, "You need an id badge to open this door"},
+      {156, 149, "You need a brass key"},
+      {161, 149, "You need a brass key"},
+      {157, 144, "You need a silver key"},
+      {160, 144, "You need a silver key"},
+      {158, 142, "You need a gold key"},
+      {159, 142, "You need a gold key"},
+      {166, 138, "Hand print not on file"},
+      {169, 133, "You don't have the key"},
+      {170, 134, "You don't have the key"},
+      {190, 147, "You don't have the key"},
+      {217, 155, "You don't have the key"},
+      {221, 156, "You don't have the key"},
+      {224, 152, "You don't have the key"},
+      {225, 153, "You don't have the key"},
+  };
+  for (const auto& c : hand) {
+    SCOPED_TRACE(c.special);
+    Start(DoorMap(0, {.special = c.special}));
+    Player& hero = Hero(128, 128);
+    for (int key = 133; key <= 159; ++key) {
+      if (key != c.key) GiveKey(hero, key);
+    }
+    EV_VerticalDoor(DoorLine(), *hero.body);
+    EXPECT_FALSE(DoorSector().mover);
+    EXPECT_EQ(hero.message, c.refusal);
+    GiveKey(hero, c.key);
+    EV_VerticalDoor(DoorLine(), *hero.body);
+    EXPECT_TRUE(DoorSector().mover);
+  }
+
+  const struct {
+    int special;
+    int key;
+    const char* refusal;
+  } tagged[] = {
+      {99, 136, "You need an id card"},
+      {133, 136, "You need an id card"},
+      {134, 143, "You need an id badge"},
+      {135, 143, "You need an id badge"},
+      {136, 135, "You need a pass card"},
+      {137, 135, "You need a pass card"},
+      {151, 142, "You need a gold key"},
+      {164, 142, "You need a gold key"},
+      {152, 149, "You need a brass key"},
+      {162, 149, "You need a brass key"},
+      {153, 144, "You need a silver key"},
+      {163, 144, "You need a silver key"},
+      {167, 138, "Hand print not on file"},
+      {168, 138, "Hand print not on file"},
+      {171, 137, "You don't have the key to the prison"},
+      {172, 139, "You don't have the key"},
+      {173, 140, "You don't have the key"},
+      {176, 141, "You don't have the key"},
+      {189, 145, "You don't have the key"},
+      {191, 146, "You don't have the key"},
+      {192, 148, "You don't have the key"},
+      {223, 158, "You don't have the key"},
+  };
+  for (const auto& c : tagged) {
+    SCOPED_TRACE(c.special);
+    Start(DoorMap(0));
+    Player& hero = Hero(128, 128);
+    for (int key = 133; key <= 159; ++key) {
+      if (key != c.key) GiveKey(hero, key);
+    }
+    Line& line = level.lines[0];
+    line.special = static_cast<int16_t>(c.special);
+    line.tag = kTag;
+    P_UseLine(*hero.body, line, LineSide::Front);
+    EXPECT_FALSE(DoorSector().mover);
+    EXPECT_EQ(hero.message, c.refusal);
+    EXPECT_EQ(calls.sounds.back(), Sound::Oof);
+    GiveKey(hero, c.key);
+    P_UseLine(*hero.body, line, LineSide::Front);
+    EXPECT_TRUE(DoorSector().mover);
   }
 }
 
