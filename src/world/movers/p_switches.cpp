@@ -74,6 +74,11 @@ void P_FlipSwitchTexture(Line& line, bool repeatable, SoundId sound) {
   }
 }
 
+bool P_LineHasButton(const Line& line) {
+  return std::ranges::any_of(switches.buttons,
+                             [&line](const Button& button) { return button.line == &line; });
+}
+
 void P_ClearButtons() { switches.buttons = {}; }
 
 void P_UpdateButtons() {

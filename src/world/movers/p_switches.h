@@ -27,6 +27,9 @@ void P_FlipSwitch(Line& line, const SwitchMatch& match, bool repeatable);
 // The whole of using a switch: one that is not repeatable also loses its special.
 void P_FlipSwitchTexture(Line& line, bool repeatable, SoundId sound);
 
+// Whether a button is still to flip the line's switch back.
+bool P_LineHasButton(const Line& line);
+
 void P_ClearButtons();
 void P_UpdateButtons();
 

@@ -707,6 +707,18 @@ TEST(QuarleSpecials, SwitchesFlipAndComeBack) {
   EXPECT_EQ(line.front_side->middle_texture, TextureNumber("SWKNOB01"));
   EXPECT_EQ(calls.sounds.back(), Sound::Switch);
 
+  // A switch that acts again within the second keeps its texture and its one button.
+  Line& lights = Trigger(138);
+  lights.front_side->middle_texture = static_cast<int16_t>(TextureNumber("SWKNOB01"));
+  P_UseLine(*hero.body, lights, LineSide::Front);
+  for (int tic = 0; tic < 20; ++tic) P_AnimateLevel();
+  P_UseLine(*hero.body, lights, LineSide::Front);
+  EXPECT_EQ(lights.front_side->middle_texture, TextureNumber("SWKNOB02"));
+  for (int tic = 0; tic < 15; ++tic) P_AnimateLevel();
+  EXPECT_EQ(lights.front_side->middle_texture, TextureNumber("SWKNOB01"));
+  for (int tic = 0; tic < 35; ++tic) P_AnimateLevel();
+  EXPECT_EQ(lights.front_side->middle_texture, TextureNumber("SWKNOB01")) << "no second button";
+
   EXPECT_FALSE(P_UseLine(*hero.body, line, LineSide::Back)) << "only force fields from behind";
   MapObject& monster = Spawn(Thing::Acolyte, 60, 60);
   EXPECT_FALSE(P_UseLine(monster, line, LineSide::Front));

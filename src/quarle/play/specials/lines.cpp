@@ -660,9 +660,12 @@ void P_FlipSwitch(Line& line, bool use_again) {
   const Sound sound = row_sound == Sound::None ? Sound::Switch : row_sound;
   S_PlaySound(line.front_sector->sound_origin, sound);
   const bool middle = match->part == &Side::middle_texture;
-  tw::P_FlipSwitch(line, *match, use_again);
-  if (middle && line.two_sided() && line.back_side) {
-    line.back_side->middle_texture = match->other_texture;
+  // A switch used again before its button has flipped it back stays as it is.
+  if (!use_again || !P_LineHasButton(line)) {
+    tw::P_FlipSwitch(line, *match, use_again);
+    if (middle && line.two_sided() && line.back_side) {
+      line.back_side->middle_texture = match->other_texture;
+    }
   }
 
   bool shatters = glass || row_sound == Sound::BreakGlass;
