@@ -310,7 +310,10 @@ TEST(QuarleSpecials, CrossingsForTheGameFlow) {
   other.player = &players[1];
   players[1].body = &other;
   P_WalkOverLine(Trigger(203, 7), LineSide::Front, other);
+  Line& first_only = Trigger(204, 9);
+  P_WalkOverLine(first_only, LineSide::Front, other);
   EXPECT_TRUE(songs.empty()) << "only the first player changes the music";
+  EXPECT_EQ(first_only.special, 204);
 }
 
 void Carry(Player& player, Thing type) {

@@ -130,8 +130,10 @@ bool LightsToFirstBrightest(const Trigger& trigger) {
   return true;
 }
 
+// Only the first player's crossing changes the music; the others leave the line as it is.
 bool ChangeMusic(const Trigger& trigger) {
-  if (PlayerOf(trigger) == &players[0]) play_host.switch_music(trigger.line.tag);
+  if (PlayerOf(trigger) != &players[0]) return false;
+  play_host.switch_music(trigger.line.tag);
   return true;
 }
 
