@@ -8,8 +8,9 @@
 
 namespace tw::quarle {
 
-// Characters after '^' are drawn as blanks.
-inline constexpr TextStyle kHudText{.last_glyph = '^'};
+// Characters after '^' are drawn as blanks. Backspace that finds nothing to delete is left for
+// others.
+inline constexpr TextStyle kHudText{.last_glyph = '^', .idle_backspace_taken = false};
 
 // In `hud_font`: a line break goes back to x and 12 lower, a space that starts a line is left
 // out, '_' is a narrow blank, and a line that would pass the wrap edge goes on below. It stops

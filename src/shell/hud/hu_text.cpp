@@ -105,8 +105,12 @@ bool InputText::KeyIn(int character) {
     line_.Add(std::string(1, static_cast<char>(capital)));
     return true;
   }
-  if (character == kKeyBackspace && text().size() > margin_) line_.DeleteLast();
-  return character == kKeyBackspace || character == kKeyEnter;
+  if (character == kKeyBackspace) {
+    const bool deletes = text().size() > margin_;
+    if (deletes) line_.DeleteLast();
+    return deletes || line_.style().idle_backspace_taken;
+  }
+  return character == kKeyEnter;
 }
 
 void InputText::AddPrefix(std::string_view prefix) {

@@ -13,6 +13,7 @@ namespace tw {
 struct TextStyle {
   char last_glyph = '_';  // Later characters are drawn as blanks.
   int right_edge = kScreenWidth;
+  bool idle_backspace_taken = true;  // Backspace is taken even when it has nothing to delete.
 };
 
 class TextLine {
@@ -22,6 +23,7 @@ class TextLine {
   explicit TextLine(int x = 0, int y = 0, TextStyle style = {}) : x_(x), y_(y), style_(style) {}
 
   const std::string& text() const { return text_; }
+  const TextStyle& style() const { return style_; }
 
   // Drops what does not fit.
   void Add(std::string_view text);
@@ -75,7 +77,8 @@ class InputText {
 
   const std::string& text() const { return line_.text(); }
 
-  // True for what the font can show, for Backspace and for Enter, whether or not the line changed.
+  // True for what the font can show, for Enter and for Backspace, whether or not the line changed;
+  // for Backspace only when it deleted if the style says so.
   bool KeyIn(int character);
 
   // What the line holds after this cannot be deleted by typing.

@@ -196,6 +196,15 @@ TEST_F(QuarleHud, ALineTypedGoesOutOneByteAtATime) {
   EXPECT_FALSE(HU_ChatTyping());
   EXPECT_EQ(players[0].message, "HO");
   EXPECT_EQ(Sent(), (std::vector<int>{9, 3, 'h', 'i', kKeyBackspace, 'o', kKeyEnter}));
+
+  // A Backspace with nothing to delete is neither taken nor sent.
+  Press('t', 't');
+  Press('3', '3');
+  Type("a");
+  EXPECT_TRUE(Press(kKeyBackspace));
+  EXPECT_FALSE(Press(kKeyBackspace));
+  EXPECT_TRUE(HU_ChatTyping());
+  EXPECT_EQ(Sent(), (std::vector<int>{9, 3, 'a', kKeyBackspace}));
 }
 
 // Code 4 is for player 3 (from 0) alone, 9 for everybody.

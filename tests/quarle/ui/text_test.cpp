@@ -29,11 +29,15 @@ TEST(QuarleText, TypingStopsAtThePrefix) {
   EXPECT_TRUE(input.KeyIn('_'));
   EXPECT_FALSE(input.KeyIn('{'));  // Beyond what the font can show.
   EXPECT_EQ(input.text(), "1: H_");
-  for (int i = 0; i < 4; ++i) input.KeyIn(kKeyBackspace);
+  // Backspace is taken only while it has something to delete.
+  EXPECT_TRUE(input.KeyIn(kKeyBackspace));
+  EXPECT_TRUE(input.KeyIn(kKeyBackspace));
+  EXPECT_FALSE(input.KeyIn(kKeyBackspace));
+  EXPECT_FALSE(input.KeyIn(kKeyBackspace));
   EXPECT_EQ(input.text(), "1: ");
   EXPECT_TRUE(input.KeyIn(kKeyEnter));
   input.Reset();
-  input.KeyIn(kKeyBackspace);
+  EXPECT_FALSE(input.KeyIn(kKeyBackspace));
   EXPECT_EQ(input.text(), "");
 }
 
