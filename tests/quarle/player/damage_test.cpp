@@ -109,6 +109,8 @@ TEST(QuarleDamage, SpectralRules) {
   shot.health = -1;
   P_DamageMobj(spectre, &shot, nullptr, 20);
   EXPECT_EQ(spectre.health, 80);
+  P_DamageMobj(spectre, nullptr, nullptr, 20);
+  EXPECT_EQ(spectre.health, 60) << "harm without an inflictor hurts spectres too";
 
   Player& hero = Hero();
   P_DamageMobj(*hero.body, &shot, nullptr, 20);

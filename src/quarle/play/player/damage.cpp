@@ -210,8 +210,9 @@ void P_DamageMobj(MapObject& target, MapObject* inflictor, MapObject* source, in
     if (source) PullTowards(target, *source);
   } else if (IsType(inflictor, {Thing::PoisonBolt})) {
     if (!target.flags.Has(Flag::Mechanical)) damage = target.health + 10;
-  } else if (target.flags.Has(Flag::Spectral) &&
-             !(inflictor && inflictor->flags.Has(Flag::Spectral))) {
+  } else if (inflictor && target.flags.Has(Flag::Spectral) &&
+             !inflictor->flags.Has(Flag::Spectral)) {
+    // Harm with no inflictor, such as a crushing ceiling, hurts the spectral as it does others.
     P_ChangeMobjState(target, target.info().missile_state);
     return;
   }
