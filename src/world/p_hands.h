@@ -36,9 +36,10 @@ bool P_HasPendingWeapon(const Player& player) {
   return player.pending_weapon != decltype(player.pending_weapon)::NoChange;
 }
 
+// In a game whose damage has no floor a dying player's health is below 0.
 template <typename Player>
 bool P_MustPutWeaponAway(const Player& player) {
-  return P_HasPendingWeapon(player) || player.health == 0;
+  return P_HasPendingWeapon(player) || player.health <= 0;
 }
 
 template <typename Player>
@@ -59,7 +60,7 @@ void P_LowerOverlay(Player& player, PlayerSprite& overlay, Fixed speed = kWeapon
   if (overlay.y < kWeaponBottom) return;
   if (player.player_state == PlayerState::Dead) {
     overlay.y = kWeaponBottom;
-  } else if (player.health == 0) {
+  } else if (player.health <= 0) {
     P_SetPlayerSprite(player, kWeaponOverlay, {});
   } else {
     if (P_HasPendingWeapon(player)) player.ready_weapon = player.pending_weapon;

@@ -110,6 +110,7 @@ TEST(QuarleWeaponOverlays, ALoweredWeaponStaysDownForTheDeadAndVanishesAtNoHealt
   } cases[] = {
       {"dead: it stays at the bottom", PlayerState::Dead, 0, true},
       {"no health: it is taken away", PlayerState::Alive, 0, false},
+      {"health below 0: taken away too", PlayerState::Alive, -20, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -273,6 +274,28 @@ TEST(QuarleWeaponOverlays, TheIdleWeaponRestsTheBodyAndPutsItselfAway) {
   hero.pending_weapon = Weapon::Crossbow;
   A_WeaponIdle(hero, WeaponLayer(hero));
   EXPECT_TRUE(WeaponLayer(hero).Is(State::FlamerLower));
+}
+
+// Damage takes a player's health below 0; the weapon then goes down, however fire is held.
+TEST(QuarleWeaponOverlays, AWeaponBelowNoHealthIsPutAwayUnfired) {
+  for (const bool refiring : {false, true}) {
+    SCOPED_TRACE(refiring ? "refire" : "ready");
+    Player& hero = Start();
+    Arm(hero, Weapon::FlameThrower);
+    hero.ammo[Ammo::Cells] = 10;
+    P_SetPlayerSprite(hero, kWeaponOverlay, State::FlamerReady);
+    hero.health = -5;
+    hero.cmd.buttons = kButtonFire;
+    if (refiring) {
+      A_CheckRefire(hero, WeaponLayer(hero));
+    } else {
+      A_WeaponIdle(hero, WeaponLayer(hero));
+      EXPECT_TRUE(WeaponLayer(hero).Is(State::FlamerLower));
+    }
+    EXPECT_EQ(hero.body->state, State::PlayerStand);
+    EXPECT_EQ(hero.refire, 0);
+    EXPECT_EQ(hero.ammo[Ammo::Cells], 10);
+  }
 }
 
 }  // namespace
