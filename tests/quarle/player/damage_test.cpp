@@ -182,6 +182,37 @@ TEST(QuarleDamage, AHookWithoutAThrowerOnlyHurts) {
   EXPECT_EQ(target.health, 90);
 }
 
+// A hit pushes its victim away from the inflictor, but not a victim that passes through walls,
+// nor one hit by the bearer of the flame thrower, nor when nothing is the inflictor.
+TEST(QuarleDamage, WhomAHitPushes) {
+  const struct {
+    const char* what;
+    bool inflictor;
+    Weapon weapon;
+    bool passes_walls;
+    bool pushed;
+  } cases[] = {
+      {"a rocket", true, Weapon::MissileLauncher, false, true},
+      {"from the flame thrower's bearer", true, Weapon::FlameThrower, false, false},
+      {"a ghost", true, Weapon::MissileLauncher, true, false},
+      {"no inflictor", false, Weapon::MissileLauncher, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start();
+    Player& hero = Hero();
+    hero.ready_weapon = c.weapon;
+    MapObject& target = Spawn(Thing::Acolyte, 200, 64);
+    if (c.passes_walls) target.flags.Set(Flag::PassesWalls);
+    MapObject& rocket = Spawn(Thing::Rocket, 150, 64);
+    P_DamageMobj(target, c.inflictor ? &rocket : nullptr, hero.body.get(), 10);
+    const Fixed push = M_FixedMultiply(10 * 0xC8000 / thing_info[Thing::Acolyte].mass, Cosine(0));
+    // East, give or take the rounding of the angle.
+    EXPECT_NEAR(target.vx, c.pushed ? push : 0, 16);
+    EXPECT_EQ(target.vx != 0 || target.vy != 0, c.pushed);
+  }
+}
+
 TEST(QuarleDamage, SurvivorsTurnOnTheOtherSide) {
   Start();
   MapObject& acolyte = Spawn(Thing::Acolyte, 64, 64);
