@@ -76,6 +76,16 @@ TEST(QuarleMovement, WhatAFailedTestLeavesBehind) {
   Spawn(Thing::Acolyte, 160, 100);
   EXPECT_FALSE(P_TestPosition(walker, 140_units, 100_units));
   EXPECT_FALSE(probe.blocking_line) << "things are tested first";
+
+  // A missile that the lines let through but a step stops: the walk looked at every line of the
+  // blocks under it, and the last of the last block stays behind.
+  Start(Passage({.floor = 8}));
+  MapObject& missile = Spawn(Thing::Rocket, 236, 128, 0, {Flag::Missile});
+  EXPECT_FALSE(P_AttemptMove(missile, 264_units, 128_units));
+  const BlockBox blocks = P_BlocksUnder(probe.box);
+  const int16_t* number = level.block_map.At(blocks.right, blocks.top)->lines;
+  while (number[1] != -1) ++number;
+  EXPECT_EQ(probe.blocking_line, &level.lines[*number]);
 }
 
 // Nine special lines across the walker's square: the ninth writes over the top of the probe box,
