@@ -182,5 +182,25 @@ TEST(QuarleMovement, WhatAMovingCeilingDoesToThings) {
   EXPECT_TRUE(calls.hits.empty());
 }
 
+// The dead player is first in the block, so on a floor that a mover drives the walk of that block
+// ends before it reaches the living.
+TEST(QuarleMovement, ADeadPlayerOnAMovingFloorEndsTheCrushOfItsBlock) {
+  for (const bool moving : {false, true}) {
+    SCOPED_TRACE(moving ? "moving" : "still");
+    Start(tw::test::TwoRooms());
+    Sector& room = level.sectors[0];
+    MapObject& living = Spawn(Thing::Acolyte, 100, 100);
+    MapObject& dead = *Hero(110, 100).body;
+    dead.health = 0;
+    ASSERT_EQ(level.block_map.At(0, 0)->things, &dead);
+    if (moving) room.mover = &living;  // Any thinker stands for the mover.
+    room.ceiling_height = 40_units;
+    level.time = 8;
+    EXPECT_TRUE(P_SectorHeightChanged(room, 1));
+    EXPECT_EQ(calls.hits.empty(), moving);
+    EXPECT_EQ(calls.debris, moving ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace tw::quarle
