@@ -11,6 +11,10 @@ void P_LinkThing(Actor& actor);
 // Takes it out of the lists that it is in, wherever it has moved and whatever its flags are now.
 void P_UnlinkThing(Actor& actor);
 
+// The line that the latest visit of block lines looked at last, whether it was already stamped or
+// not. Games whose rules read it clear it before the walk.
+inline Line* last_block_line = nullptr;
+
 // Each line once per `checkcount`: those of polyobjects first, then those of the map.
 template <typename Visitor>
 bool P_VisitBlockLines(int32_t column, int32_t row, Visitor&& visit) {
@@ -19,6 +23,7 @@ bool P_VisitBlockLines(int32_t column, int32_t row, Visitor&& visit) {
   if (!block) return true;
 
   const auto visit_once = [&](Line& line) {
+    last_block_line = &line;
     if (line.stamp == checkcount) return true;
     line.stamp = checkcount;
     return static_cast<bool>(visit(line));

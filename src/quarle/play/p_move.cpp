@@ -1,7 +1,7 @@
 #include "quarle/play/p_move.h"
 
-#include "quarle/data/tuning.h"
 #include "quarle/audio/s_sound.h"
+#include "quarle/data/tuning.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/specials/p_spec.h"
 #include "world/m_random.h"
@@ -98,8 +98,13 @@ bool FitsProbedHeights(const MapObject& self) {
 
 bool P_TestPosition(MapObject& self, Fixed x, Fixed y) {
   P_BeginProbe(self, x, y);
+  last_block_line = nullptr;
   if (self.flags.Has(Flag::PassesWalls)) return true;
-  return P_ProbeThings<MapObject>(P_ThingContact) && P_ProbeLines(P_LineContact);
+  const bool fits = P_ProbeThings<MapObject>(P_ThingContact) && P_ProbeLines(P_LineContact);
+  // The line walk leaves behind the line it looked at last, blocking or not: a missile that a step
+  // stops strikes that one.
+  probe.blocking_line = last_block_line;
+  return fits;
 }
 
 bool P_AttemptMove(MapObject& self, Fixed x, Fixed y) {

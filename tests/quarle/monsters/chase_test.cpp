@@ -4,10 +4,12 @@
 #include "objects.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_enemy.h"
+#include "quarle/play/specials/p_spec.h"
 #include "support/engine.h"
 #include "world/m_random.h"
 #include "world/p_geometry.h"
 #include "world/p_rules.h"
+#include "world/p_surfaces.h"
 
 namespace tw::quarle {
 namespace {
@@ -122,6 +124,29 @@ TEST(QuarleMonsters, StepsFloatsAndStopsOnAWeirdDirection) {
   EXPECT_EQ(floater.z, Units(15));
   EXPECT_TRUE(floater.flags.Has(Flag::FloatingToHeight));
   EXPECT_EQ(floater.x, Units(280));
+}
+
+// Just after a step up, a walker is still below the floor that it stands on.
+TEST(QuarleMonsters, AWalkerThatStepsUpIntoWaterStandsInIt) {
+  MapBuilder map = Hall();
+  map.AddSector(Box(300, 0, 400, 512), {.floor = 8, .floor_flat = "F_WATR01"});
+  Start(map);
+  surfaces.find_flat = FlatNumber;
+  P_LoadTerrainTable();
+  const int speed = thing_info[Thing::Acolyte].speed;
+  MapObject& walker = Monster(Thing::Acolyte, 302 - speed, 256);
+  walker.move_dir = Direction::East;
+  ASSERT_TRUE(P_StepMonster(walker));
+  ASSERT_LT(walker.z, walker.floor_z);
+  EXPECT_TRUE(walker.flags.Has(Flag::FeetClipped));
+
+  walker.move_dir = Direction::West;
+  walker.z = walker.floor_z;
+  ASSERT_TRUE(P_StepMonster(walker));
+  EXPECT_FALSE(walker.flags.Has(Flag::FeetClipped)) << "back on dry ground";
+
+  surfaces.find_flat = nullptr;
+  P_LoadTerrainTable();
 }
 
 TEST(QuarleMonsters, JustAttackedMovesBeforeAttackingAgainUnlessFast) {

@@ -76,6 +76,16 @@ TEST(QuarleMovement, WhatAFailedTestLeavesBehind) {
   Spawn(Thing::Acolyte, 160, 100);
   EXPECT_FALSE(P_TestPosition(walker, 140_units, 100_units));
   EXPECT_FALSE(probe.blocking_line) << "things are tested first";
+
+  // A missile that the lines let through but a step stops: the walk looked at every line of the
+  // blocks under it, and the last of the last block stays behind.
+  Start(Passage({.floor = 8}));
+  MapObject& missile = Spawn(Thing::Rocket, 236, 128, 0, {Flag::Missile});
+  EXPECT_FALSE(P_AttemptMove(missile, 264_units, 128_units));
+  const BlockBox blocks = P_BlocksUnder(probe.box);
+  const int16_t* number = level.block_map.At(blocks.right, blocks.top)->lines;
+  while (number[1] != -1) ++number;
+  EXPECT_EQ(probe.blocking_line, &level.lines[*number]);
 }
 
 // Nine special lines across the walker's square: the ninth writes over the top of the probe box,
@@ -170,6 +180,26 @@ TEST(QuarleMovement, WhatAMovingCeilingDoesToThings) {
   level.time = 9;
   EXPECT_TRUE(P_SectorHeightChanged(room, 1));
   EXPECT_TRUE(calls.hits.empty());
+}
+
+// The dead player is first in the block, so on a floor that a mover drives the walk of that block
+// ends before it reaches the living.
+TEST(QuarleMovement, ADeadPlayerOnAMovingFloorEndsTheCrushOfItsBlock) {
+  for (const bool moving : {false, true}) {
+    SCOPED_TRACE(moving ? "moving" : "still");
+    Start(tw::test::TwoRooms());
+    Sector& room = level.sectors[0];
+    MapObject& living = Spawn(Thing::Acolyte, 100, 100);
+    MapObject& dead = *Hero(110, 100).body;
+    dead.health = 0;
+    ASSERT_EQ(level.block_map.At(0, 0)->things, &dead);
+    if (moving) room.mover = &living;  // Any thinker stands for the mover.
+    room.ceiling_height = 40_units;
+    level.time = 8;
+    EXPECT_TRUE(P_SectorHeightChanged(room, 1));
+    EXPECT_EQ(calls.hits.empty(), moving);
+    EXPECT_EQ(calls.debris, moving ? 0 : 1);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/system/i_system.h"
-#include "quarle/data/surfaces.h"
 #include "quarle/audio/s_sound.h"
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_attack.h"
@@ -18,7 +17,6 @@
 #include "world/p_monster.h"
 #include "world/p_probe.h"
 #include "world/p_sight.h"
-#include "world/p_surfaces.h"
 
 namespace tw::quarle {
 namespace {
@@ -46,14 +44,6 @@ Sound OneOf(Sound sound, Sound first, Sound last) {
   if (sound < first || sound > last) return sound;
   const int32_t count = Number(last) - Number(first) + 1;
   return Sound{Number(first) + P_GameRandom() % count};
-}
-
-// A walker on a liquid floor stands in it.
-bool InLiquid(const MapObject& self) {
-  if (self.z != self.floor_z || !surfaces.flat_for_name) return false;
-  const int32_t flat = SectorOf(self).floor_flat;
-  return std::any_of(std::begin(kLiquidFlats), std::end(kLiquidFlats),
-                     [&](const char* name) { return surfaces.flat_for_name(name) == flat; });
 }
 
 MapObject* SoundTarget(const MapObject& self) {
@@ -206,7 +196,7 @@ bool P_StepMonster(MapObject& self) {
   if (P_AttemptMove(self, self.x + step.x, self.y + step.y)) {
     self.flags.Clear(Flag::FloatingToHeight);
     self.flags.Clear(Flag::FeetClipped);
-    if (InLiquid(self)) self.flags.Set(Flag::FeetClipped);
+    if (P_TerrainUnder(self) != Terrain::Solid) self.flags.Set(Flag::FeetClipped);
     return true;
   }
   if (self.flags.Has(Flag::Floats) && probe.could_float) {
