@@ -108,22 +108,25 @@ TEST_F(QuarleSetTest, StartUpBlocksHaveTheirSizes) {
   }
 }
 
-// The title demo plays on the map a new game starts on, with only the first player, and never
-// fires or uses: a conversation it opened could not play back.
-TEST_F(QuarleSetTest, TheTitleDemoIsAQuietWalkThroughTheTown) {
+// The title demo plays on the map a new game starts on, the benchmark on the first map; both with
+// only the first player, and neither fires or uses: a conversation it opened could not play back.
+TEST_F(QuarleSetTest, TheDemosAreQuietWalksWithOnePlayer) {
   constexpr size_t kHeader = 16, kRecord = 6;
   constexpr uint8_t kFire = 1, kUse = 2;
-  const std::vector<uint8_t> demo = Read("demo1");
-  ASSERT_GT(demo.size(), kHeader + kRecord);
-  EXPECT_EQ(demo[0], 101);
-  EXPECT_EQ(demo[2], 2);
-  EXPECT_EQ(demo[7], 0);
-  EXPECT_EQ(std::vector(demo.begin() + 8, demo.begin() + 16),
-            (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0, 0}));
-  ASSERT_EQ((demo.size() - kHeader - 1) % kRecord, 0u);
-  EXPECT_EQ(demo.back(), 0x80);
-  for (size_t at = kHeader; at + kRecord < demo.size(); at += kRecord) {
-    EXPECT_EQ(demo[at + 3] & (kFire | kUse), 0) << "tic " << (at - kHeader) / kRecord;
+  for (const auto& [name, map] : {std::pair{"demo1", 2}, std::pair{"BENCH", 1}}) {
+    SCOPED_TRACE(name);
+    const std::vector<uint8_t> demo = Read(name);
+    ASSERT_GT(demo.size(), kHeader + kRecord);
+    EXPECT_EQ(demo[0], 101);
+    EXPECT_EQ(demo[2], map);
+    EXPECT_EQ(demo[7], 0);
+    EXPECT_EQ(std::vector(demo.begin() + 8, demo.begin() + 16),
+              (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ((demo.size() - kHeader - 1) % kRecord, 0u);
+    EXPECT_EQ(demo.back(), 0x80);
+    for (size_t at = kHeader; at + kRecord < demo.size(); at += kRecord) {
+      EXPECT_EQ(demo[at + 3] & (kFire | kUse), 0) << "tic " << (at - kHeader) / kRecord;
+    }
   }
 }
 

@@ -237,6 +237,16 @@ constexpr RecordedRun kTownWalk[] = {
     {1, 0, 0, 0, 0, 4},   {21, 50, 0, 0, 0, 4},  {22, 0, 0, 0, 0, 4},
 };
 
+// The benchmark: a walk through the gatehouse of map 1 at skill 1, recorded the same way.
+constexpr RecordedRun kGatehouseWalk[] = {
+    {35, 0, 0, 0, 0, 0},   {43, 50, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0},   {1, 0, 0, 1, 0, 0},
+    {1, 0, 0, 2, 0, 0},    {3, 0, 0, 1, 0, 0},   {13, 0, 0, 5, 0, 0},  {36, 50, 0, 0, 0, 0},
+    {1, 0, 0, 0, 0, 0},    {3, 0, 0, 255, 0, 0}, {1, 0, 0, 254, 0, 0}, {1, 0, 0, 255, 0, 0},
+    {30, 0, 0, 251, 0, 0}, {1, 0, 0, 0, 0, 0},   {43, 50, 0, 0, 0, 0}, {1, 0, 0, 1, 0, 0},
+    {1, 0, 0, 2, 0, 0},    {3, 0, 0, 1, 0, 0},   {13, 0, 0, 5, 0, 0},  {1, 0, 0, 0, 0, 0},
+    {36, 50, 0, 0, 0, 0},  {3, 0, 0, 0, 0, 0},
+};
+
 // The game's demo: a 16-byte header (version, skill, map, the four rule flags, the console
 // player, who is in the game), six bytes a tic, and the end marker.
 Lump EncodeDemo(int skill, int map, std::span<const RecordedRun> runs) {
@@ -290,6 +300,7 @@ void AddLevels(WadWriter& wad) {
   wad.Add("log1", Text("find the rebels in the town square."));
   wad.Add("log2", Text("go through the north gate to the works, and bring back the chalice."));
   wad.Add("demo1", EncodeDemo(1, 2, kTownWalk));
+  wad.Add("BENCH", EncodeDemo(1, 1, kGatehouseWalk));
 }
 
 }  // namespace tw::sample::quarle_set
