@@ -4,12 +4,14 @@
 #include <set>
 
 #include "engine/wad/w_wad.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/data/sounds.h"
 #include "quarle/data/sprites.h"
 #include "quarle/data/states.h"
 #include "quarle/data/surfaces.h"
 #include "quarle/data/things.h"
 #include "quarle/dialogue/p_dialogue.h"
+#include "quarle/play/p_player.h"
 #include "quarle/play/p_world.h"
 #include "quarle/render/r_quarle.h"
 #include "render/r_sprite_defs.h"
@@ -103,6 +105,28 @@ TEST_F(QuarleSetTest, StartUpBlocksHaveTheirSizes) {
   };
   for (const auto& [name, size] : kRaw) {
     EXPECT_EQ(W_LumpLength(W_GetNumForName(name)), size) << name;
+  }
+}
+
+// The title demo plays on the map a new game starts on, the benchmark on the first map; both with
+// only the first player, and neither fires or uses: a conversation it opened could not play back.
+TEST_F(QuarleSetTest, TheDemosAreQuietWalksWithOnePlayer) {
+  constexpr size_t kHeader = 16, kRecord = 6;
+  constexpr uint8_t kFire = 1, kUse = 2;
+  for (const auto& [name, map] : {std::pair{"demo1", 2}, std::pair{"BENCH", 1}}) {
+    SCOPED_TRACE(name);
+    const std::vector<uint8_t> demo = Read(name);
+    ASSERT_GT(demo.size(), kHeader + kRecord);
+    EXPECT_EQ(demo[0], 101);
+    EXPECT_EQ(demo[2], map);
+    EXPECT_EQ(demo[7], 0);
+    EXPECT_EQ(std::vector(demo.begin() + 8, demo.begin() + 16),
+              (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ((demo.size() - kHeader - 1) % kRecord, 0u);
+    EXPECT_EQ(demo.back(), 0x80);
+    for (size_t at = kHeader; at + kRecord < demo.size(); at += kRecord) {
+      EXPECT_EQ(demo[at + 3] & (kFire | kUse), 0) << "tic " << (at - kHeader) / kRecord;
+    }
   }
 }
 
@@ -250,4 +274,10 @@ TEST_F(QuarleSetTest, EveryMapLoads) {
 }
 
 }  // namespace
+
+// What the maps' things ask of the game flow and the sound while they are set up, which these
+// tests do not follow.
+void G_ResetPlayerRecord(Player& player) { player.health = 100; }
+void S_PlaySound(SoundOrigin, Sound) {}
+
 }  // namespace tw::quarle

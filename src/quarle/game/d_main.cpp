@@ -35,6 +35,7 @@
 #include "quarle/render/r_door_sounds.h"
 #include "quarle/render/r_quarle.h"
 #include "quarle/save/sv_save.h"
+#include "quarle/ui/hu_hud.h"
 #include "render/r_border.h"
 #include "render/r_main.h"
 #include "shell/d_net.h"
@@ -63,7 +64,7 @@ constexpr PlayHost kPlayHost{
         [] {
           if (flow.automap_active) screens.close_automap();
         },
-    .menu_pauses_game = [] { return flow.menu_active; },
+    .menu_pauses_game = [] { return screens.menu_pauses_game(); },
     .request_level_exit = G_RequestLevelExit,
     .request_map_change = G_RequestMapChange,
     .request_finale = G_RequestFinale,
@@ -106,14 +107,6 @@ void ChooseConfigDirectory() {
     M_SetConfigDirectory("");
   }
 }
-
-// What the chat keys send until the settings say otherwise.
-constexpr const char* kChatMacros[] = {
-    "Watch your back in the market.", "Keep your head down.",       "I'll meet you at the tavern.",
-    "Stay off the main road!",        "Follow me, I know the way.", "Who left the gate open?",
-    "Coins for your trouble.",        "Is that all you've got?",    "Cover the bridge!",
-    "See you by the well.",
-};
 
 void LoadSettings() {
   std::copy(std::begin(kChatMacros), std::end(kChatMacros), chat_macros.begin());
@@ -218,6 +211,7 @@ void StartModules() {
     voices_disabled = true;
     show_talk = 1;
   }
+  conversation_hooks.show_talk = show_talk != 0;
   if (flow.dev_mode) DEH_PrintReplaced("  Play voices = %d\n", voices_disabled ? 0 : 1);
   DevLine("D_CheckNetGame: Checking network game status.\n");
   D_CheckNetGame();

@@ -41,6 +41,9 @@ struct GameScreens {
   void (*draw_finale)() = [] {};
   void (*draw_menu)() = [] {};
 
+  // While true the world stands still in single play.
+  bool (*menu_pauses_game)() = [] { return false; };
+
   // The next byte that chat sends, 0 for none.
   uint8_t (*next_chat_char)() = [] { return uint8_t{0}; };
 

@@ -4,6 +4,7 @@
 
 #include "engine/util/m_string.h"
 #include "platform/files.h"
+#include "quarle/audio/s_sound.h"
 #include "quarle/dialogue/p_objective.h"
 #include "quarle/game/g_game.h"
 #include "quarle/play/p_world.h"
@@ -124,5 +125,11 @@ void G_StartGame(Skill skill, int32_t map) {
 }
 
 void G_PlacePlayerAtSpot() { ++flow_calls.placed; }
+
+// A body that comes back takes a fresh record; no save here brings one back.
+void G_ResetPlayerRecord(Player& player) { player.health = 100; }
+
+// The levels make sounds that these tests do not listen to.
+void S_PlaySound(SoundOrigin, Sound) {}
 
 }  // namespace tw::quarle

@@ -1,5 +1,7 @@
 // The maps, the conversations and the mission logs.
+#include <span>
 #include <string>
+#include <vector>
 
 #include "quarle/data/things.h"
 #include "sampledata/quarle/dialogue_lump.h"
@@ -169,13 +171,13 @@ std::vector<RecordSpec> TownDialogue() {
        .choices = {{.give = Type(Thing::Crossbow),
                     .need = {Type(Thing::Coin)},
                     .amount = {10},
-                    .reply = "a crossbow, for 10",
+                    .reply = "a crossbow",
                     .success = "here you are.",
                     .failure = "you have not got the coin."},
                    {.give = Type(Thing::ElectricQuiver),
                     .need = {Type(Thing::Coin)},
                     .amount = {2},
-                    .reply = "bolts, for 2",
+                    .reply = "bolts",
                     .success = "mind how you go.",
                     .failure = "come back with coin."}}},
       {.speaker = Type(Thing::Rebel),
@@ -215,6 +217,62 @@ std::vector<RecordSpec> GlobalDialogue() {
 
 Lump Text(std::string_view text) { return Lump(text.begin(), text.end()); }
 
+// A stretch of identical tic commands in a recording.
+struct RecordedRun {
+  int tics;
+  int8_t forward, side;
+  uint8_t turn;  // The high byte; the low byte is never recorded.
+  uint8_t buttons, extra_buttons;
+};
+
+// A walk around the town square, recorded by playing map 2 at skill 1: past the coins, a turn
+// towards the weaponsmith and back. It fires at nothing and uses nothing, since a conversation
+// is not part of a recording. The run key is held throughout (the extra button 4).
+constexpr RecordedRun kTownWalk[] = {
+    {35, 0, 0, 0, 0, 4},  {10, 50, 0, 0, 0, 4},  {13, 0, 40, 0, 0, 4}, {1, 0, 0, 0, 0, 4},
+    {18, 50, 0, 0, 0, 4}, {1, 0, 0, 0, 0, 4},    {2, 0, 0, 255, 0, 4}, {1, 0, 0, 254, 0, 4},
+    {2, 0, 0, 255, 0, 4}, {12, 0, 0, 251, 0, 4}, {26, 50, 0, 0, 0, 4}, {2, 0, 0, 1, 0, 4},
+    {1, 0, 0, 2, 0, 4},   {2, 0, 0, 1, 0, 4},    {28, 0, 0, 5, 0, 4},  {33, 50, 0, 0, 0, 4},
+    {1, 0, 0, 1, 0, 4},   {1, 0, 0, 2, 0, 4},    {3, 0, 0, 1, 0, 4},   {12, 0, 0, 5, 0, 4},
+    {1, 0, 0, 0, 0, 4},   {21, 50, 0, 0, 0, 4},  {22, 0, 0, 0, 0, 4},
+};
+
+// The benchmark: a walk through the gatehouse of map 1 at skill 1, recorded the same way.
+constexpr RecordedRun kGatehouseWalk[] = {
+    {35, 0, 0, 0, 0, 0},   {43, 50, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0},   {1, 0, 0, 1, 0, 0},
+    {1, 0, 0, 2, 0, 0},    {3, 0, 0, 1, 0, 0},   {13, 0, 0, 5, 0, 0},  {36, 50, 0, 0, 0, 0},
+    {1, 0, 0, 0, 0, 0},    {3, 0, 0, 255, 0, 0}, {1, 0, 0, 254, 0, 0}, {1, 0, 0, 255, 0, 0},
+    {30, 0, 0, 251, 0, 0}, {1, 0, 0, 0, 0, 0},   {43, 50, 0, 0, 0, 0}, {1, 0, 0, 1, 0, 0},
+    {1, 0, 0, 2, 0, 0},    {3, 0, 0, 1, 0, 0},   {13, 0, 0, 5, 0, 0},  {1, 0, 0, 0, 0, 0},
+    {36, 50, 0, 0, 0, 0},  {3, 0, 0, 0, 0, 0},
+};
+
+// The game's demo: a 16-byte header (version, skill, map, the four rule flags, the console
+// player, who is in the game), six bytes a tic, and the end marker.
+Lump EncodeDemo(int skill, int map, std::span<const RecordedRun> runs) {
+  constexpr uint8_t kVersion = 101, kEndMarker = 0x80;
+  constexpr int kPlayers = 8, kRuleFlags = 4;
+  ByteWriter out;
+  out.U8(kVersion);
+  out.U8(skill);
+  out.U8(map);
+  out.Zeros(kRuleFlags);
+  out.U8(0);
+  for (int player = 0; player < kPlayers; ++player) out.U8(player == 0);
+  for (const RecordedRun& run : runs) {
+    for (int tic = 0; tic < run.tics; ++tic) {
+      out.U8(static_cast<uint8_t>(run.forward));
+      out.U8(static_cast<uint8_t>(run.side));
+      out.U8(run.turn);
+      out.U8(run.buttons);
+      out.U8(run.extra_buttons);
+      out.U8(0);
+    }
+  }
+  out.U8(kEndMarker);
+  return out.Release();
+}
+
 }  // namespace
 
 void AddLevels(WadWriter& wad) {
@@ -241,6 +299,8 @@ void AddLevels(WadWriter& wad) {
   wad.Add("script02", EncodeDialogue(TownDialogue()));
   wad.Add("log1", Text("find the rebels in the town square."));
   wad.Add("log2", Text("go through the north gate to the works, and bring back the chalice."));
+  wad.Add("demo1", EncodeDemo(1, 2, kTownWalk));
+  wad.Add("BENCH", EncodeDemo(1, 1, kGatehouseWalk));
 }
 
 }  // namespace tw::sample::quarle_set
