@@ -1,8 +1,11 @@
 // The actions of the world's decorations and effects.
 #include <gtest/gtest.h>
 
+#include "../audio/sound_rig.h"
 #include "../weapons/actor_world.h"
+#include "sarnu/data/states.h"
 #include "sarnu/play/p_actions.h"
+#include "sarnu/play/p_mobj.h"
 #include "sarnu/play/p_scenery.h"
 #include "world/m_random.h"
 #include "world/p_flight.h"
@@ -379,6 +382,28 @@ TEST_F(SceneryTest, FlagTogglesSetWhatTheyName) {
   tree.flags2.Set(Flag2::FireDamage);
   A_TreeFall(tree);
   EXPECT_EQ(tree.state, tree.info().melee_state);
+}
+
+TEST_F(SceneryTest, WindSpotBlowsEachTimeItsLoopComesRound) {
+  static rig::Body listener(0, 0);
+  tw::test::SetCommandLine({});
+  snd_channels = 8;
+  rig::StartSound(listener, "Wind gust\nSwitch1 sw1\n", "");
+  MapObject& spot = Make(Thing::WindSound, 64_units, 0);
+  EXPECT_TRUE(rig::heard.started.empty());  // Placing it is silent.
+  for (size_t round = 1; round <= 2; ++round) {
+    // This world runs no actions on its own: run the one that the spot's row names.
+    P_ChangeMobjState(spot, states[spot.state].next);
+    ASSERT_EQ(states[spot.state].action, Action::AmbientWind);
+    A_AmbientWind(spot);
+    ASSERT_EQ(rig::heard.started.size(), round);
+    EXPECT_EQ(rig::heard.started.back().substr(0, 5), "gust@");
+  }
+  EXPECT_EQ(spot.state, State::WindSound);  // Two rows, round and round.
+  // The action blows only for the wind spot, whatever runs it.
+  A_AmbientWind(Make(Thing::Ettin, 64_units, 64_units));
+  EXPECT_EQ(rig::heard.started.size(), 2u);
+  S_SilenceAll();
 }
 
 }  // namespace
