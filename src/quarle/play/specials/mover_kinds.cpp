@@ -1,8 +1,8 @@
 #include "quarle/play/specials/mover_kinds.h"
 
 #include "engine/system/i_system.h"
-#include "quarle/data/sounds.h"
 #include "quarle/audio/s_sound.h"
+#include "quarle/data/sounds.h"
 #include "world/movers/p_floors.h"
 #include "world/movers/p_neighbours.h"
 

@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "engine/system/i_system.h"
-#include "quarle/data/surfaces.h"
 #include "quarle/audio/s_sound.h"
+#include "quarle/data/surfaces.h"
 #include "quarle/play/p_host.h"
 #include "quarle/play/specials/doors.h"
 #include "quarle/play/specials/fire_flicker.h"
