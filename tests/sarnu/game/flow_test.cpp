@@ -145,7 +145,7 @@ TEST_F(Flow, ASinglePlayerDeathReloadsTheRebornSlot) {
   // Without one a new game starts.
   SV_EraseRebornSlot();
   players[0].player_state = PlayerState::Reborn;
-  players[0].body = &Place(Thing::FighterPlayer, 64, 64);
+  player_starts[0][0] = {.x = 64, .y = 64, .type = 1};  // Where the new game will begin.
   requests.chosen_skill = Skill::Easy;
   G_GameTicker({});
   EXPECT_EQ(game.skill, Skill::Easy);
