@@ -43,12 +43,19 @@ function(tw_tool name)
 endfunction()
 
 # Each test runs in a process of its own, and carries the target's name as its CTest label.
+# PEERS marks tests that start several programs which play together: they take turns, so that
+# their programs keep pace with each other on a busy machine.
 function(tw_test name)
-  tw_tool(${name} ${ARGN})
+  cmake_parse_arguments(test "PEERS" "" "" ${ARGN})
+  tw_tool(${name} ${test_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE tw_test_support GTest::gtest_main)
   target_compile_options(${name} PRIVATE -O0) # Tests take longer to optimise than to run.
+  set(properties LABELS ${name} TIMEOUT 300)
+  if(test_PEERS)
+    list(APPEND properties RESOURCE_LOCK peers)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES LABELS ${name} TIMEOUT 300)
+                       PROPERTIES ${properties})
 endfunction()
 
 function(tw_benchmark name)
