@@ -88,7 +88,7 @@ class NetworkGame : public testing::Test {
       peer.display.Xdotool({"keydown", "Up", "keydown", "Left", "keydown", "f"});
     }
     sleep(kBrawlSeconds);
-    peers_[5].display.Press({"q"});
+    peers_[5].display.KeyDown("q");  // Held, so that a tic sees it.
   }
 
   void ExpectEveryoneRecordedTheSame() {
