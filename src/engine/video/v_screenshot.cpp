@@ -17,10 +17,10 @@ namespace {
 
 constexpr int kMaxScreenshots = 100;
 
-std::string FirstFreeName(const char* format, const char* extension) {
+template <typename NameFor>
+std::string FirstFreeName(NameFor name_for, const char* extension) {
   for (int number = 0; number < kMaxScreenshots; ++number) {
-    char name[16];
-    std::snprintf(name, sizeof name, format, number, extension);
+    std::string name = name_for(number, extension);
     if (!M_PathExists(name)) return name;
   }
   I_Error("V_ScreenShot: Couldn't create a PCX");
@@ -97,17 +97,30 @@ bool EncodePng(ByteWriter& out, const Palette& palette) {
   return encoded;
 }
 
-}  // namespace
-
-bool V_ScreenShot(const char* name_format) {
+template <typename NameFor>
+bool TakeScreenShot(NameFor name_for) {
   const bool as_png = video_settings.png_screenshots;
-  const std::string name = FirstFreeName(name_format, as_png ? "png" : "pcx");
+  const std::string name = FirstFreeName(name_for, as_png ? "png" : "pcx");
   ByteWriter file;
   const bool encoded = (as_png ? EncodePng : EncodePcx)(file, V_GamePalette());
   if (encoded && M_WriteWholeFile(name, file.bytes())) return true;
   std::fprintf(stderr, "V_ScreenShot: Couldn't write %s: %s\n", name.c_str(),
                encoded ? std::strerror(errno) : "libpng failed");
   return false;
+}
+
+}  // namespace
+
+bool V_ScreenShot(const char* name_format) {
+  return TakeScreenShot([name_format](int number, const char* extension) {
+    char name[16];
+    std::snprintf(name, sizeof name, name_format, number, extension);
+    return std::string(name);
+  });
+}
+
+bool V_ScreenShot(std::string (*name_for)(int number, const char* extension)) {
+  return TakeScreenShot(name_for);
 }
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/util/m_bbox.h"
@@ -74,6 +75,8 @@ const BoundingBox& V_DirtyBox();
 // Writes the frame under the first free name. The format takes a number and the extension:
 // "NAME%02i.%s". False, after a warning, when the file cannot be written.
 bool V_ScreenShot(const char* name_format);
+// The same with the name made by `name_for` (number, extension), for a format that must be checked.
+bool V_ScreenShot(std::string (*name_for)(int number, const char* extension));
 
 // The gauge of the controls test.
 void V_ShowMouseSpeedBar(int speed);

@@ -83,6 +83,7 @@ constexpr PlayHost kPlayHost{
     .respawn_items = P_RespawnItems,
     .start_level_music = S_StartLevelMusic,
     .switch_music = [](int32_t number) { S_SwitchMusic(number, /*looping=*/true); },
+    .precache_level_graphics = R_PrecacheLevelGraphics,
 };
 
 void TakeGameFlags() {

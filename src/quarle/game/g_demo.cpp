@@ -8,6 +8,7 @@
 #include "engine/system/m_argv.h"
 #include "quarle/game/d_main.h"
 #include "quarle/game/g_game.h"
+#include "quarle/play/p_world.h"
 #include "shell/g_demo.h"
 #include "shell/sv_archive.h"
 
@@ -100,7 +101,9 @@ void G_StartDemoPlayback() {
   const DemoHeader header = ReadHeader(demo);
   if (game.player_in_game[1] || M_HasArg("-solo-net")) game.netgame = flow.net_demo = true;
 
+  precache_level = false;
   G_StartGame(G_ClampSkill(header.skill), header.map);
+  precache_level = true;
   flow.user_game = false;
   G_RestartDemoClock();
   G_BeginPlayback(Bytes(demo).subspan(kDemoHeaderSize), kFormat);

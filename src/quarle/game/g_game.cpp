@@ -59,6 +59,7 @@ void G_EnterLevel() {
   game_action = GameAction::None;
   Z_CheckHeap();
   G_ClearInput();
+  unsent_save_slot.reset();
   game.paused = false;
   if (flow.test_controls) ConsolePlayer().message = "Press escape to quit.";
   P_LoadDialogueLumps(game.map);
@@ -107,7 +108,12 @@ void G_BeginNewGame() {
   game.fast_option = false;
   cheat_killall = false;
   game.console_player = 0;
+  // The menu asks for a new game's save together with the game, for its first tic command. The
+  // level's entry drops every request that no command has carried yet, so this one is made again:
+  // when the tic that starts the game was built before the request, the next command carries it.
+  const std::optional<int> save = unsent_save_slot;
   G_StartGame(new_game_skill, new_game_map);
+  if (save) G_RequestSave(*save);
   game_action = GameAction::None;
 }
 

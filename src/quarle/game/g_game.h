@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,6 +93,8 @@ bool G_GameResponder(const InputEvent& event);
 void G_RequestSave(int slot);
 // Set when this program's command carries its own save request, until the ticker obeys it.
 inline bool own_save_pending = false;
+// This program's save request that no tic command has carried yet.
+inline std::optional<int> unsent_save_slot;
 
 // "-turbo" scales these.
 inline MoveSpeeds move_speeds;

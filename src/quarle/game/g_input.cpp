@@ -128,7 +128,10 @@ void G_MakeTicCommand(TicCommand& command, int32_t tic) {
   if (FireHeld()) command.buttons |= kButtonFire;
   G_AddWeaponChange(command, kWeaponOrder, CurrentWeapon(), IsSelectable, kWeaponKeys);
   G_AddSpecialCommand(command);
-  if (AsksToSave(command.buttons)) own_save_pending = true;
+  if (AsksToSave(command.buttons)) {
+    own_save_pending = true;
+    unsent_save_slot.reset();
+  }
   if (flow.lowres_turn) G_RoundTurn(command);
 }
 
@@ -152,6 +155,9 @@ bool G_GameResponder(const InputEvent& event) {
   return G_RecordInput(event, {MouseGainFor(mouse_sensitivity), MouseGainFor(mouse_sensitivity)});
 }
 
-void G_RequestSave(int slot) { G_RequestSaveCommand(slot); }
+void G_RequestSave(int slot) {
+  unsent_save_slot = slot;
+  G_RequestSaveCommand(slot);
+}
 
 }  // namespace tw::quarle

@@ -1,5 +1,6 @@
 // One game tic: players who left, the title cycle, the menu, the pending game actions, the
 // players' commands and the ticker of the screen in view.
+#include <string>
 #include <utility>
 
 #include "engine/patch/deh_str.h"
@@ -18,8 +19,13 @@
 namespace tw::quarle {
 namespace {
 
+// A patch file may rename the pictures, but only with a number and an extension to fill in.
+std::string ScreenshotName(int number, const char* extension) {
+  return DEH_FormatReplaced("QUARLE%02i.%s", number, extension);
+}
+
 void TakeScreenshot() {
-  V_ScreenShot("QUARLE%02i.%s");
+  V_ScreenShot(ScreenshotName);
   ConsolePlayer().message = DEH_LookupString("screen shot");
 }
 

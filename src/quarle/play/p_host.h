@@ -51,6 +51,9 @@ struct PlayHost {
 
   void (*start_level_music)() = [] {};
   void (*switch_music)(int32_t number) = [](int32_t) {};  // It loops. The number is unchecked.
+
+  // The pictures of the level just set up, read ahead of its first frame.
+  void (*precache_level_graphics)() = [] {};
 };
 
 // Set by P_Init.

@@ -80,6 +80,7 @@ void P_LoadLevel(int map) {
     }
   }
   P_SpawnLevelSpecials();
+  if (precache_level && !game.demo_playback) play_host.precache_level_graphics();
 }
 
 void P_RunLevelTic() {

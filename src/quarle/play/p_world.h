@@ -11,6 +11,9 @@ void P_Init(const PlayHost& host);
 // The part of P_Init that needs no sprites.
 void P_InitRules(const PlayHost& host);
 
+// Whether a level's set-up reads its pictures ahead. A demo's playback sets its levels up without.
+inline bool precache_level = true;
+
 // Starts the level's music, replaces the old level and gives every player in the game a body.
 void P_LoadLevel(int map);
 

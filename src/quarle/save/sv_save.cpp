@@ -248,8 +248,8 @@ void G_LoadFromSlot(std::string_view folder) {
     game.map = *map;
     game_action = GameAction::LoadLevelState;
   } else {
+    // The new game keeps the skill that the last one was asked for with.
     game.map = kNewGameMap;
-    new_game_skill = game.skill;
     new_game_map = kNewGameMap;
     game_action = GameAction::NewGame;
   }

@@ -8,6 +8,7 @@
 #include "engine/util/m_file.h"
 #include "flow_fixture.h"
 #include "quarle/game/d_main.h"
+#include "quarle/play/p_world.h"
 #include "quarle/save/sv_save.h"
 #include "shell/g_demo.h"
 #include "support/engine.h"
@@ -97,6 +98,9 @@ TEST_F(QuarleDemo, PlaybackSetsTheGameUpFromTheHeaderAndReadsEveryPlayer) {
   EXPECT_TRUE(game.demo_playback);
   EXPECT_FALSE(flow.user_game);
   EXPECT_EQ(calls.levels_loaded, std::vector<int32_t>{4});
+  // A playback reads no pictures ahead, and the next game does again.
+  EXPECT_EQ(calls.levels_precached, std::vector<bool>{false});
+  EXPECT_TRUE(precache_level);
 
   TicCommand first;
   quarle::G_ReadDemoCommand(first);

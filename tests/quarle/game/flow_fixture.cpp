@@ -22,6 +22,7 @@ void ResetFlow() {
   game_action = GameAction::None;
   destination = {};
   own_save_pending = false;
+  unsent_save_slot.reset();
   save_description.clear();
   save_slot = 0;
   mouse_fire_countdown = 0;
@@ -44,7 +45,10 @@ using test::calls;
 
 void P_InitRules(const PlayHost& host) { play_host = host; }
 void P_Init(const PlayHost& host) { play_host = host; }
-void P_LoadLevel(int map) { calls.levels_loaded.push_back(map); }
+void P_LoadLevel(int map) {
+  calls.levels_loaded.push_back(map);
+  calls.levels_precached.push_back(precache_level);
+}
 void P_RunLevelTic() {}
 void P_LoadDialogueLumps(int32_t) {}
 

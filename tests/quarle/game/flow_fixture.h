@@ -11,6 +11,7 @@ namespace tw::quarle::test {
 
 struct FlowCalls {
   std::vector<int32_t> levels_loaded;  // By map.
+  std::vector<bool> levels_precached;  // Whether each of them read its pictures ahead.
   std::vector<std::string> save_steps;
 };
 

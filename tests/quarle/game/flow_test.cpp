@@ -75,6 +75,7 @@ TEST_F(QuarleFlow, StartingAGameSetsItUpAndEntersTheMap) {
   EXPECT_FALSE(game.paused);
   EXPECT_EQ(random_streams.play_index, 0);
   EXPECT_EQ(calls.levels_loaded, std::vector<int32_t>{4});
+  EXPECT_EQ(calls.levels_precached, std::vector<bool>{true});
   EXPECT_EQ(flow.state, GameState::Level);
   EXPECT_TRUE(flow.user_game);
   EXPECT_EQ(calls.save_steps, std::vector<std::string>{"path 4"});

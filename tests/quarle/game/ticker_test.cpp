@@ -1,10 +1,16 @@
 // The game ticker's special commands and actions, and the title cycle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/patch/deh_str.h"
+#include "engine/video/video_settings.h"
 #include "flow_fixture.h"
 #include "quarle/game/d_main.h"
 #include "quarle/game/g_screens.h"
 #include "quarle/save/sv_save.h"
+#include "support/files.h"
 
 namespace tw::quarle::test {
 namespace {
@@ -63,6 +69,46 @@ TEST_F(QuarleTicker, OnlyThisProgramsOwnSaveRequestWritesFiles) {
   }
 }
 
+// The menu asks for the new game and its save at once. Whether the tic that starts the game was
+// built before or after the request, the save reaches the game's first command that follows.
+TEST_F(QuarleTicker, ANewGamesSaveSurvivesTheLevelsEntry) {
+  for (const bool built_before : {true, false}) {
+    ResetFlow();
+    flow.state = GameState::Finale;
+    TicCommand early;
+    if (built_before) G_MakeTicCommand(early, 0);
+    G_RequestSave(3);
+    G_RequestNewGame(Skill::Medium, 2);
+    if (!built_before) G_MakeTicCommand(early, 0);
+
+    TicSet set;
+    set.in_game = game.player_in_game;
+    set.commands[0] = early;
+    G_GameTicker(set);  // The new game, and the command built alongside it.
+    players[0].player_state = PlayerState::Alive;  // As the level's spawn leaves the player.
+    TicCommand next;
+    G_MakeTicCommand(next, 1);
+    set.commands[0] = next;
+    G_GameTicker(set);
+    G_GameTicker({.in_game = game.player_in_game});
+
+    EXPECT_EQ(calls.save_steps.back(), "save game") << built_before;
+    EXPECT_EQ(save_slot, 3) << built_before;
+    EXPECT_EQ(std::count(calls.save_steps.begin(), calls.save_steps.end(), "save game"), 1)
+        << "saved once";
+  }
+}
+
+// A request that no command carried before a level's entry is dropped with the rest of the input.
+TEST_F(QuarleTicker, OtherLevelEntriesDropAnUnsentSave) {
+  G_RequestSave(3);
+  G_EnterLevel();
+  TicCommand command;
+  G_MakeTicCommand(command, 0);
+  EXPECT_FALSE(AsksToSave(command.buttons));
+  EXPECT_FALSE(unsent_save_slot);
+}
+
 TEST_F(QuarleTicker, ANetworkSaveKeepsADescriptionItAlreadyHas) {
   own_save_pending = true;
   Tic(SaveButtons(1));
@@ -92,6 +138,27 @@ TEST_F(QuarleTicker, ActionsRunInTurnUntilNoneIsLeft) {
   game_action = GameAction::LoadLevelState;
   Tic(0);
   EXPECT_EQ(calls.save_steps, std::vector<std::string>{"load game"});
+}
+
+TEST_F(QuarleTicker, AScreenshotTakesAPatchedNameOnlyWhenItFitsTheNumberAndExtension) {
+  AddLump("PLAYPAL", std::vector<uint8_t>(768));
+  video_settings.png_screenshots = 0;
+  const tw::test::TempFolder folder;
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path());
+  const char* format = "QUARLE%02i.%s";
+  const std::pair<const char*, const char*> cases[] = {
+      {"WRAITH%02i.%s", "WRAITH00.pcx"},
+      {"%s%02i", "QUARLE00.pcx"},  // Refused: the number would be read as text.
+      {format, "QUARLE01.pcx"},
+  };
+  for (const auto& [replacement, file] : cases) {
+    DEH_AddStringReplacement(format, replacement);
+    game_action = GameAction::Screenshot;
+    Tic(0);
+    EXPECT_TRUE(std::filesystem::exists(file)) << replacement;
+  }
+  std::filesystem::current_path(was);
 }
 
 TEST_F(QuarleTicker, TurboIsReportedOnThePlayersOwnTic) {

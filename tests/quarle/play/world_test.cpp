@@ -63,16 +63,28 @@ TEST(QuarleWorld, LoadingALevel) {
   calls = {};
   players = {};
   players[3].kill_count = 5;
-  P_InitRules({});
+  static int precached = 0;
+  P_InitRules({.precache_level_graphics = [] { ++precached; }});
   surfaces.texture_for_name = TextureNumber;
   surfaces.flat_for_name = FlatNumber;
 
+  game = {};
   P_LoadLevel(7);
   EXPECT_EQ(calls.things_loaded, 1);
   EXPECT_EQ(players[3].kill_count, 0);
   EXPECT_EQ(ConsolePlayer().view_z, 1) << "marks the first tic";
   EXPECT_TRUE(level.sectors[2].mover) << "the door that closes after half a minute";
   EXPECT_EQ(level.sectors[2].special, 0);
+  EXPECT_EQ(precached, 1) << "the pictures are read once the level is set up";
+
+  // Neither a demo's playback nor a level set up with precaching off reads them.
+  game.demo_playback = true;
+  P_LoadLevel(7);
+  game.demo_playback = false;
+  precache_level = false;
+  P_LoadLevel(7);
+  precache_level = true;
+  EXPECT_EQ(precached, 1);
 }
 
 }  // namespace

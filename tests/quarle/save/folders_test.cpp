@@ -227,10 +227,13 @@ TEST_F(SaveTest, ASlotWithoutItsMapNumberStartsANewGameOnMap2) {
       ASSERT_TRUE(platform::ReplaceFile(M_PathJoin(Slot(4), "current"), current));
     }
     game.map = 3;
+    game.skill = Skill::Easiest;  // As a title demo may leave it.
     new_game_map = 0;
+    new_game_skill = Skill::Hard;
     ASSERT_TRUE(G_BeginSlotLoad(4, ""));
     EXPECT_EQ(game_action, GameAction::NewGame);
     EXPECT_EQ(new_game_map, 2);
+    EXPECT_EQ(new_game_skill, Skill::Hard) << "the skill the last new game was asked for";
     EXPECT_EQ(game.map, 2);
   }
 }
