@@ -70,9 +70,11 @@ void SyncWeapons(Archive& ar, Player& player) {
   ar.Int32(player.ammo, player.max_ammo);
 }
 
+// A layer's state of 0 or below is none.
 void SyncOverlay(Archive& ar, PlayerSprite& overlay) {
-  ar.Below32(overlay.state, kNumStates);
+  ar.Int32(overlay.state);
   if (ar.loading()) {
+    ar.Require(overlay.state < kNumStates);
     if (overlay.state > 0) {
       overlay.Show(State{overlay.state}, states[State{overlay.state}]);
     } else {
@@ -143,10 +145,12 @@ void SyncLine(Archive& ar, Line& line) {
 
 // ---- Objects.
 
+// Player number + 1; 0, or anything below, for none.
 void SyncOwner(Archive& ar, MapObject& thing) {
   int32_t number = thing.player ? thing.player->number() + 1 : 0;
-  ar.Below32(number, kMaxPlayers + 1);
-  if (!ar.loading() || number == 0) return;
+  ar.Int32(number);
+  if (!ar.loading() || number <= 0) return;
+  ar.Require(number <= kMaxPlayers);
   Player& player = players[number - 1];
   ar.Require(game.player_in_game[number - 1] && !player.body);
   thing.player = &player;

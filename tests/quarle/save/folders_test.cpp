@@ -345,6 +345,16 @@ TEST_F(DamagedFile, EveryStoredIndexIsChecked) {
   }
 }
 
+// Only positive numbers name a weapon layer's state or an object's player.
+TEST_F(DamagedFile, NumbersBelowOneNameNoLayerStateAndNoPlayer) {
+  Put(kPlayer + 785, 0xFFFFFFFF);
+  Put(objects[1] + 132, 0xFFFFFFFF);
+  Load();
+  EXPECT_FALSE(players[0].overlays[0].shown());
+  EXPECT_FALSE(Guard().player);
+  EXPECT_EQ(players[0].body->type, Thing::Player);
+}
+
 TEST_F(DamagedFile, ArmourOfAPatchedClassLoads) {
   Put(kPlayer + 43, 3, 2);
   const int32_t usual = tuning.metal_armour_class;
