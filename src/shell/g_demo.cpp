@@ -148,6 +148,8 @@ void G_TimeNextDemo() {
 
 void G_RestartDemoClock() { demos.clock_start = I_GetTicCount(); }
 
+bool G_DemoIsTimed() { return demos.timing; }
+
 void G_ReadDemoCommand(TicCommand& command) {
   Playback& playback = demos.playback;
   const Bytes rest = Bytes(playback.records).subspan(playback.position);

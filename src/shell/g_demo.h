@@ -47,6 +47,7 @@ void G_BeginPlayback(Bytes records, DemoFormat format);
 // G_RestartDemoClock.
 void G_TimeNextDemo();
 void G_RestartDemoClock();
+bool G_DemoIsTimed();
 
 // Both finish the demo when it can go no further. The writer leaves the command as it will be
 // played back.

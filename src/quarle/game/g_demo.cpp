@@ -65,9 +65,17 @@ void ReturnToTitleCycle() {
   D_RequestTitleAdvance();
 }
 
+// A timed demo that the player quits still reports its speed so far.
+void ReportTimingAtQuit() {
+  if (G_DemoIsTimed()) G_FinishDemo();
+}
+
 }  // namespace
 
-void G_InitDemoRules() { G_InitDemos({.playback_ended = ReturnToTitleCycle}); }
+void G_InitDemoRules() {
+  G_InitDemos({.playback_ended = ReturnToTitleCycle});
+  I_AddExitHandler(ReportTimingAtQuit, false);
+}
 
 void G_PrepareDemoRecording(std::string_view name) {
   flow.user_game = false;

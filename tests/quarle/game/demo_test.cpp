@@ -5,6 +5,7 @@
 
 #include "engine/config/m_controls.h"
 #include "engine/config/m_settings.h"
+#include "engine/system/i_system.h"
 #include "engine/util/m_file.h"
 #include "flow_fixture.h"
 #include "quarle/game/d_main.h"
@@ -187,6 +188,17 @@ TEST_F(QuarleDemo, ASaveCommandInADemoWritesNothing) {
   EXPECT_EQ(calls.save_steps, std::vector<std::string>{});
   EXPECT_EQ(save_slot, 5);
   EXPECT_EQ(game_action, GameAction::None);
+}
+
+TEST_F(QuarleDemo, QuittingATimedDemoStillReportsItsSpeed) {
+  AddLump("QTIMED", kTwoPlayers);
+  EXPECT_EXIT(
+      {
+        G_StartTimedDemo("QTIMED");
+        G_StartDemoPlayback();
+        I_QuitProgram();
+      },
+      testing::ExitedWithCode(255), "timed 0 gametics in [0-9]+ realtics");
 }
 
 TEST_F(QuarleDemo, ASmallLimitStillHoldsTheHeader) {
