@@ -19,6 +19,7 @@ namespace tw::quarle {
 namespace {
 
 constexpr int kMinChannels = 1;
+constexpr size_t kBannerRoom = 10;
 
 // The banner as a patch file finds it.
 const std::string kBannerKey =
@@ -52,7 +53,10 @@ std::string D_FormatBanner(std::string_view text) {
       format += "%%";
     }
   }
-  return M_Format(format.c_str(), 1, 1);
+  // The formatted banner fits in a block ten bytes longer than the text, with its terminator.
+  std::string banner = M_Format(format.c_str(), 1, 1);
+  banner.resize(std::min(banner.size(), text.size() + kBannerRoom - 1));
+  return banner;
 }
 
 std::string D_PickGameTitle() {

@@ -11,7 +11,7 @@ namespace tw::quarle::test {
 namespace {
 
 TEST(QuarleOptions, ABannerTakesAtMostTwoIntegersAndNothingElseAsAFormat) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<const char*, std::string> cases[] = {
       {"Quarle v%i.%i", "Quarle v1.1"},
       {"Quarle v%i.%02d", "Quarle v1.01"},
       {"%i%i%i", "11%i"},
@@ -19,6 +19,7 @@ TEST(QuarleOptions, ABannerTakesAtMostTwoIntegersAndNothingElseAsAFormat) {
       {"%n%p%x", "%n%p%x"},
       {"100%", "100%"},
       {"%99999i", "%99999i"},
+      {"v%99i", "v" + std::string(13, ' ')},  // Cut to the text's length and nine more.
   };
   for (const auto& [banner, shown] : cases) EXPECT_EQ(D_FormatBanner(banner), shown) << banner;
 }
