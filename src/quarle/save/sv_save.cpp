@@ -244,6 +244,8 @@ void M_ReadObjectiveFile() {
 }
 
 void G_LoadFromSlot(std::string_view folder) {
+  // The game loaded, or the new one, is not the one that a save not yet sent was asked for.
+  unsent_save_slot.reset();
   if (const std::optional<int32_t> map = ReadCurrentMap(folder)) {
     game.map = *map;
     game_action = GameAction::LoadLevelState;

@@ -230,7 +230,9 @@ TEST_F(SaveTest, ASlotWithoutItsMapNumberStartsANewGameOnMap2) {
     game.skill = Skill::Easiest;  // As a title demo may leave it.
     new_game_map = 0;
     new_game_skill = Skill::Hard;
+    unsent_save_slot = 1;  // A save asked for before the load is not made of the new game.
     ASSERT_TRUE(G_BeginSlotLoad(4, ""));
+    EXPECT_FALSE(unsent_save_slot);
     EXPECT_EQ(game_action, GameAction::NewGame);
     EXPECT_EQ(new_game_map, 2);
     EXPECT_EQ(new_game_skill, Skill::Hard) << "the skill the last new game was asked for";
