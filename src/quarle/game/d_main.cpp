@@ -280,6 +280,7 @@ void D_PrepareGame() {
   D_RunNetworkTools();
   TakeGameFlags();
   ChooseConfigDirectory();
+  D_TakeTurboOption();
   V_Init();
   LoadSettings();
 

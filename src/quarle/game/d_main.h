@@ -34,7 +34,10 @@ inline constexpr EmulatedVersion kEmulatedVersions[] = {
 std::string D_PickGameTitle();
 std::string D_FormatBanner(std::string_view text);
 
-// "-turbo" and "-skill", "-warp", "-loadgame" and the time limit, into `start_options`.
+// "-turbo", which scales the move speeds before the settings are read.
+void D_TakeTurboOption();
+
+// "-skill", "-warp", "-loadgame" and the time limit, into `start_options`.
 void D_TakeStartOptions();
 
 // The slot that "-loadgame" or a server names, if it is one; otherwise says why not.

@@ -69,8 +69,9 @@ std::string D_PickGameTitle() {
   return text.substr(first, last - first + 1);
 }
 
+void D_TakeTurboOption() { G_ApplyTurbo(move_speeds); }
+
 void D_TakeStartOptions() {
-  G_ApplyTurbo(move_speeds);
   start_options = {.skill = Skill::Easy, .episode = 1, .map = 1, .start_now = false};
   if (const char* value = M_ArgValue("-skill")) {
     start_options.skill = G_ClampSkill(value[0] - '1');

@@ -6,6 +6,9 @@
 #include "flow_fixture.h"
 #include "quarle/game/d_main.h"
 #include "support/engine.h"
+#include "support/files.h"
+#include "support/paths.h"
+#include "support/process.h"
 
 namespace tw::quarle::test {
 namespace {
@@ -69,6 +72,7 @@ TEST(QuarleOptions, StartOptionsPickTheSkillTheMapAndTheSpeeds) {
   for (const Case& c : cases) {
     tw::test::SetCommandLine(c.arguments);
     move_speeds = {};
+    D_TakeTurboOption();
     D_TakeStartOptions();
     EXPECT_EQ(start_options.skill, c.skill) << c.arguments.size();
     EXPECT_EQ(start_options.map, c.map);
@@ -78,6 +82,20 @@ TEST(QuarleOptions, StartOptionsPickTheSkillTheMapAndTheSpeeds) {
   }
   tw::test::SetCommandLine({});
   move_speeds = {};
+}
+
+// "-turbo" comes before the settings and the data files, so its line is printed even when no data
+// file is found.
+TEST(QuarleOptions, TurboIsTakenBeforeTheDataIsLookedFor) {
+  const tw::test::TempFolder home;
+  const tw::test::Outcome run = tw::test::RunToEnd(
+      {.command = {tw::test::ProgramPath("twquarle"), "-turbo", "150", "-iwad", "nosuch.wad"},
+       .folder = home.path(),
+       .environment = {"HOME=" + home.path(), "SDL_VIDEODRIVER=dummy"}});
+  EXPECT_EQ(run.status, 255);
+  const size_t turbo = run.output.find("turbo scale: 150%");
+  ASSERT_NE(turbo, std::string::npos) << run.output;
+  EXPECT_LT(turbo, run.output.find("nosuch.wad")) << run.output;
 }
 
 }  // namespace
