@@ -71,6 +71,7 @@ int EditorNumber(Role role) {
 
 constexpr int kPlayerStarts[] = {1, 2, 3, 4, 5, 6, 7, 8};
 constexpr int kFirstArrivalSpot = 118;  // Spot n of a map is editor number 117 + n.
+constexpr int kStandsStill = 8;         // The option that keeps a character from wandering.
 constexpr LevelRules kRules{
     .line = LineFor, .editor_number = EditorNumber, .player_starts = kPlayerStarts};
 
@@ -146,7 +147,10 @@ MapData MakeTown() {
   }
   plan.AddThing(Place(Thing::Weaponsmith, 320, 0, 180));
   plan.AddThing(Place(Thing::Barkeep, -320, 0, 0));
-  plan.AddThing(Place(Thing::Rebel, 0, 300, 270));
+  // The rebel keeps to his post by the gate, where whoever comes for the quest finds him.
+  ThingRecord rebel = Place(Thing::Rebel, 0, 300, 270);
+  rebel.options = kThingAllSkills | kStandsStill;
+  plan.AddThing(rebel);
   plan.AddThing(Place(Thing::Peasant1, -160, -160, 45));
   plan.AddThing(Place(Thing::Peasant2, 160, 160, 225));
   plan.AddThing(Place(Thing::Coin, -32, -240));
