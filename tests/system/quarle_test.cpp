@@ -245,6 +245,7 @@ class QuarleWindow : public testing::Test {
     const std::vector<uint8_t> before = ReadBytes(file);
     Keys({"F2", std::to_string(slot + 1), "Return"});
     Typed(name);
+    Shot("naming-" + name);
     Keys({"Return"});
     EXPECT_TRUE(WaitUntil(
         [&] {
@@ -341,7 +342,9 @@ TEST_F(QuarleWindow, TalksBuysTakesAQuestSavesAndLoadsWithKeys) {
   EXPECT_EQ(changed->coins, saved->coins + 300);
   EXPECT_GT(std::hypot(changed->x - saved->x, changed->y - saved->y), 16);
 
-  Keys({"F3", "2", "Return"});
+  Keys({"F3", "2"});
+  Shot("load-menu");
+  Keys({"Return"});
   Settle();
   Shot("loaded");
   Save(3, "loaded");
