@@ -212,6 +212,7 @@ class QuarleWindow : public testing::Test {
   }
 
   // Walks up to the point until within `near` units of it, or against whoever stands there.
+  // The townsfolk wander, and may be in the way.
   Standing WalkTo(double x, double y, double near = 48) const {
     constexpr double kWalkPerTic = 8;
     Standing here = Locate();
@@ -224,8 +225,14 @@ class QuarleWindow : public testing::Test {
       Hold("Up", static_cast<int>(tics * 1000 / 35));
       usleep(800 * 1000);
       here = Locate();
-      // Against whoever stands there, or sliding along him.
-      if (std::hypot(x - here.x, y - here.y) > before - 4) break;
+      const double after = std::hypot(x - here.x, y - here.y);
+      if (after > before - 4) {
+        // Against whoever stands there, or sliding along him; or against a passer-by, who is
+        // stepped round.
+        if (after <= near + 24) break;
+        Hold("period", 300);
+        here = Locate();
+      }
     }
     return here;
   }
