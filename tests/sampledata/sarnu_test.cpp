@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/video/v_frame.h"
 #include "engine/video/v_video.h"
 #include "engine/wad/w_wad.h"
 #include "render/r_sprite_defs.h"
+#include "sampledata/picture_reader.h"
 #include "sarnu/data/items.h"
 #include "sarnu/data/sounds.h"
 #include "sarnu/data/sprites.h"
@@ -66,6 +68,29 @@ TEST_F(SarnuSetTest, TheBarsTopLetsTheViewShowThroughLikeTheWholeBar) {
     V_DrawPatch(0, kBarTop, name);
     for (const int y : {kBarTop, 144, 157}) EXPECT_EQ(pixel(y), kView) << name << " row " << y;
     EXPECT_NE(pixel(161), kView) << name;
+  }
+}
+
+// The inventory bar is drawn again on every frame that shows it, and wipes the selection box
+// from where it stood only where the two overlap.
+TEST_F(SarnuSetTest, TheInventoryBarCoversItsSelectionBox) {
+  struct Box {
+    int left, top, right, bottom;
+  };
+  const auto drawn = [](std::string_view name, int x, int y) {
+    const int lump = W_GetNumForName(name);
+    std::vector<uint8_t> data(W_LumpLength(lump));
+    W_ReadLump(lump, data);
+    const test::PictureSize size = test::ReadPicture(data).value();
+    return Box{x - size.left, y - size.top, x - size.left + size.width, y - size.top + size.height};
+  };
+  const Box bar = drawn("INVBAR", 38, 162);
+  for (const int position : {0, 6}) {
+    const Box box = drawn("SELECTBO", 50 + 31 * position, 163);
+    EXPECT_TRUE(box.left >= bar.left && box.top >= bar.top && box.right <= bar.right &&
+                box.bottom <= bar.bottom)
+        << position << ": rows " << box.top << "-" << box.bottom - 1 << " outside " << bar.top
+        << "-" << bar.bottom - 1;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "sarnu/level/p_polyobj.h"
 #include "sarnu/level/scripts/p_scripts.h"
 #include "sarnu/level/specials/p_lines.h"
+#include "sarnu/play/p_move.h"
 #include "sarnu/play/p_player.h"
 #include "sarnu/screens.h"
 #include "shell/g_flow.h"
@@ -59,12 +60,23 @@ class Hub : public testing::Test {
   // arrived at has run a tic.
   static void Travel(int map, int position = 0) {
     G_RequestLevelExit(map, position);
+    ArriveIn(map);
+  }
+
+  static void ArriveIn(int map) {
     for (int tic = 0; tic < 1000; ++tic) {
       G_RunPendingActions();
       if (game.map == map && flow.state == GameState::Level) return;
       Play(1);
     }
     FAIL() << "never arrived in map " << map;
+  }
+
+  // The console player's body steps north or south over the line between the two rows.
+  static void WalkAcross(int x, int from_y, int to_y) {
+    MapObject& body = *ConsolePlayer().body;
+    ASSERT_TRUE(P_TeleportTo(body, x << kFracBits, from_y << kFracBits));
+    ASSERT_TRUE(P_AttemptMove(body, x << kFracBits, to_y << kFracBits));
   }
 
   static Line& LineWithSpecial(int special) {
@@ -266,6 +278,18 @@ TEST_F(Hub, AFailedSaveOrARefusedLoadLeavesTheSlotAndTheHub) {
   EXPECT_EQ(Slot(6, 1), saved[2]);
   Travel(1);
   EXPECT_EQ(MapState(), court);
+}
+
+// The ways out of the court work from the side that a player comes from: north through the hall
+// to the gatehouse, and south through the shrine to the crater.
+TEST_F(Hub, APlayerWalksOutOfTheCourtByEachWayOn) {
+  Start({"-warp", "1"});
+  WalkAcross(0, 440, 456);
+  ArriveIn(2);
+  Travel(1);
+  WalkAcross(480, -344, -360);
+  EXPECT_EQ(pending_action, PendingAction::LeaveLevel);
+  EXPECT_EQ(requests.leave_map, 4);
 }
 
 // The crater's way out ends the game in the finale.

@@ -33,7 +33,9 @@ TEST_F(Inventory, ArtifactsGoBeforePuzzleItemsAndTheCursorKeepsItsItem) {
   using enum Artifact;
   Player& player = Hero();
   Give(player, Torch);
-  EXPECT_EQ(player.ready_artifact, Torch);  // The first item is selected.
+  EXPECT_EQ(player.ready_artifact, Torch);  // The first item is selected...
+  EXPECT_EQ(inventory_cursor.slot, 0);      // ...and the cursor stays on it.
+  EXPECT_EQ(inventory_cursor.bar_position, 0);
   Give(player, RedTome);
   Give(player, BombFlask);
   inventory_cursor = {.slot = 1, .bar_position = 1};  // On the bomb.

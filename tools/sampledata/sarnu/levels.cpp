@@ -173,7 +173,8 @@ MapData MakeCourt() {
                                              .floor_flat = "F_015",
                                              .ceiling_flat = "F_014",
                                              .wall = "CASTLE01"});
-  plan.SetLine({400, -352}, {560, -352}, {.special = kTravel, .args = {4, 0}});
+  // The way on works from its front only, which faces the door that one comes in by.
+  plan.SetLine({560, -352}, {400, -352}, {.special = kTravel, .args = {4, 0}});
 
   // Starts, both groups, and for a deathmatch.
   for (int player = 0; player < 8; ++player) {

@@ -44,8 +44,10 @@ bool P_GrantArtifact(Player& player, Artifact type) {
     std::copy_backward(inventory.begin() + slot, inventory.begin() + player.inventory_slots,
                        inventory.begin() + player.inventory_slots + 1);
     inventory[slot] = {type, 1};
+    // The cursor keeps to the item that it selects; in an empty inventory it selects none.
+    const bool selected_an_item = inventory_cursor.slot < player.inventory_slots;
     ++player.inventory_slots;
-    if (player.is_console() && slot <= inventory_cursor.slot) {
+    if (player.is_console() && selected_an_item && slot <= inventory_cursor.slot) {
       ++inventory_cursor.slot;
       inventory_cursor.bar_position = std::min(inventory_cursor.bar_position + 1, kLastBarPosition);
     }
