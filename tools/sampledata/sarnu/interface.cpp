@@ -82,8 +82,11 @@ void AddBar(Album& album) {
   for (int box = 0; box < 7; ++box) inventory.Inset({12 + 31 * box, 1, 28, 28});
   album.Add("INVBAR", inventory);
   // The game asks for "SELECTBOX"; a lump keeps the first eight letters of its name.
-  // It stays inside the bar, which is drawn again under it and so wipes it where it was.
-  album.Add("SELECTBO", Knob(kGold, 31, 4).WithOrigin(0, -25));
+  // A thin frame round the box, clear of the count in its corner. It stays inside the bar,
+  // which is drawn again under it and so wipes it from where it was.
+  Canvas selection(31, 29, kGold);
+  selection.Fill({1, 1, 29, 27}, std::nullopt);
+  album.Add("SELECTBO", selection);
   album.Add("ARTICLS", Well(30, 30));
   // It clears the large numbers of health and armour, which stand above and left of it.
   album.Add("ARMCLS", Well(34, 14).WithOrigin(5, 2));
