@@ -292,6 +292,21 @@ TEST_F(Hub, APlayerWalksOutOfTheCourtByEachWayOn) {
   EXPECT_EQ(requests.leave_map, 4);
 }
 
+// The sliding door shuts the way from the court to the chamber, even beside its slab, until it
+// is used.
+TEST_F(Hub, TheCourtsSlidingDoorShutsTheWayToTheChamber) {
+  Start({"-warp", "1"});
+  MapObject& body = *ConsolePlayer().body;
+  for (const int y : {0, 64}) {
+    ASSERT_TRUE(P_TeleportTo(body, 300 << kFracBits, y << kFracBits));
+    EXPECT_FALSE(P_AttemptMove(body, 340 << kFracBits, y << kFracBits)) << y;
+  }
+  UseLine(kSlidingDoorSpecial);
+  Play(45);
+  ASSERT_TRUE(P_TeleportTo(body, 300 << kFracBits, 0));
+  EXPECT_TRUE(P_AttemptMove(body, 340 << kFracBits, 0));
+}
+
 // The crater's way out ends the game in the finale.
 TEST_F(Hub, TheCraterLeadsToTheFinale) {
   Start({"-warp", "4"});

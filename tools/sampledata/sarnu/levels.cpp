@@ -144,8 +144,10 @@ MapData MakeCourt() {
   plan.AddSector(Box(-64, 320, 64, 512), hall);
   plan.SetLine({-64, 448}, {64, 448}, {.special = kTravel, .args = {2, 0}});
 
-  // The door's slab is built far off; it slides north into its pocket.
-  plan.AddSector(Box(320, -32, 352, 96), hall);
+  // The door's slab is built far off. It fills the passage and slides north into a pocket in the
+  // wall, too narrow for anyone to follow it.
+  const int passage = plan.AddSector(Box(320, -32, 352, 32), hall);
+  plan.ExtendSector(passage, Box(328, 32, 344, 96));
   plan.AddSector(Box(352, -160, 608, 160), hall);
   plan.AddSector(Box(2048, 0, 2304, 256), hall);
   plan.AddPillar(Box(2112, 64, 2128, 128), "CASTLE01");
