@@ -1,5 +1,6 @@
 // The hooks through which the level, the simulation, the sounds and the renderer reach the rest
 // of the game.
+#include "render/r_border.h"
 #include "render/r_flats.h"
 #include "render/r_main.h"
 #include "render/r_textures.h"
@@ -37,7 +38,8 @@ constexpr PlayHost kPlayHost{
           view_angle_offset = 0;
         },
     .class_changed = [] { screens.class_changed(); },
-    .message_changed = [] {},
+    // The message line is drawn over the top of a reduced view's border.
+    .message_changed = [] { border_requests.top = true; },
     .update_palette = [] { screens.update_palette(); },
     .show_palette = [](int number) { screens.show_palette(number); },
     .request_level_exit = G_RequestLevelExit,

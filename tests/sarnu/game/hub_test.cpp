@@ -9,6 +9,7 @@
 
 #include "engine/util/m_string.h"
 #include "engine/util/sha1.h"
+#include "render/r_border.h"
 #include "sarnu/audio/sn_sequences.h"
 #include "sarnu/game/d_main.h"
 #include "sarnu/game/g_game.h"
@@ -305,6 +306,26 @@ TEST_F(Hub, TheCourtsSlidingDoorShutsTheWayToTheChamber) {
   Play(45);
   ASSERT_TRUE(P_TeleportTo(body, 300 << kFracBits, 0));
   EXPECT_TRUE(P_AttemptMove(body, 340 << kFracBits, 0));
+}
+
+// The message line is drawn over the top of a reduced view's border, which is painted afresh as a
+// message comes and as it goes, so that no old letters stay on the screen.
+TEST_F(Hub, AMessageComingAndGoingRepaintsTheTopOfTheBorder) {
+  Start({"-warp", "1"});
+  Play(40);  // The court's greeting has come.
+  Player& player = ConsolePlayer();
+  player.message_tics = -1;  // Gone for a while.
+  border_requests = {};
+  Play(1);
+  EXPECT_FALSE(border_requests.top);
+  P_ShowMessage(player, "GOD MODE ON", Priority::High);
+  EXPECT_TRUE(border_requests.top);
+  border_requests = {};
+  Play(1);
+  EXPECT_FALSE(border_requests.top);
+  player.message_tics = 1;
+  Play(1);
+  EXPECT_TRUE(border_requests.top);
 }
 
 // The crater's way out ends the game in the finale.
