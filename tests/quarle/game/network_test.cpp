@@ -1,0 +1,173 @@
+// Real programs, each on a display of its own, playing together over UDP on loopback; then every
+// program's recording played back in the test's process.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <deque>
+
+#include "support/display.h"
+#include "support/udp.h"
+#include "whole_game.h"
+
+namespace tw::quarle {
+namespace {
+
+using test::Options;
+using test::operator+;
+
+constexpr size_t kHeaderSize = 16;
+constexpr size_t kRecordSize = 6;
+
+// Long enough for well over 200 tics, also when eight programs built with the sanitizers share a
+// busy machine.
+constexpr unsigned kBrawlSeconds = 20;
+
+struct Peer {
+  explicit Peer(const Options& options) : process(display.On(Prepare(options))) {}
+
+  tw::test::Launch Prepare(const Options& options) {
+    Options command{tw::test::ProgramPath("twquarle"),
+                    "-iwad",
+                    tw::test::DataPath("quarle1.wad"),
+                    "-nosound",
+                    "-nomouse",
+                    "-nograph",
+                    "-record",
+                    "game"};
+    command.insert(command.end(), options.begin(), options.end());
+    folder.Write("twquarle.cfg", "fullscreen 0\nscreen_width 640\nscreen_height 480\n");
+    folder.Write("quarle.cfg", "key_fire 33\n");  // F, since a held Control would spoil typing.
+    return {.command = command, .folder = folder.path()};
+  }
+
+  std::string Demo() const { return tw::test::ReadText(folder / "game.lmp"); }
+
+  tw::test::TempFolder folder;
+  tw::test::Display display{640, 480};
+  tw::test::Process process;
+};
+
+class NetworkGame : public testing::Test {
+ protected:
+  // The server is the first player; the clients join in turn.
+  void Gather(size_t players, const Options& rules) {
+    players_ = players;
+    peers_.emplace_back(Options{"-privateserver", "-port", std::to_string(port_), "-nodes",
+                                std::to_string(players)} +
+                        rules);
+    ASSERT_TRUE(tw::test::WaitForServer(port_)) << peers_[0].process.Output();
+    while (peers_.size() < players) {
+      peers_.emplace_back(Options{"-connect", tw::test::LoopbackAddress(port_)});
+      ASSERT_TRUE(peers_.back().process.WaitForOutput("Connected to"))
+          << peers_.back().process.Output();
+    }
+    // The game's window opens once the server has started the game for all; the window that
+    // shows who has joined has another title.
+    for (Peer& peer : peers_) {
+      ASSERT_TRUE(peer.display.FocusWindow("^Quarle: Wraithmoor - ")) << peer.process.Output();
+    }
+  }
+
+  // Everybody runs in circles and attacks for a while; then the last to join quits, which ends
+  // every recording.
+  void Brawl() {
+    for (Peer& peer : peers_) {
+      peer.display.Xdotool({"keydown", "Up", "keydown", "Left", "keydown", "f"});
+    }
+    sleep(kBrawlSeconds);
+    peers_.back().display.KeyDown("q");  // Held, so that a tic sees it.
+  }
+
+  size_t TicSize() const { return kRecordSize * players_; }
+
+  // The records, without the header and the end marker.
+  std::string Commands(const Peer& peer) const {
+    const std::string demo = peer.Demo();
+    return demo.size() <= kHeaderSize ? ""
+                                      : demo.substr(kHeaderSize, demo.size() - kHeaderSize - 1);
+  }
+
+  // Every program recorded the same game, seen by its own player, under the rules the server set.
+  void ExpectEveryoneRecordedTheSame(uint8_t deathmatch) {
+    for (Peer& peer : peers_) {
+      EXPECT_EQ(peer.process.Wait(), 255);
+      const std::string output = peer.process.Output();
+      EXPECT_NE(output.find("Demo game.lmp recorded"), output.npos) << output;
+      EXPECT_EQ(output.find("consistency"), output.npos) << output;
+    }
+    const std::string commands = Commands(peers_[0]);
+    EXPECT_GT(commands.size(), 200 * TicSize());  // The checks begin at tic 128.
+    for (size_t number = 0; number < players_; ++number) {
+      SCOPED_TRACE(number);
+      const std::string demo = peers_[number].Demo();
+      ASSERT_GT(demo.size(), kHeaderSize);
+      EXPECT_EQ(demo[0], 101);
+      EXPECT_EQ(demo[2], 1) << "the map";
+      EXPECT_EQ(demo[3], deathmatch);
+      EXPECT_EQ(static_cast<size_t>(demo[7]), number) << "the console player";
+      for (size_t slot = 0; slot < 8; ++slot)
+        EXPECT_EQ(demo[8 + slot], slot < players_ ? 1 : 0) << slot;
+      EXPECT_EQ(demo.back(), '\x80');
+      EXPECT_EQ((demo.size() - kHeaderSize - 1) % TicSize(), 0U);
+
+      const std::string own = Commands(peers_[number]);
+      const size_t common = std::min(commands.size(), own.size());
+      EXPECT_GT(common + 20 * TicSize(), commands.size());
+      EXPECT_TRUE(own.substr(0, common) == commands.substr(0, common));
+      shortest_ = std::min(shortest_, own.size() / TicSize());
+    }
+    for (size_t player = 0; player < players_; ++player) {
+      int attacks = 0;
+      for (size_t at = kRecordSize * player + 3; at < commands.size(); at += TicSize()) {
+        attacks += commands[at] & 1;
+      }
+      EXPECT_GT(attacks, 0) << player;
+    }
+  }
+
+  // Each recording, played back as far as all of them go, leaves the same world.
+  void ExpectEveryRecordingPlaysBackAlike() {
+    ASSERT_GT(shortest_, 200U);
+    std::string first;
+    for (size_t number = 0; number < players_; ++number) {
+      SCOPED_TRACE(number);
+      const std::string name = "peer" + std::to_string(number);
+      tw::test::TempFolder folder;
+      folder.Write(name + ".lmp", peers_[number].Demo());
+      ASSERT_EQ(chdir(folder.path().c_str()), 0);
+      EXPECT_EQ(test::PlayDemoFile(folder / name, static_cast<int>(shortest_)),
+                static_cast<int>(shortest_));
+      EXPECT_TRUE(game.demo_playback);
+      EXPECT_EQ(game.console_player, static_cast<int>(number));
+      EXPECT_NE(game.deathmatch, 0);
+      const std::string world = tw::test::WorldDigest();
+      if (number == 0) first = world;
+      EXPECT_EQ(world, first);
+    }
+  }
+
+  const uint16_t port_ = tw::test::FreeUdpPort();
+  size_t players_ = 0;
+  size_t shortest_ = SIZE_MAX;
+  std::deque<Peer> peers_;
+};
+
+// A server and two clients on the training ground with its monsters. There is no cooperative
+// play over the network: the game is a deathmatch.
+TEST_F(NetworkGame, ThreeFightAmongTheMonsters) {
+  ASSERT_NO_FATAL_FAILURE(Gather(3, {"-skill", "2"}));
+  Brawl();
+  ExpectEveryoneRecordedTheSame(1);
+  ExpectEveryRecordingPlaysBackAlike();
+}
+
+// As many as the game takes, in the deathmatch where items come back.
+TEST_F(NetworkGame, EightFightADeathmatch) {
+  ASSERT_NO_FATAL_FAILURE(Gather(8, {"-altdeath", "-nomonsters"}));
+  Brawl();
+  ExpectEveryoneRecordedTheSame(2);
+  ExpectEveryRecordingPlaysBackAlike();
+}
+
+}  // namespace
+}  // namespace tw::quarle
