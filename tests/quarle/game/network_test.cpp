@@ -88,10 +88,11 @@ class NetworkGame : public testing::Test {
   }
 
   // Every program recorded the same game, seen by its own player, under the rules the server set.
-  void ExpectEveryoneRecordedTheSame(uint8_t deathmatch) {
+  void ExpectEveryoneRecordedTheSame(uint8_t deathmatch, const std::string& announced = "") {
     for (Peer& peer : peers_) {
       EXPECT_EQ(peer.process.Wait(), 255);
       const std::string output = peer.process.Output();
+      EXPECT_NE(output.find(announced), output.npos) << output;
       EXPECT_NE(output.find("Demo game.lmp recorded"), output.npos) << output;
       EXPECT_EQ(output.find("consistency"), output.npos) << output;
     }
@@ -153,11 +154,11 @@ class NetworkGame : public testing::Test {
 };
 
 // A server and two clients on the training ground with its monsters. There is no cooperative
-// play over the network: the game is a deathmatch.
+// play over the network: the game is a deathmatch, and so its time limit holds.
 TEST_F(NetworkGame, ThreeFightAmongTheMonsters) {
-  ASSERT_NO_FATAL_FAILURE(Gather(3, {"-skill", "2"}));
+  ASSERT_NO_FATAL_FAILURE(Gather(3, {"-skill", "2", "-timer", "5"}));
   Brawl();
-  ExpectEveryoneRecordedTheSame(1);
+  ExpectEveryoneRecordedTheSame(1, "Levels will end after 5 minutes.");
   ExpectEveryRecordingPlaysBackAlike();
 }
 
