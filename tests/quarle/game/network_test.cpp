@@ -68,14 +68,39 @@ class NetworkGame : public testing::Test {
     }
   }
 
-  // Everybody runs in circles and attacks for a while; then the last to join quits, which ends
-  // every recording.
-  void Brawl() {
+  // Everybody runs in circles and attacks for a while, and the second player may pause the game
+  // for all and go on again; then the last to join quits, which ends every recording.
+  void Brawl(bool pause_midway = false) {
     for (Peer& peer : peers_) {
       peer.display.Xdotool({"keydown", "Up", "keydown", "Left", "keydown", "f"});
     }
-    sleep(kBrawlSeconds);
+    if (pause_midway) {
+      constexpr unsigned kBefore = 8;
+      constexpr unsigned kPaused = 3;
+      sleep(kBefore);
+      PressPause(peers_[1]);
+      sleep(kPaused);
+      PressPause(peers_[1]);
+      sleep(kBrawlSeconds - kBefore - kPaused);
+    } else {
+      sleep(kBrawlSeconds);
+    }
     peers_.back().display.KeyDown("q");  // Held, so that a tic sees it.
+  }
+
+  static void PressPause(const Peer& peer) {
+    peer.display.KeyDown("Pause");
+    usleep(100'000);
+    peer.display.KeyUp("Pause");
+  }
+
+  // The tics in which the player's commands carry only a pause.
+  std::vector<size_t> Pauses(const std::string& commands, size_t player) const {
+    std::vector<size_t> tics;
+    for (size_t at = kRecordSize * player + 3; at < commands.size(); at += TicSize()) {
+      if (static_cast<uint8_t>(commands[at]) == kPauseButtons) tics.push_back(at / TicSize());
+    }
+    return tics;
   }
 
   size_t TicSize() const { return kRecordSize * players_; }
@@ -88,7 +113,8 @@ class NetworkGame : public testing::Test {
   }
 
   // Every program recorded the same game, seen by its own player, under the rules the server set.
-  void ExpectEveryoneRecordedTheSame(uint8_t deathmatch, const std::string& announced = "") {
+  void ExpectEveryoneRecordedTheSame(uint8_t deathmatch, bool no_monsters,
+                                     const std::string& announced = "") {
     for (Peer& peer : peers_) {
       EXPECT_EQ(peer.process.Wait(), 255);
       const std::string output = peer.process.Output();
@@ -105,6 +131,7 @@ class NetworkGame : public testing::Test {
       EXPECT_EQ(demo[0], 101);
       EXPECT_EQ(demo[2], 1) << "the map";
       EXPECT_EQ(demo[3], deathmatch);
+      EXPECT_EQ(demo[6], no_monsters);
       EXPECT_EQ(static_cast<size_t>(demo[7]), number) << "the console player";
       for (size_t slot = 0; slot < 8; ++slot)
         EXPECT_EQ(demo[8 + slot], slot < players_ ? 1 : 0) << slot;
@@ -126,8 +153,9 @@ class NetworkGame : public testing::Test {
     }
   }
 
-  // Each recording, played back as far as all of them go, leaves the same world.
-  void ExpectEveryRecordingPlaysBackAlike() {
+  // Each recording, played back as far as all of them go, leaves the same world, whose clock
+  // stood still from the tic of the first pause command to that of the second.
+  void ExpectEveryRecordingPlaysBackAlike(int paused_tics = 0) {
     ASSERT_GT(shortest_, 200U);
     std::string first;
     for (size_t number = 0; number < players_; ++number) {
@@ -141,6 +169,7 @@ class NetworkGame : public testing::Test {
       EXPECT_TRUE(game.demo_playback);
       EXPECT_EQ(game.console_player, static_cast<int>(number));
       EXPECT_NE(game.deathmatch, 0);
+      EXPECT_EQ(level.time, static_cast<int>(shortest_) - paused_tics);
       const std::string world = tw::test::WorldDigest();
       if (number == 0) first = world;
       EXPECT_EQ(world, first);
@@ -154,19 +183,24 @@ class NetworkGame : public testing::Test {
 };
 
 // A server and two clients on the training ground with its monsters. There is no cooperative
-// play over the network: the game is a deathmatch, and so its time limit holds.
+// play over the network: the game is a deathmatch, and so its time limit holds. One player's pause
+// and its end reach everybody in the same tics.
 TEST_F(NetworkGame, ThreeFightAmongTheMonsters) {
   ASSERT_NO_FATAL_FAILURE(Gather(3, {"-skill", "2", "-timer", "5"}));
-  Brawl();
-  ExpectEveryoneRecordedTheSame(1, "Levels will end after 5 minutes.");
-  ExpectEveryRecordingPlaysBackAlike();
+  Brawl(/*pause_midway=*/true);
+  ExpectEveryoneRecordedTheSame(1, false, "Levels will end after 5 minutes.");
+  const std::string commands = Commands(peers_[0]);
+  EXPECT_TRUE(Pauses(commands, 0).empty());
+  const std::vector<size_t> pauses = Pauses(commands, 1);
+  ASSERT_EQ(pauses.size(), 2U);
+  ExpectEveryRecordingPlaysBackAlike(static_cast<int>(pauses[1] - pauses[0]));
 }
 
 // As many as the game takes, in the deathmatch where items come back.
 TEST_F(NetworkGame, EightFightADeathmatch) {
   ASSERT_NO_FATAL_FAILURE(Gather(8, {"-altdeath", "-nomonsters"}));
   Brawl();
-  ExpectEveryoneRecordedTheSame(2);
+  ExpectEveryoneRecordedTheSame(2, true);
   ExpectEveryRecordingPlaysBackAlike();
 }
 
