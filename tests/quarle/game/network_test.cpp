@@ -47,6 +47,13 @@ struct Peer {
   tw::test::Process process;
 };
 
+// A part of the top rows that only long messages reach.
+std::vector<uint32_t> EndOfMessage(const tw::test::Image& image) {
+  std::vector<uint32_t> pixels;
+  for (int i = 0; i < 20 * 200; ++i) pixels.push_back(image.At(380 + i % 200, i / 200));
+  return pixels;
+}
+
 class NetworkGame : public testing::Test {
  protected:
   // The server is the first player; the clients join in turn.
@@ -196,9 +203,16 @@ TEST_F(NetworkGame, ThreeFightAmongTheMonsters) {
   ExpectEveryRecordingPlaysBackAlike(static_cast<int>(pauses[1] - pauses[0]));
 }
 
-// As many as the game takes, in the deathmatch where items come back.
-TEST_F(NetworkGame, EightFightADeathmatch) {
+// As many as the game takes, in the deathmatch where items come back. Before the fight, one
+// player's chat reaches another's screen.
+TEST_F(NetworkGame, EightChatAndFightADeathmatch) {
   ASSERT_NO_FATAL_FAILURE(Gather(8, {"-altdeath", "-nomonsters"}));
+  sleep(1);
+  const auto quiet = EndOfMessage(peers_[0].display.Screenshot());
+  peers_[6].display.Type("tmeet me by the gate of the training ground at once");
+  peers_[6].display.Press({"Return"});
+  EXPECT_TRUE(peers_[0].display.WaitForPicture(
+      [&](const tw::test::Image& image) { return EndOfMessage(image) != quiet; }, 30));
   Brawl();
   ExpectEveryoneRecordedTheSame(2, true);
   ExpectEveryRecordingPlaysBackAlike();
