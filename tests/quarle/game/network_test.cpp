@@ -207,7 +207,7 @@ TEST_F(NetworkGame, ThreeFightAmongTheMonsters) {
 // player's chat reaches another's screen.
 TEST_F(NetworkGame, EightChatAndFightADeathmatch) {
   ASSERT_NO_FATAL_FAILURE(Gather(8, {"-altdeath", "-nomonsters"}));
-  sleep(1);
+  sleep(1);  // For the first frames to be drawn.
   const auto quiet = EndOfMessage(peers_[0].display.Screenshot());
   peers_[6].display.Type("tmeet me by the gate of the training ground at once");
   peers_[6].display.Press({"Return"});
