@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <deque>
 
 #include "support/display.h"
@@ -23,17 +24,17 @@ constexpr size_t kRecordSize = 6;
 constexpr unsigned kBrawlSeconds = 20;
 
 struct Peer {
-  explicit Peer(const Options& options) : process(display.On(Prepare(options))) {}
+  explicit Peer(const Options& options, bool records = true)
+      : process(display.On(Prepare(options, records))) {}
 
-  tw::test::Launch Prepare(const Options& options) {
+  tw::test::Launch Prepare(const Options& options, bool records) {
     Options command{tw::test::ProgramPath("twquarle"),
                     "-iwad",
                     tw::test::DataPath("quarle1.wad"),
                     "-nosound",
                     "-nomouse",
-                    "-nograph",
-                    "-record",
-                    "game"};
+                    "-nograph"};
+    if (records) command.insert(command.end(), {"-record", "game"});
     command.insert(command.end(), options.begin(), options.end());
     folder.Write("twquarle.cfg", "fullscreen 0\nscreen_width 640\nscreen_height 480\n");
     folder.Write("quarle.cfg", "key_fire 33\n");  // F, since a held Control would spoil typing.
@@ -216,6 +217,44 @@ TEST_F(NetworkGame, EightChatAndFightADeathmatch) {
   Brawl();
   ExpectEveryoneRecordedTheSame(2, true);
   ExpectEveryRecordingPlaysBackAlike();
+}
+
+// A demo keeps a turn in whole steps of 256, and the recorder plays every player's command as its
+// demo keeps it. So a recording with "-longtics" still has everybody turn in such steps: turns
+// from the keyboard are not, and the recorder would leave the others' world.
+TEST_F(NetworkGame, ARecordingWithLongTicsKeepsEveryoneInStep) {
+  peers_.emplace_back(
+      Options{"-privateserver", "-port", std::to_string(port_), "-nodes", "2", "-longtics"});
+  ASSERT_TRUE(tw::test::WaitForServer(port_)) << peers_[0].process.Output();
+  peers_.emplace_back(Options{"-connect", tw::test::LoopbackAddress(port_)}, /*records=*/false);
+  ASSERT_TRUE(peers_[1].process.WaitForOutput("Connected to")) << peers_[1].process.Output();
+  for (Peer& peer : peers_) {
+    ASSERT_TRUE(peer.display.FocusWindow("^Quarle: Wraithmoor - ")) << peer.process.Output();
+    peer.display.Xdotool({"keydown", "Up", "keydown", "Left"});
+  }
+  sleep(8);  // Well past tic 128, where the checks begin.
+  peers_[0].display.KeyDown("q");
+  EXPECT_EQ(peers_[0].process.Wait(), 255);
+  peers_[1].process.Signal(SIGTERM);
+  peers_[1].process.Wait();
+  for (Peer& peer : peers_) {
+    const std::string output = peer.process.Output();
+    EXPECT_NE(output.find("NOTE: Turning resolution is reduced"), output.npos) << output;
+    EXPECT_EQ(output.find("consistency"), output.npos) << output;
+  }
+  EXPECT_NE(peers_[0].process.Output().find("Demo game.lmp recorded"), std::string::npos);
+
+  // Both players turned all along.
+  players_ = 2;
+  const std::string commands = Commands(peers_[0]);
+  EXPECT_GT(commands.size(), 200 * TicSize());
+  for (size_t player = 0; player < players_; ++player) {
+    int turns = 0;
+    for (size_t at = kRecordSize * player + 2; at < commands.size(); at += TicSize()) {
+      turns += commands[at] != 0;
+    }
+    EXPECT_GT(turns, 100) << player;
+  }
 }
 
 }  // namespace
