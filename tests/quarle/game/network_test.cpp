@@ -190,11 +190,13 @@ class NetworkGame : public testing::Test {
   std::deque<Peer> peers_;
 };
 
-// A server and two clients on the training ground with its monsters. There is no cooperative
-// play over the network: the game is a deathmatch, and so its time limit holds. One player's pause
-// and its end reach everybody in the same tics.
+// A server and two clients on the training ground with its monsters, each command serving two
+// tics and sent twice. There is no cooperative play over the network: the game is a deathmatch,
+// and so its time limit holds. One player's pause, and its end, reach everybody in the same tics,
+// and count once although their commands serve two.
 TEST_F(NetworkGame, ThreeFightAmongTheMonsters) {
-  ASSERT_NO_FATAL_FAILURE(Gather(3, {"-skill", "2", "-timer", "5"}));
+  ASSERT_NO_FATAL_FAILURE(
+      Gather(3, {"-skill", "2", "-timer", "5", "-dup", "2", "-extratics", "1"}));
   Brawl(/*pause_midway=*/true);
   ExpectEveryoneRecordedTheSame(1, false, "Levels will end after 5 minutes.");
   const std::string commands = Commands(peers_[0]);
