@@ -39,6 +39,9 @@ inline void StartQuarle(const Options& options) {
   // A demo that ended here before asked for the next title page, which the new start would
   // otherwise take in its first tic in place of its own game action.
   if (D_TitleAdvanceRequested()) D_NextTitlePage();
+  // A program starts with the rules of no game, whatever the last start here played.
+  game = {};
+  flow = {};
   DEH_UseQuarleSections(sound_table);
   D_InstallScreens();
   D_PrepareGame();
