@@ -49,8 +49,8 @@ inline void StartQuarle(const Options& options) {
 
 inline void PlayTics(const tw::test::Script& script) { tw::test::RunScript(D_RunOneTic, script); }
 
-// Plays a demo file ("-playdemo" takes its path without ".lmp") for some tics, or to its end when
-// `tics` is 0. The world then stays to be looked at.
+// Plays a demo, a lump or a file ("-playdemo" takes its path without ".lmp"), for some tics, or to
+// its end when `tics` is 0. The world then stays to be looked at.
 inline int PlayDemoFile(const std::string& path, int tics = 0) {
   StartQuarle({"-playdemo", path});
   flow.single_demo = false;
