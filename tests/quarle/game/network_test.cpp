@@ -6,9 +6,12 @@
 #include <csignal>
 #include <deque>
 
+#include "level_file_walk.h"
+#include "quarle/save/sv_save.h"
 #include "support/display.h"
 #include "support/udp.h"
 #include "whole_game.h"
+#include "world/p_thinker.h"
 
 namespace tw::quarle {
 namespace {
@@ -169,10 +172,9 @@ class NetworkGame : public testing::Test {
     for (size_t number = 0; number < players_; ++number) {
       SCOPED_TRACE(number);
       const std::string name = "peer" + std::to_string(number);
-      tw::test::TempFolder folder;
-      folder.Write(name + ".lmp", peers_[number].Demo());
-      ASSERT_EQ(chdir(folder.path().c_str()), 0);
-      EXPECT_EQ(test::PlayDemoFile(folder / name, static_cast<int>(shortest_)),
+      playbacks_.Write(name + ".lmp", peers_[number].Demo());
+      ASSERT_EQ(chdir(playbacks_.path().c_str()), 0);
+      EXPECT_EQ(test::PlayDemoFile(playbacks_ / name, static_cast<int>(shortest_)),
                 static_cast<int>(shortest_));
       EXPECT_TRUE(game.demo_playback);
       EXPECT_EQ(game.console_player, static_cast<int>(number));
@@ -184,10 +186,23 @@ class NetworkGame : public testing::Test {
     }
   }
 
+  // The map as the last playback left it keeps a record for every player in its level file.
+  void ExpectALevelFileWithEveryPlayer() {
+    const tw::test::TempFolder folder;
+    ASSERT_TRUE(G_WriteLevelState(folder.path()));
+    test::LevelFileWalk walk(tw::test::ReadBytes(folder / std::to_string(game.map)));
+    ASSERT_NO_FATAL_FAILURE(walk.Walk());
+    EXPECT_EQ(walk.players, static_cast<int>(players_));
+    int objects = 0;
+    for ([[maybe_unused]] const MapObject& thing : Thinkers<MapObject>()) ++objects;
+    EXPECT_EQ(walk.objects, objects);
+  }
+
   const uint16_t port_ = tw::test::FreeUdpPort();
   size_t players_ = 0;
   size_t shortest_ = SIZE_MAX;
   std::deque<Peer> peers_;
+  tw::test::TempFolder playbacks_;  // Where the recordings are played back, and their saves go.
 };
 
 // A server and two clients on the training ground with its monsters, each command serving two
@@ -219,6 +234,7 @@ TEST_F(NetworkGame, EightChatAndFightADeathmatch) {
   Brawl();
   ExpectEveryoneRecordedTheSame(2, true);
   ExpectEveryRecordingPlaysBackAlike();
+  ExpectALevelFileWithEveryPlayer();
 }
 
 // A demo keeps a turn in whole steps of 256, and the recorder plays every player's command as its
