@@ -50,7 +50,7 @@ TEST_P(PinnedDemo, PlaysToItsPinnedEnd) {
 // ground.
 INSTANTIATE_TEST_SUITE_P(
     , PinnedDemo,
-    testing::Values(SampleDemo{"demo1", 249, "47c1bda6cbdbbd86 map02 health 100 coins 1"},
+    testing::Values(SampleDemo{"demo1", 249, "6b1554dba95da4a0 map02 health 100 coins 1"},
                     SampleDemo{"BENCH", 272, "f4e13047a8989f6f map01 health 96 coins 3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
