@@ -3,6 +3,7 @@
 
 #include "engine/patch/deh_main.h"
 #include "engine/patch/deh_str.h"
+#include "engine/system/m_argv.h"
 #include "net/d_loop.h"
 #include "quarle/game/d_main.h"
 #include "quarle/game/g_game.h"
@@ -21,10 +22,15 @@ constexpr LoopCallbacks kLoopCallbacks{
     .run_menu = [] {},
 };
 
+// This game's demos keep only the high byte of a turn, and a recording plays every player's
+// command as the demo holds it. So a recording asks all players for turns in whole steps, with
+// "-longtics" too: otherwise the recorder would round the others' turns and leave their world.
+bool RecordsTurnsInSteps() { return M_HasArg("-record"); }
+
 }  // namespace
 
 void D_JoinNetGame() {
-  D_ConnectAs({.lowres_turn = D_RecordsLowresTurns(),
+  D_ConnectAs({.lowres_turn = RecordsTurnsInSteps(),
                .drone = D_TakeSideViewOptions(),
                .max_players = kMaxPlayers,
                .deh_sha1 = DEH_ComputeSha1()});
@@ -35,6 +41,7 @@ void D_CheckNetGame() {
   if (game.netgame) start_options.start_now = true;
 
   NetGameSettings settings = D_OfferedSettings();
+  settings.lowres_turn = RecordsTurnsInSteps();
   settings.random = play_options.shuffle_items;
   D_StartNetSession(settings);
   D_AdoptSettings(settings, kMaxPlayers);
