@@ -38,6 +38,8 @@ const char* DepartureMessage(const char* text, int player) {
 
 bool D_RecordsLowresTurns() { return M_HasArg("-record") && !M_HasArg("-longtics"); }
 
+bool D_RecordsTurnsInSteps() { return M_HasArg("-record"); }
+
 bool D_TakeSideViewOptions() {
   if (M_HasArg("-left")) view_angle_offset = kAngle90;
   if (M_HasArg("-right")) view_angle_offset = kAngle270;

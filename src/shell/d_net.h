@@ -9,6 +9,11 @@ namespace tw {
 // "-record" without "-longtics".
 bool D_RecordsLowresTurns();
 
+// "-record", for the games whose demos keep only a turn's high byte whatever the options. The
+// recorder plays every player's command as its demo keeps it, so in a network game everybody must
+// then turn in whole steps of 256, or the recorder's world leaves the others'.
+bool D_RecordsTurnsInSteps();
+
 // "-left" and "-right" turn the view aside; true when this program is such a side screen.
 bool D_TakeSideViewOptions();
 

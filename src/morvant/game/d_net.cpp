@@ -23,7 +23,7 @@ constexpr LoopCallbacks game_loop_callbacks{
 }  // namespace
 
 void D_JoinNetGame() {
-  D_ConnectAs({.lowres_turn = false,
+  D_ConnectAs({.lowres_turn = D_RecordsTurnsInSteps(),
                .drone = false,
                .max_players = kMaxPlayers,
                .deh_sha1 = DEH_ComputeSha1(),

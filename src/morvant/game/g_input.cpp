@@ -149,6 +149,7 @@ void G_MakeTicCommand(TicCommand& command, int32_t tic) {
   G_AddWeaponChange(command, kWeaponOrder, CurrentWeapon(), IsSelectable, kWeaponKeys);
   command.look_fly = G_EncodeLookFly(codes, ConsolePlayer().player_state == PlayerState::Alive);
   G_AddSpecialCommand(command);
+  if (flow.lowres_turn) G_RoundTurn(command);
 }
 
 }  // namespace tw::morvant

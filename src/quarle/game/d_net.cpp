@@ -22,15 +22,10 @@ constexpr LoopCallbacks kLoopCallbacks{
     .run_menu = [] {},
 };
 
-// This game's demos keep only the high byte of a turn, and a recording plays every player's
-// command as the demo holds it. So a recording asks all players for turns in whole steps, with
-// "-longtics" too: otherwise the recorder would round the others' turns and leave their world.
-bool RecordsTurnsInSteps() { return M_HasArg("-record"); }
-
 }  // namespace
 
 void D_JoinNetGame() {
-  D_ConnectAs({.lowres_turn = RecordsTurnsInSteps(),
+  D_ConnectAs({.lowres_turn = D_RecordsTurnsInSteps(),
                .drone = D_TakeSideViewOptions(),
                .max_players = kMaxPlayers,
                .deh_sha1 = DEH_ComputeSha1()});
@@ -41,7 +36,7 @@ void D_CheckNetGame() {
   if (game.netgame) start_options.start_now = true;
 
   NetGameSettings settings = D_OfferedSettings();
-  settings.lowres_turn = RecordsTurnsInSteps();
+  settings.lowres_turn = D_RecordsTurnsInSteps();
   settings.random = play_options.shuffle_items;
   D_StartNetSession(settings);
   D_AdoptSettings(settings, kMaxPlayers);

@@ -38,7 +38,7 @@ PlayerClass ClassFromServer(int32_t number) {
 }  // namespace
 
 void D_JoinNetGame() {
-  D_ConnectAs({.lowres_turn = false,
+  D_ConnectAs({.lowres_turn = D_RecordsTurnsInSteps(),
                .drone = false,
                .max_players = max_players,
                .deh_sha1 = {},

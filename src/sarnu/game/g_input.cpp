@@ -189,6 +189,7 @@ void G_MakeTicCommand(TicCommand& command, int32_t tic) {
   if (player.powers[Power::Speed] != 0 && !player.morphed()) SpeedUp(command);
   command.look_fly = G_EncodeLookFly(codes, player.player_state == PlayerState::Alive);
   G_AddSpecialCommand(command);
+  if (flow.lowres_turn) G_RoundTurn(command);
 }
 
 }  // namespace tw::sarnu
