@@ -1,6 +1,7 @@
 // Quarle's set, as the game's lump directory, level loader, renderer and conversations find it.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "engine/wad/w_wad.h"
@@ -12,6 +13,7 @@
 #include "quarle/data/things.h"
 #include "quarle/dialogue/p_dialogue.h"
 #include "quarle/play/p_player.h"
+#include "quarle/play/p_spawn.h"
 #include "quarle/play/p_world.h"
 #include "quarle/render/r_quarle.h"
 #include "render/r_sprite_defs.h"
@@ -266,11 +268,49 @@ TEST_F(QuarleSetTest, TheTownsPeopleHaveTheirWords) {
 
 TEST_F(QuarleSetTest, EveryMapLoads) {
   P_Init({});
-  for (int map = 1; map <= 3; ++map) {
+  for (const int map : {1, 2, 3, 29}) {
     SCOPED_TRACE(map);
     P_LoadLevel(map);
     EXPECT_GT(level.sectors.size(), 0u);
   }
+}
+
+// Exit switches name a map; lines that enter another map name it and its arrival spot as
+// map x 100 + spot. The town leads to the works, the works back to the town and, by their secret
+// exit, to the last map, whose switch starts the closing slideshow.
+TEST_F(QuarleSetTest, EveryExitLeadsToAMapOfTheSetAndTheLastOneEndsTheGame) {
+  constexpr int kLeaveLevel = 11, kSlideshow = 51, kEnterMap = 145, kEnterMapFromFront = 186;
+  struct Exit {
+    int map, spot;
+    auto operator<=>(const Exit&) const = default;
+  };
+  P_Init({});
+  std::map<int, std::set<Exit>> exits;
+  std::map<int, std::set<int>> spots;
+  std::set<int> slideshows;
+  for (const int map : {1, 2, 3, 29}) {
+    P_LoadLevel(map);
+    for (const Line& line : level.lines) {
+      if (line.special == kLeaveLevel) exits[map].insert({line.tag, 0});
+      if (line.special == kEnterMap || line.special == kEnterMapFromFront) {
+        exits[map].insert({line.tag / 100, line.tag % 100});
+      }
+      if (line.special == kSlideshow) slideshows.insert(map);
+    }
+    for (int spot = 1; spot <= std::ssize(arrival_spots); ++spot) {
+      if (arrival_spots[spot - 1].type != 0) spots[map].insert(spot);
+    }
+    EXPECT_TRUE(spots[map].contains(1)) << map;
+  }
+  const std::map<int, std::set<Exit>> journeys{
+      {1, {{2, 0}}}, {2, {{3, 0}}}, {3, {{2, 0}, {2, 1}, {29, 0}}}};
+  EXPECT_EQ(exits, journeys);
+  for (const auto& [from, ways] : exits) {
+    for (const Exit& to : ways) {
+      EXPECT_TRUE(to.spot == 0 || spots[to.map].contains(to.spot)) << from << " to " << to.map;
+    }
+  }
+  EXPECT_EQ(slideshows, std::set<int>{29});
 }
 
 }  // namespace
