@@ -108,7 +108,7 @@ class QuarleJourney : public testing::Test {
   bool TravelTo(int map) {
     const std::string entered = Current() + "/" + std::to_string(map);
     const std::vector<uint8_t> before = test::ReadBytes(entered);
-    Typed("yulk0" + std::to_string(map));
+    Typed((map < 10 ? "yulk0" : "yulk") + std::to_string(map));
     return test::WaitUntil([&] {
       return CurrentMap(Current()) == map && test::Exists(Current() + "/mis_obj") &&
              test::ReadBytes(entered) != before && !test::ReadBytes(entered).empty();
@@ -179,6 +179,47 @@ TEST_F(QuarleJourney, TheTownStaysAsItWasLeft) {
   EXPECT_GT(loaded.coins_carried, 0);
   ASSERT_TRUE(TravelTo(2)) << game.Output();
   EXPECT_EQ(TownInCurrentGame().coins_on_the_ground, loaded.coins_on_the_ground);
+  Keys({"F10", "y"});
+  EXPECT_EQ(game.Wait(30), 0) << game.Output();
+}
+
+// The rows of the status bar in the 640x480 window.
+int BarChanges(const test::Image& before, const test::Image& after) {
+  int changes = 0;
+  for (int y = 160 * 480 / 200; y < 480; ++y) {
+    for (int x = 0; x < before.width; ++x) changes += before.At(x, y) != after.At(x, y);
+  }
+  return changes;
+}
+
+// From the works to the last map, whose switch starts the closing slideshow. Its slides give way
+// to a key, and its end screen stays until the player quits.
+TEST_F(QuarleJourney, TheLastMapEndsTheGame) {
+  test::Process game(Game({"-warp", "3"}));
+  ASSERT_TRUE(OpenWindow(game)) << game.Output();
+  ASSERT_TRUE(TravelTo(29)) << game.Output();
+  usleep(1000 * 1000);  // The wipe into the map.
+  const test::Image level = display_.Screenshot();
+  Keys({"space"});
+  ASSERT_TRUE(display_.WaitForPicture(
+      [&](const test::Image& image) { return BarChanges(level, image) > 10000; }, 10))
+      << game.Output();
+  // A slide gives way to a key once it has been shown for 50 tics; there are three.
+  test::Image slide;
+  for (int press = 0; press < 8; ++press) {
+    usleep(1500 * 1000);
+    if (press == 0) slide = display_.Screenshot();
+    Keys({"space"});
+  }
+  usleep(1500 * 1000);
+  const test::Image end = display_.Screenshot();
+  EXPECT_NE(end, slide);
+  EXPECT_GT(BarChanges(level, end), 10000);
+  for (int press = 0; press < 2; ++press) {
+    usleep(1500 * 1000);
+    Keys({"space"});
+  }
+  EXPECT_EQ(display_.Screenshot(), end);
   Keys({"F10", "y"});
   EXPECT_EQ(game.Wait(30), 0) << game.Output();
 }
