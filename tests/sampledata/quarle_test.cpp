@@ -1,6 +1,7 @@
 // Quarle's set, as the game's lump directory, level loader, renderer and conversations find it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -12,6 +13,7 @@
 #include "quarle/data/surfaces.h"
 #include "quarle/data/things.h"
 #include "quarle/dialogue/p_dialogue.h"
+#include "quarle/play/p_mobj.h"
 #include "quarle/play/p_player.h"
 #include "quarle/play/p_spawn.h"
 #include "quarle/play/p_world.h"
@@ -23,6 +25,7 @@
 #include "support/paths.h"
 #include "world/p_level.h"
 #include "world/p_surfaces.h"
+#include "world/p_thinker.h"
 
 namespace tw::quarle {
 namespace {
@@ -298,7 +301,17 @@ TEST_F(QuarleSetTest, EveryExitLeadsToAMapOfTheSetAndTheLastOneEndsTheGame) {
       if (line.special == kSlideshow) slideshows.insert(map);
     }
     for (int spot = 1; spot <= std::ssize(arrival_spots); ++spot) {
-      if (arrival_spots[spot - 1].type != 0) spots[map].insert(spot);
+      const MapThing& arrival = arrival_spots[spot - 1];
+      if (arrival.type == 0) continue;
+      spots[map].insert(spot);
+      // The player who arrives kills whatever stands in his way, the town's people too.
+      for (const MapObject& thing : Thinkers<MapObject>()) {
+        if (!thing.flags.Has(Flag::Solid) || thing.player) continue;
+        const Fixed reach = thing.radius + thing_info[Thing::Player].radius;
+        EXPECT_FALSE(std::abs(thing.x - Units(arrival.x)) < reach &&
+                     std::abs(thing.y - Units(arrival.y)) < reach)
+            << "map " << map << " spot " << spot << ": " << Number(thing.type);
+      }
     }
     EXPECT_TRUE(spots[map].contains(1)) << map;
   }

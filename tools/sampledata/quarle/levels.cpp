@@ -147,7 +147,8 @@ MapData MakeTown() {
   for (int player = 0; player < 8; ++player) {
     plan.AddThing({(player % 4) * 48 - 72, -320 - 40 * (player / 4), 90, kPlayerStarts[player]});
   }
-  plan.AddThing({0, 320, 270, kFirstArrivalSpot});
+  // Before the gate, and clear of the rebel, whom an arrival on top of him would kill.
+  plan.AddThing({0, 224, 270, kFirstArrivalSpot});
   for (const Point corner :
        {Point{-320, -320}, Point{320, -320}, Point{-320, 320}, Point{320, 320}}) {
     plan.AddThing({corner.x, corner.y, 45, 11});
