@@ -9,6 +9,7 @@
 
 #include "engine/util/m_bytes.h"
 #include "quarle/audio/s_sound.h"
+#include "quarle/game/g_game.h"
 #include "quarle/play/p_mobj.h"
 #include "quarle/play/p_player.h"
 #include "quarle/play/p_world.h"
@@ -226,8 +227,12 @@ TEST_F(QuarleJourney, TheLastMapEndsTheGame) {
 
 }  // namespace
 
-// What the town's things ask of the game flow and the sound while this test reads them.
+// What the town's things and the save library ask of the game flow and the sound, which this test
+// reads the level files without.
 void G_ResetPlayerRecord(Player& player) { player.health = 100; }
+void G_EnterLevel() {}
+void G_StartGame(Skill, int32_t) {}
+void G_PlacePlayerAtSpot() {}
 void S_PlaySound(SoundOrigin, Sound) {}
 
 }  // namespace tw::quarle
