@@ -1,6 +1,8 @@
 // Quarle's set, as the game's lump directory, level loader, renderer and conversations find it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <set>
 
 #include "engine/wad/w_wad.h"
@@ -11,7 +13,9 @@
 #include "quarle/data/surfaces.h"
 #include "quarle/data/things.h"
 #include "quarle/dialogue/p_dialogue.h"
+#include "quarle/play/p_mobj.h"
 #include "quarle/play/p_player.h"
+#include "quarle/play/p_spawn.h"
 #include "quarle/play/p_world.h"
 #include "quarle/render/r_quarle.h"
 #include "render/r_sprite_defs.h"
@@ -21,6 +25,7 @@
 #include "support/paths.h"
 #include "world/p_level.h"
 #include "world/p_surfaces.h"
+#include "world/p_thinker.h"
 
 namespace tw::quarle {
 namespace {
@@ -266,11 +271,59 @@ TEST_F(QuarleSetTest, TheTownsPeopleHaveTheirWords) {
 
 TEST_F(QuarleSetTest, EveryMapLoads) {
   P_Init({});
-  for (int map = 1; map <= 3; ++map) {
+  for (const int map : {1, 2, 3, 29}) {
     SCOPED_TRACE(map);
     P_LoadLevel(map);
     EXPECT_GT(level.sectors.size(), 0u);
   }
+}
+
+// Exit switches name a map; lines that enter another map name it and its arrival spot as
+// map x 100 + spot. The town leads to the works, the works back to the town and, by their secret
+// exit, to the last map, whose switch starts the closing slideshow.
+TEST_F(QuarleSetTest, EveryExitLeadsToAMapOfTheSetAndTheLastOneEndsTheGame) {
+  constexpr int kLeaveLevel = 11, kSlideshow = 51, kEnterMap = 145, kEnterMapFromFront = 186;
+  struct Exit {
+    int map, spot;
+    auto operator<=>(const Exit&) const = default;
+  };
+  P_Init({});
+  std::map<int, std::set<Exit>> exits;
+  std::map<int, std::set<int>> spots;
+  std::set<int> slideshows;
+  for (const int map : {1, 2, 3, 29}) {
+    P_LoadLevel(map);
+    for (const Line& line : level.lines) {
+      if (line.special == kLeaveLevel) exits[map].insert({line.tag, 0});
+      if (line.special == kEnterMap || line.special == kEnterMapFromFront) {
+        exits[map].insert({line.tag / 100, line.tag % 100});
+      }
+      if (line.special == kSlideshow) slideshows.insert(map);
+    }
+    for (int spot = 1; spot <= std::ssize(arrival_spots); ++spot) {
+      const MapThing& arrival = arrival_spots[spot - 1];
+      if (arrival.type == 0) continue;
+      spots[map].insert(spot);
+      // The player who arrives kills whatever stands in his way, the town's people too.
+      for (const MapObject& thing : Thinkers<MapObject>()) {
+        if (!thing.flags.Has(Flag::Solid) || thing.player) continue;
+        const Fixed reach = thing.radius + thing_info[Thing::Player].radius;
+        EXPECT_FALSE(std::abs(thing.x - Units(arrival.x)) < reach &&
+                     std::abs(thing.y - Units(arrival.y)) < reach)
+            << "map " << map << " spot " << spot << ": " << Number(thing.type);
+      }
+    }
+    EXPECT_TRUE(spots[map].contains(1)) << map;
+  }
+  const std::map<int, std::set<Exit>> journeys{
+      {1, {{2, 0}}}, {2, {{3, 0}}}, {3, {{2, 0}, {2, 1}, {29, 0}}}};
+  EXPECT_EQ(exits, journeys);
+  for (const auto& [from, ways] : exits) {
+    for (const Exit& to : ways) {
+      EXPECT_TRUE(to.spot == 0 || spots[to.map].contains(to.spot)) << from << " to " << to.map;
+    }
+  }
+  EXPECT_EQ(slideshows, std::set<int>{29});
 }
 
 }  // namespace

@@ -13,9 +13,11 @@ namespace {
 using tw::quarle::Thing;
 using tw::quarle::thing_info;
 
-// Line specials. A map's exit names the map and the arrival spot as map x 100 + spot in its tag.
+// Line specials. The exit switch names the map in its tag, and the player arrives where the map
+// was left, or at its start; the line that enters another map names the map and its arrival spot
+// as map x 100 + spot.
 constexpr int kDoor = 1, kIdCardDoor = 26, kDoorSwitch = 103, kLift = 123, kTeleport = 97,
-              kLeaveLevel = 11, kSlideshow = 51;
+              kLeaveLevel = 11, kSlideshow = 51, kEnterMap = 145;
 
 LineSpec LineFor(Trigger trigger, int tag) {
   switch (trigger) {
@@ -98,10 +100,15 @@ Theme QuarleTheme() {
           .sky = "F_SKY001"};
 }
 
-// Each exit goes to `exit`, spot 1; the secret one, where there is one, ends the game.
-void AimExits(MapData& map, int exit) {
+// Each exit switch goes to `exit`, and the secret one, where there is one, to `secret_exit`.
+void AimExits(MapData& map, int exit, int secret_exit = 0) {
   for (LineRecord& line : map.lines) {
-    if (line.special == kLeaveLevel) line.tag = exit * 100 + 1;
+    if (line.special == kSlideshow && secret_exit) {
+      line.special = kLeaveLevel;
+      line.tag = secret_exit;
+    } else if (line.special == kLeaveLevel) {
+      line.tag = exit;
+    }
   }
 }
 
@@ -136,11 +143,12 @@ MapData MakeTown() {
                           .ceiling_flat = "F_CEIL01",
                           .wall = "BRKGRY01"};
   plan.AddSector(Box(-64, 384, 64, 576), street);
-  plan.SetLine({-32, 576}, {32, 576}, {.special = kLeaveLevel, .tag = 301, .texture = "SWEXIT01"});
+  plan.SetLine({-32, 576}, {32, 576}, {.special = kLeaveLevel, .tag = 3, .texture = "SWEXIT01"});
   for (int player = 0; player < 8; ++player) {
     plan.AddThing({(player % 4) * 48 - 72, -320 - 40 * (player / 4), 90, kPlayerStarts[player]});
   }
-  plan.AddThing({0, 320, 270, kFirstArrivalSpot});
+  // Before the gate, and clear of the rebel, whom an arrival on top of him would kill.
+  plan.AddThing({0, 224, 270, kFirstArrivalSpot});
   for (const Point corner :
        {Point{-320, -320}, Point{320, -320}, Point{-320, 320}, Point{320, 320}}) {
     plan.AddThing({corner.x, corner.y, 45, 11});
@@ -159,6 +167,29 @@ MapData MakeTown() {
   plan.AddThing(Place(Thing::StreetLamp, 352, 352));
   plan.AddThing(Place(Thing::TallTree, -352, -352));
   plan.AddThing(Place(Thing::TallTree, 352, -352));
+  return plan.Build();
+}
+
+// The last map, where the game ends: a hall under the sky whose one switch starts the closing
+// slideshow. The players start facing it.
+MapData MakeLair() {
+  MapBuilder plan;
+  plan.AddSector(Box(-192, -192, 192, 256), {.floor = 0,
+                                             .ceiling = 192,
+                                             .light = 160,
+                                             .floor_flat = "F_GRND01",
+                                             .ceiling_flat = "F_SKY001",
+                                             .wall = "CONCRT01"});
+  plan.SetLine({-32, 256}, {32, 256}, {.special = kSlideshow, .texture = "SWEXIT01"});
+  constexpr int kRow[] = {0, -64, 64, -128};
+  for (int player = 0; player < 8; ++player) {
+    plan.AddThing({kRow[player % 4], 208 - 64 * (player / 4), 90, kPlayerStarts[player]});
+  }
+  plan.AddThing({0, 64, 90, kFirstArrivalSpot});
+  for (const Point corner :
+       {Point{-128, -128}, Point{128, -128}, Point{-128, 128}, Point{128, 128}}) {
+    plan.AddThing({corner.x, corner.y, 45, 11});
+  }
   return plan.Build();
 }
 
@@ -294,10 +325,14 @@ void AddLevels(WadWriter& wad) {
 
   Level works = MakeCistern(with_secret);
   works.plan.AddThing(Place(Thing::Chalice, 0, 760));
+  // Across the top step before the exit switch: back to the town, at the gate.
+  works.plan.SetLine({-96, 864}, {96, 864}, {.special = kEnterMap, .tag = 201});
   MapData map = works.plan.Build();
-  AimExits(map, 2);
+  AimExits(map, 2, 29);
   AddArrival(map);
   AddMap(wad, "map03", map);
+
+  AddMap(wad, "map29", MakeLair());
 
   wad.Add("script00", EncodeDialogue(GlobalDialogue()));
   wad.Add("script02", EncodeDialogue(TownDialogue()));
