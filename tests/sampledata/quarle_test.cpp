@@ -214,6 +214,24 @@ TEST_F(QuarleSetTest, PicturesLieOnTheScreenWhereTheyAreDrawn) {
   }
 }
 
+// The keys pop-up and the frags table are drawn on the mission pop-up's picture, so it holds
+// nothing inside its frame that would stand there with nothing beside it.
+TEST_F(QuarleSetTest, ThePictureThatTheKeysShareIsAnEmptyFrame) {
+  const std::vector<uint8_t> data = Read("INVPOP2");
+  const std::optional<test::PictureSize> size = test::ReadPicture(data);
+  ASSERT_TRUE(size);
+  int inside = 0;
+  for (int x = 1; x < size->width - 1; ++x) {
+    size_t post = data[8 + 4 * x] | data[9 + 4 * x] << 8 | data[10 + 4 * x] << 16;
+    for (; data[post] != 0xFF; post += data[post + 1] + 4) {
+      for (int row = data[post]; row < data[post] + data[post + 1]; ++row) {
+        inside += row > 0 && row < size->height - 1;
+      }
+    }
+  }
+  EXPECT_EQ(inside, 0);
+}
+
 // Whatever a player can pick up and carry shows its icon in the inventory's last box; a key's
 // shows in the keys pop-up, too.
 TEST_F(QuarleSetTest, EveryCarriedThingHasAnIconThatFitsItsBox) {
