@@ -280,6 +280,15 @@ TEST_F(QuarleSetTest, TheTownsPeopleHaveTheirWords) {
   EXPECT_EQ(town[0].choices[0].amounts[0], 10);
   EXPECT_EQ(town[1].choices[0].log, 2);
   EXPECT_GE(W_FindNumForName("log2"), 0);
+  // The replies reach down over the status bar, which a backdrop covers.
+  std::vector<DialogueRecord> records = global;
+  records.insert(records.end(), town.begin(), town.end());
+  for (const DialogueRecord& record : records) {
+    const std::optional<test::PictureSize> size = test::ReadPicture(Read(record.backdrop));
+    ASSERT_TRUE(size) << record.backdrop;
+    EXPECT_EQ(size->width, 320);
+    EXPECT_EQ(size->height, 200);
+  }
 }
 
 TEST_F(QuarleSetTest, EveryMapLoads) {
