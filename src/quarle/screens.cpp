@@ -76,6 +76,9 @@ void D_InstallScreens() {
       .request_save = [] { G_RequestSave(menu_choices.chosen_slot); },
       .delay_mouse_fire = [] { mouse_fire_countdown = kMouseFireDelay; },
   };
+  automap_host = {
+      .notify_status_bar = [](const InputEvent& event) { ST_HandleEvent(event); },
+  };
   status_bar_host = {
       .change_view_size = M_ChangeViewSize,
       .wrap_text = M_WrapText,

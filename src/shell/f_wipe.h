@@ -1,6 +1,9 @@
 // The change from one whole frame to the next. How it looks is up to the game.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "engine/util/m_bytes.h"
 
 namespace tw {
@@ -12,11 +15,14 @@ void WIPE_SaveEndScreen();
 struct WipeScreens {
   Bytes start;
   Bytes end;
+  // What the wipe shows, which each step takes on from the last and which then fills the frame.
+  std::span<uint8_t> work;
 };
 
 struct WipeKind {
+  // Fills the work screen.
   void (*set_up)(const WipeScreens& screens) = nullptr;
-  // Draws into the frame; true when there was nothing left to change.
+  // Works on the work screen; true when there was nothing left to change.
   bool (*step)(const WipeScreens& screens, int tics);
 };
 

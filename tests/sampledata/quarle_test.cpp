@@ -219,6 +219,24 @@ TEST_F(QuarleSetTest, PicturesLieOnTheScreenWhereTheyAreDrawn) {
   }
 }
 
+// The keys pop-up and the frags table are drawn on the mission pop-up's picture, so it holds
+// nothing inside its frame that would stand there with nothing beside it.
+TEST_F(QuarleSetTest, ThePictureThatTheKeysShareIsAnEmptyFrame) {
+  const std::vector<uint8_t> data = Read("INVPOP2");
+  const std::optional<test::PictureSize> size = test::ReadPicture(data);
+  ASSERT_TRUE(size);
+  int inside = 0;
+  for (int x = 1; x < size->width - 1; ++x) {
+    size_t post = data[8 + 4 * x] | data[9 + 4 * x] << 8 | data[10 + 4 * x] << 16;
+    for (; data[post] != 0xFF; post += data[post + 1] + 4) {
+      for (int row = data[post]; row < data[post] + data[post + 1]; ++row) {
+        inside += row > 0 && row < size->height - 1;
+      }
+    }
+  }
+  EXPECT_EQ(inside, 0);
+}
+
 // Whatever a player can pick up and carry shows its icon in the inventory's last box; a key's
 // shows in the keys pop-up, too.
 TEST_F(QuarleSetTest, EveryCarriedThingHasAnIconThatFitsItsBox) {
@@ -267,6 +285,15 @@ TEST_F(QuarleSetTest, TheTownsPeopleHaveTheirWords) {
   EXPECT_EQ(town[0].choices[0].amounts[0], 10);
   EXPECT_EQ(town[1].choices[0].log, 2);
   EXPECT_GE(W_FindNumForName("log2"), 0);
+  // The replies reach down over the status bar, which a backdrop covers.
+  std::vector<DialogueRecord> records = global;
+  records.insert(records.end(), town.begin(), town.end());
+  for (const DialogueRecord& record : records) {
+    const std::optional<test::PictureSize> size = test::ReadPicture(Read(record.backdrop));
+    ASSERT_TRUE(size) << record.backdrop;
+    EXPECT_EQ(size->width, 320);
+    EXPECT_EQ(size->height, 200);
+  }
 }
 
 TEST_F(QuarleSetTest, EveryMapLoads) {

@@ -41,6 +41,8 @@ constexpr ActorFlags kPickupOrMissileFlags{ActorFlag::Pickup, ActorFlag::Missile
 
 struct {
   MapWindow window{kRows};
+  // Not closed since it was last opened. Whether it is shown is `flow.automap_active`, which
+  // starting a game or a slideshow clears on its own.
   bool open = false;
   int player = 0;
   int reveal = 0;
@@ -54,6 +56,10 @@ constexpr MapCanvas kCanvas{automap.window};
 
 Player& Viewer() { return players[automap.player]; }
 
+void NotifyStatusBar(int32_t code) {
+  automap_host.notify_status_bar({.type = EventType::KeyUp, .data1 = code});
+}
+
 void Open() {
   if (automap.open) AM_Close();
   automap.open = true;
@@ -61,6 +67,7 @@ void Open() {
   flow.view_active = false;
   automap.player = AM_FollowedPlayer();
   if (automap.window.Open(*Viewer().body)) automap.mark_count = 0;
+  NotifyStatusBar(kAutomapOpened);
 }
 
 void AddMark() {
@@ -156,7 +163,7 @@ void DrawMarks() {
 
 bool AM_HandleEvent(const InputEvent& event) {
   const bool down = event.type == EventType::KeyDown;
-  if (!automap.open) {
+  if (!flow.automap_active) {
     if (!down || event.key() != key_map_toggle) return false;
     Open();
     return true;
@@ -181,11 +188,11 @@ bool AM_HandleEvent(const InputEvent& event) {
 }
 
 void AM_RunTic() {
-  if (automap.open) automap.window.Tick(*Viewer().body);
+  if (flow.automap_active) automap.window.Tick(*Viewer().body);
 }
 
 void AM_Draw() {
-  if (!automap.open) return;
+  if (!flow.automap_active) return;
   kCanvas.Clear(colour::kBackground);
   DrawWalls();
   DrawPlayers();
@@ -196,6 +203,7 @@ void AM_Draw() {
 void AM_Close() {
   automap.open = false;
   flow.automap_active = false;
+  NotifyStatusBar(kAutomapClosed);
 }
 
 int AM_RevealLevel() { return automap.reveal; }

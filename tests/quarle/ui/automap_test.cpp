@@ -219,5 +219,27 @@ TEST_F(QuarleAutomap, OpensOnlyOnItsKey) {
   EXPECT_TRUE(flow.view_active);
 }
 
+// The status bar hears of every opening and closing. A map that a new game or a slideshow put
+// out of sight is closed before it opens again, and its key then opens it at once.
+TEST_F(QuarleAutomap, TellsTheStatusBarWhenItOpensAndCloses) {
+  static std::vector<InputEvent> heard;
+  heard.clear();
+  automap_host.notify_status_bar = [](const InputEvent& event) { heard.push_back(event); };
+  const InputEvent opened{.type = EventType::KeyUp, .data1 = kAutomapOpened};
+  const InputEvent closed{.type = EventType::KeyUp, .data1 = kAutomapClosed};
+
+  Press(key_map_toggle);
+  Press(key_map_toggle);
+  EXPECT_EQ(heard, (std::vector<InputEvent>{opened, closed}));
+
+  heard.clear();
+  Press(key_map_toggle);
+  flow.automap_active = false;
+  EXPECT_TRUE(AM_HandleEvent({EventType::KeyDown, key_map_toggle}));
+  EXPECT_TRUE(flow.automap_active);
+  EXPECT_EQ(heard, (std::vector<InputEvent>{opened, closed, opened}));
+  automap_host = {};
+}
+
 }  // namespace
 }  // namespace tw::quarle

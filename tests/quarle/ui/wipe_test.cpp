@@ -28,8 +28,9 @@ class BlendFade : public testing::Test {
   void SetUp() override { xla_table = table_.data(); }
   void TearDown() override { xla_table = nullptr; }
 
-  // The steps until the wipe is over, and the first pixels after each.
-  std::vector<std::vector<int>> Run(uint8_t start, uint8_t end, int tics) {
+  // The steps until the wipe is over, and the first pixels after each. `cover` is drawn over the
+  // first pixel after each step, as the menus draw over the frame.
+  std::vector<std::vector<int>> Run(uint8_t start, uint8_t end, int tics, int cover = -1) {
     std::fill(frame_buffer, frame_buffer + kFrameSize, start);
     frame_buffer[1] = 0;
     WIPE_SaveStartScreen();
@@ -41,6 +42,7 @@ class BlendFade : public testing::Test {
     for (bool done = false; !done && shown.size() < 1000;) {
       done = WIPE_RunWipe(kBlendFade, tics);
       shown.push_back({frame_buffer[0], frame_buffer[1], frame_buffer[kFrameSize - 1]});
+      if (cover >= 0) frame_buffer[0] = static_cast<uint8_t>(cover);
     }
     return shown;
   }
@@ -53,6 +55,11 @@ TEST_F(BlendFade, StepsTowardsTheEndScreenWhateverTheTimeBetween) {
   EXPECT_EQ(Run(10, 13, 3), expected);
   EXPECT_EQ(Run(10, 13, 12), expected);
   EXPECT_EQ(Run(20, 18, 3), (std::vector<std::vector<int>>{{19, 0, 19}, {18, 0, 18}, {18, 0, 18}}));
+}
+
+// The blend goes on from what it reached, not from whatever else was drawn into the frame.
+TEST_F(BlendFade, WhatIsDrawnOverTheFrameBetweenStepsTakesNoPart) {
+  EXPECT_EQ(Run(10, 13, 3, /*cover=*/250), Run(10, 13, 3));
 }
 
 TEST_F(BlendFade, IdenticalFramesFinishInOneStep) {

@@ -140,10 +140,8 @@ void AddPopups(Album& album) {
   weapons.Draw(DrawText("Stamina", kCaption), 244, 98 - 56);
   weapons.Draw(DrawText("Keys", kCaption), 244, 122 - 56);
   album.Add("INVPOP", weapons);
-  Canvas mission = Outline(320, 104, kSilver);
-  mission.Draw(DrawText("Mission", kCaption), 24, 64 - 56);
-  mission.Draw(DrawText("Time", kCaption), 180, 64 - 56);
-  album.Add("INVPOP2", mission);
+  // The keys pop-up and the frags table are drawn on this one too, so it names nothing.
+  album.Add("INVPOP2", Outline(320, 104, kSilver));
 }
 
 // "I_" and the sprite's name: the icons of what the inventory strip and the keys pop-up show, and

@@ -195,13 +195,16 @@ MapData MakeLair() {
 
 int Type(Thing thing) { return Number(thing); }
 
-// The town's people. The weaponsmith sells a crossbow for ten coins; the rebel gives the quest,
-// whose log says where to go, and thanks the player who comes back with the chalice.
+// The town's people, each talking in front of a backdrop of their own that fills the screen, as the
+// replies reach down over the status bar. The weaponsmith sells a crossbow for ten coins; the rebel
+// gives the quest, whose log says where to go, and thanks the player who comes back with the
+// chalice.
 std::vector<RecordSpec> TownDialogue() {
   return {
       {.speaker = Type(Thing::Weaponsmith),
        .name = "weaponsmith",
        .voice = "voc1",
+       .backdrop = "T_SMITH",
        .text = "what can i get you?",
        .choices = {{.give = Type(Thing::Crossbow),
                     .need = {Type(Thing::Coin)},
@@ -220,6 +223,7 @@ std::vector<RecordSpec> TownDialogue() {
        .jump = 2,
        .name = "rebel",
        .voice = "voc2",
+       .backdrop = "T_REBEL",
        .text = "the chalice was taken to the works beyond the north gate. bring it back.",
        .choices = {{.give = Type(Thing::Quest1),
                     .reply = "i will go.",
@@ -228,6 +232,7 @@ std::vector<RecordSpec> TownDialogue() {
       {.speaker = Type(Thing::Rebel),
        .name = "rebel",
        .voice = "voc3",
+       .backdrop = "T_REBEL",
        .text = "you found it! the town is in your debt.",
        .choices = {{.give = Type(Thing::TenCoins),
                     .need = {Type(Thing::Chalice)},
@@ -238,6 +243,7 @@ std::vector<RecordSpec> TownDialogue() {
       {.speaker = Type(Thing::Barkeep),
        .name = "barkeep",
        .voice = "voc4",
+       .backdrop = "T_BARKP",
        .text = "nothing ever happens here.",
        .choices = {{.give = -1, .reply = "goodbye."}}},
   };
@@ -246,6 +252,7 @@ std::vector<RecordSpec> TownDialogue() {
 // Whom no map's own script names.
 std::vector<RecordSpec> GlobalDialogue() {
   return {{.speaker = Type(Thing::Peasant1),
+           .backdrop = "T_PEASNT",
            .text = "leave me alone.",
            .choices = {{.give = -1, .reply = "goodbye."}}}};
 }

@@ -1,5 +1,6 @@
 // The pictures that fill the screen: the start-up screen and its moving pieces, the title, the
-// prologue's panels, the two logos, the help pages, the credits and the slideshows' slides. Apart
+// prologue's panels, the two logos, the help pages, the credits, the slideshows' slides and the
+// conversations' backdrops. Apart
 // from the start-up's raw blocks, each is a picture drawn at the screen's top left.
 #include "sampledata/kit/art/lettering.h"
 #include "sampledata/kit/art/scenery.h"
@@ -149,6 +150,26 @@ void AddSlides(Album& album) {
   }
 }
 
+// The backdrops of conversations: the speaker on the left, leaving the right for the replies.
+void AddBackdrops(Album& album) {
+  struct Speaker {
+    const char* name;
+    const Climate& climate;
+    Figure figure;
+    Color main, trim;
+  };
+  const Speaker kSpeakers[] = {
+      {"T_SMITH", kSmog, kKnight, kIron, kGold},
+      {"T_REBEL", kMoor, kSoldier, kPlayerRamp, kSkin},
+      {"T_BARKP", kEmber, kVillager, kTan, kSkin},
+      {"T_PEASNT", kDawn, kVillager, Rgb(0x806850), kSkin},
+  };
+  for (const Speaker& speaker : kSpeakers) {
+    album.Add(speaker.name,
+              Scene(speaker.climate, speaker.figure, speaker.main, speaker.trim, 36, 160));
+  }
+}
+
 }  // namespace
 
 void AddPages(WadWriter& wad, const Palette& palette) {
@@ -162,6 +183,7 @@ void AddPages(WadWriter& wad, const Palette& palette) {
   album.Add("HELP3", TextPage(backdrop, "More Advice", kMoreAdvice));
   album.Add("CREDIT", TextPage(backdrop, "Tarnwick Quarle", kSampleCredits));
   AddSlides(album);
+  AddBackdrops(album);
 }
 
 }  // namespace tw::sample::quarle_set
