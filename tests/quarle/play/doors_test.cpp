@@ -408,5 +408,32 @@ TEST(QuarleSlidingDoors, APlayerClosesAWaitingDoorAndLeavesOtherMoversAlone) {
   EXPECT_EQ(door->status, SlidingDoor::Status::Waiting);
 }
 
+// A switch in room 0 opens the sliding doors of the sectors with its tag, and can be used again.
+TEST(QuarleSlidingDoors, SwitchesOpenTheTaggedDoors) {
+  const struct {
+    int special;
+    int relic_piece;
+    bool opens;
+  } cases[] = {{207, 0, true}, {229, kLastRelicPiece, true}, {229, kLastRelicPiece - 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(DoorMap(0, {.texture = "DORSTN01"}));
+    P_InitSwitchList();
+    P_FindSlidingDoorTextures();
+    Player& hero = Hero(128, 128);
+    hero.relic_piece = c.relic_piece;
+    Line* button = nullptr;
+    for (Line& line : level.lines) {
+      if (!line.back_sector && line.front_sector == &level.sectors[0]) button = &line;
+    }
+    ASSERT_TRUE(button);
+    button->special = static_cast<int16_t>(c.special);
+    button->tag = kTag;
+    EXPECT_TRUE(P_UseLine(*hero.body, *button, LineSide::Front));
+    EXPECT_EQ(DoorSector().mover && DoorSector().mover->As<SlidingDoor>(), c.opens);
+    EXPECT_EQ(button->special, c.special);
+  }
+}
+
 }  // namespace
 }  // namespace tw::quarle
