@@ -1,0 +1,141 @@
+// Each monster fought in a hall: it wakes, or is stirred by a shot, hurts the player, dies, and
+// leaves what it should.
+#include "quarle/play/player/damage.h"
+#include "replay_world.h"
+
+namespace tw::quarle::test {
+namespace {
+
+constexpr int32_t kTough = 100'000;
+
+struct Fight {
+  Thing monster;
+  int variants;            // The types that follow it and differ only in colour.
+  bool woken;              // It takes no notice until something wakes it.
+  bool hurts;              // It fights back.
+  std::set<Thing> leaves;  // What its death makes.
+  uint32_t quests;         // That its death completes.
+  int32_t relic_pieces;    // Added by its death.
+  const char* digest;      // Of the world 200 tics after its death.
+};
+
+// The relic's shots hurt spectral monsters; the assault gun the rest.
+Weapon WeaponFor(Thing type) {
+  return thing_info[type].flags.Has(Flag::Spectral) ? Weapon::Relic : Weapon::AssaultGun;
+}
+
+// Whether the monster, or something it made, hurt the player.
+bool HurtBy(const Player& player, const MapObject& monster) {
+  const MapObject* attacker = player.attacker.get();
+  return attacker && (attacker == &monster || attacker->target == &monster);
+}
+
+void RunFight(const Fight& fight, Thing type) {
+  StartLevel();
+  Player& player = Hero();
+  Arm(WeaponFor(type));
+  Toughen(kTough);
+  const Ref<MapObject> monster = &Spawn(type, 400);
+  seen.clear();
+  if (fight.woken) P_WakeObject(Body(), *monster);
+  if (fight.hurts) {
+    ASSERT_TRUE(RunUntil([&] { return player.health < kTough; }, 3000));
+    EXPECT_TRUE(HurtBy(player, *monster));
+  } else {
+    Wait(300);
+    EXPECT_EQ(player.health, kTough);
+  }
+  for (const Thing type : fight.leaves) EXPECT_FALSE(seen.contains(type)) << Number(type);
+
+  player.cheats.Set(Cheat::God);
+  const int32_t pieces = player.relic_piece;
+  ASSERT_TRUE(RunUntil([&] { return monster->health <= 0; }, 10'000,
+                       {.buttons = kButtonFire, .aim = monster.get()}));
+  Wait(200);
+  EXPECT_FALSE(monster->flags.Has(Flag::Shootable));
+  for (const Thing type : fight.leaves) EXPECT_TRUE(seen.contains(type)) << Number(type);
+  EXPECT_EQ(player.quest_flags, fight.quests);
+  EXPECT_EQ(player.relic_piece - pieces, fight.relic_pieces);
+  if (type == fight.monster) {
+    EXPECT_EQ(WorldDigest(), fight.digest);
+  }
+  if (type == Thing::Overseer) {  // The last of its kind ends the level.
+    EXPECT_EQ(requests.map_changes, std::vector<int32_t>{0});
+  }
+}
+
+void FightEachMonster() {
+  // Colour variants share their first's rows, and are fought as it is; only the first's world is
+  // pinned.
+  const Fight fights[] = {
+      {Thing::Peasant1, 21, true, true, {}, 0, 0, "cbc1c0c99daec9bb"},
+      {Thing::Beggar1, 4, true, true, {}, 0, 0, "8df2d55a14a14b78"},
+      {Thing::Rebel, 0, false, false, {Thing::Clip}, 0, 0, "371c6437cae91fb5"},
+      {Thing::Rebel2, 4, false, false, {}, 0, 0, "558b4ee89259571d"},
+      {Thing::Convert, 0, false, false, {}, 0, 0, "6bbf3d254fae7b67"},
+      {Thing::Penitent, 0, false, false, {}, 0, 0, "12f3b6396a4f89ba"},
+      {Thing::PossessedTovar, 0, true, true, {Thing::TovarSpectre}, 0, 0, "9057b1e631f04a68"},
+      {Thing::Slicer, 0, false, true, {Thing::MetalDebris}, 0, 0, "16ea63bca76a2535"},
+      {Thing::Acolyte, 0, true, true, {Thing::Clip}, 0, 0, "b7c03cabd6260152"},
+      {Thing::Acolyte2, 5, true, true, {}, 0, 0, "3c45c215de5b0626"},
+      {Thing::AcolyteCaptain, 0, true, true, {}, QuestBit(7), 0, "ae5f9e4bb1a9781c"},
+      {Thing::ShadowAcolyte, 0, true, true, {Thing::Clip}, 0, 0, "1858ceb0ecd37e1d"},
+      {Thing::Enforcer, 0, true, true, {Thing::EnergyCell}, 0, 0, "175a3588f876ad0f"},
+      {Thing::Juggernaut,
+       0,
+       false,
+       true,
+       {Thing::EnergyCell, Thing::MetalDebris},
+       0,
+       0,
+       "0c4b2c7894076495"},
+      {Thing::Prelate,
+       0,
+       false,
+       true,
+       {Thing::MissileCrate, Thing::PrelateSpectre},
+       0,
+       0,
+       "233376bb4bcb3e2c"},
+      {Thing::Warden, 0, false, false, {Thing::FleshDebris}, 0, 0, "b2ad8122418d6b5f"},
+      {Thing::Priest,
+       0,
+       false,
+       true,
+       {Thing::MetalDebris, Thing::PriestSpectre},
+       0,
+       0,
+       "ca1f2f05ac21c195"},
+      {Thing::RainSpectre, 0, false, true, {}, 0, 0, "b28eb871d03b9cdb"},
+      {Thing::PrelateSpectre, 0, false, true, {}, QuestBit(21), 1, "834fd1b95ae1d181"},
+      {Thing::WardenSpectre, 0, false, true, {}, QuestBit(23), 1, "929031fab2098737"},
+      {Thing::TovarSpectre, 0, false, true, {}, QuestBit(24), 1, "2a886ee9830b11f0"},
+      {Thing::PriestSpectre, 0, false, true, {}, QuestBit(26), 1, "7fee7fda3ad924a5"},
+      {Thing::Entity, 0, false, true, {Thing::EntityShard}, 0, 0, "485df9593f4e1b79"},
+      {Thing::EntityShard, 0, false, true, {}, 0, 0, "0b2ba836c6a8b092"},
+      {Thing::Drone, 0, false, true, {Thing::MetalDebris}, 0, 0, "e48fe8072f851421"},
+      {Thing::Clinger, 0, false, true, {}, 0, 0, "df8e16c0807de890"},
+      {Thing::Leaper, 0, false, true, {Thing::LeaperArm}, 0, 0, "958987c006f8920f"},
+      {Thing::Overseer, 0, false, true, {Thing::OverseerPlate}, 0, 1, "6d9010019f03376f"},
+      {Thing::Turret, 0, true, true, {}, 0, 0, "430d44ef6a354460"},
+  };
+  std::set<Thing> fought;
+  for (const Fight& fight : fights) {
+    for (Thing type = fight.monster; type <= fight.monster + fight.variants; type = type + 1) {
+      SCOPED_TRACE(Number(type));
+      fought.insert(type);
+      RunFight(fight, type);
+    }
+  }
+  for (int number = 0; number < kNumThings; ++number) {
+    const auto type = static_cast<Thing>(number);
+    if (thing_info[type].flags.Has(Flag::CountsAsKill) && type != Thing::Tovar) {
+      EXPECT_TRUE(fought.contains(type)) << number;
+    }
+  }
+}
+
+TEST(QuarleReplays, EachMonsterWakesHurtsThePlayerAndDies) { FightEachMonster(); }
+
+}  // namespace
+}  // namespace tw::quarle::test
