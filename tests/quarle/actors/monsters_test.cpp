@@ -64,6 +64,8 @@ void RunFight(const Fight& fight, Thing type) {
   }
 }
 
+}  // namespace
+
 void FightEachMonster() {
   // Colour variants share their first's rows, and are fought as it is; only the first's world is
   // pinned.
@@ -135,7 +137,56 @@ void FightEachMonster() {
   }
 }
 
+namespace {
+
 TEST(QuarleReplays, EachMonsterWakesHurtsThePlayerAndDies) { FightEachMonster(); }
+
+}  // namespace
+
+// Up close a monster's first blow is its own melee; from afar the juggernaut fires its volleys,
+// and the leaper jumps at a player who stands higher. The pod hatches the entity once it sees the
+// player.
+void FightUpCloseAndFromAfar() {
+  const struct {
+    Thing monster;
+    int x;               // West of the player when negative, so that its first steps keep it close.
+    Action first;        // Of its attacks.
+    Thing made;          // What appears in the fight, or Thing::None.
+    bool dais;           // The player stands 24 higher.
+    const char* digest;  // After 300 tics more.
+  } cases[] = {
+      {Thing::Slicer, -60, Action::HeavyMelee, Thing::None, false, "50c0f7870a3d1171"},
+      {Thing::Enforcer, -60, Action::HeavyMelee, Thing::None, false, "ce48016c0ca179c8"},
+      {Thing::Overseer, -80, Action::PowerMelee, Thing::None, false, "12f55ee815798f52"},
+      {Thing::Peasant1, -60, Action::SmallMelee, Thing::None, false, "6aca893d0058f77e"},
+      {Thing::Juggernaut, 700, Action::FireLeftMissile, Thing::JuggernautRocket, false,
+       "4b4922b62f8278ec"},
+      {Thing::Leaper, 200, Action::Leap, Thing::None, true, "9690fa5eb291ff6a"},
+      {Thing::EntityPod, 300, Action::SummonEntity, Thing::Entity, false, "824ab238980d9744"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Number(c.monster));
+    MapBuilder map = Hall();
+    if (c.dais) map.AddSector(Box(-64, -64, 64, 64), {.floor = 24, .ceiling = 256});
+    StartLevel(map);
+    Player& player = Hero();
+    Toughen(kTough);
+    const Ref<MapObject> monster = &Spawn(c.monster, c.x);
+    if (!monster->flags.Has(Flag::Alerted)) P_WakeObject(Body(), *monster);
+    seen.clear();
+    EXPECT_TRUE(RunUntil([&] { return Ran(c.first); }, 2000));
+    if (c.made != Thing::None) {
+      EXPECT_TRUE(RunUntil([&] { return seen.contains(c.made); }, 300));
+    }
+    Wait(300);
+    EXPECT_LT(player.health, kTough);
+    EXPECT_EQ(WorldDigest(), c.digest);
+  }
+}
+
+namespace {
+
+TEST(QuarleReplays, MonstersFightUpCloseAndFromAfar) { FightUpCloseAndFromAfar(); }
 
 }  // namespace
 }  // namespace tw::quarle::test

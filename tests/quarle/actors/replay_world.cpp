@@ -48,7 +48,10 @@ int32_t NumberOf(std::string_view name) {
   return static_cast<int32_t>(names.size()) - 1;
 }
 
-void NoteAction(Action action) { actions_run.insert(action); }
+void NoteAction(Action action) {
+  actions_run.insert(action);
+  level_actions.push_back(action);
+}
 
 }  // namespace
 
@@ -89,6 +92,7 @@ void StartLevel(const MapBuilder& map) {
   G_StartGame(Skill::Medium, 2);
   seen.clear();
   requests = {};
+  level_actions.clear();
 }
 
 MapObject& Spawn(Thing type, int x, int y) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -26,8 +27,10 @@ MapBuilder Hall();
 
 // Every type that has been in the level since it was loaded, or since a test last cleared it.
 inline std::set<Thing> seen;
-// Every action that a state has run since the process started.
+// Every action that a state has run since the process started, and those since the level started,
+// in turn.
 inline std::set<Action> actions_run;
+inline std::vector<Action> level_actions;
 
 // What the level asked of the game flow, which these levels never leave.
 struct FlowRequests {
@@ -75,6 +78,21 @@ void Arm(Weapon weapon);
 // Health that lasts a long fight, for the player and its body.
 void Toughen(int32_t health = 100'000);
 
+// Whether the level has run the action.
+inline bool Ran(Action action) {
+  return std::ranges::find(level_actions, action) != level_actions.end();
+}
+
 using tw::test::WorldDigest;
+
+// The replays, each of which a test of its own runs; together they reach every action.
+void FightEachMonster();
+void FireEachWeapon();
+void UseEachItem();
+void CallARebel();
+void FightUpCloseAndFromAfar();
+void BreakEachMachine();
+void DieInEachWay();
+void RunThePatchedActions();
 
 }  // namespace tw::quarle::test

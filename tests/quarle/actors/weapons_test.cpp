@@ -14,7 +14,9 @@ struct Shot {
   const char* digest;  // Of the world 100 tics after the target is hurt.
 };
 
-TEST(QuarleReplays, EachWeaponSpendsWhatItShouldAndHurtsItsTarget) {
+}  // namespace
+
+void FireEachWeapon() {
   // The searer's pellets cost 20 cells and its torpedo 30; the relic costs its bearer 4 and 4 more
   // for each piece past the first; a torpedo's bearer takes 20 as well.
   const Shot shots[] = {
@@ -69,6 +71,10 @@ TEST(QuarleReplays, EachWeaponSpendsWhatItShouldAndHurtsItsTarget) {
   }
   EXPECT_EQ(fired.size(), static_cast<size_t>(kNumWeapons));
 }
+
+namespace {
+
+TEST(QuarleReplays, EachWeaponSpendsWhatItShouldAndHurtsItsTarget) { FireEachWeapon(); }
 
 }  // namespace
 }  // namespace tw::quarle::test
