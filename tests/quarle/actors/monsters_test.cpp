@@ -1,5 +1,5 @@
-// Each monster fought in a hall: it wakes, or is stirred by a shot, hurts the player, dies, and
-// leaves what it should.
+// Each monster fought in a hall: it wakes, or is woken, hurts the player, dies, and leaves what it
+// should.
 #include "quarle/play/player/damage.h"
 #include "replay_world.h"
 
@@ -35,7 +35,12 @@ void RunFight(const Fight& fight, Thing type) {
   Player& player = Hero();
   Arm(WeaponFor(type));
   Toughen(kTough);
-  const Ref<MapObject> monster = &Spawn(type, 400);
+  // The entity comes out of its pod, and its shards appear where it came out.
+  Ref<MapObject> monster = &Spawn(type == Thing::Entity ? Thing::EntityPod : type, 400);
+  if (type == Thing::Entity) {
+    ASSERT_TRUE(RunUntil([] { return !All(Thing::Entity).empty(); }, 1000));
+    monster = All(Thing::Entity).front();
+  }
   seen.clear();
   if (fight.woken) P_WakeObject(Body(), *monster);
   if (fight.hurts) {
@@ -113,7 +118,7 @@ void FightEachMonster() {
       {Thing::WardenSpectre, 0, false, true, {}, QuestBit(23), 1, "929031fab2098737"},
       {Thing::TovarSpectre, 0, false, true, {}, QuestBit(24), 1, "2a886ee9830b11f0"},
       {Thing::PriestSpectre, 0, false, true, {}, QuestBit(26), 1, "7fee7fda3ad924a5"},
-      {Thing::Entity, 0, false, true, {Thing::EntityShard}, 0, 0, "485df9593f4e1b79"},
+      {Thing::Entity, 0, false, true, {Thing::EntityShard}, 0, 0, "f8292f0aeb5e4377"},
       {Thing::EntityShard, 0, false, true, {}, 0, 0, "0b2ba836c6a8b092"},
       {Thing::Drone, 0, false, true, {Thing::MetalDebris}, 0, 0, "e48fe8072f851421"},
       {Thing::Clinger, 0, false, true, {}, 0, 0, "df8e16c0807de890"},
@@ -187,6 +192,20 @@ void FightUpCloseAndFromAfar() {
 namespace {
 
 TEST(QuarleReplays, MonstersFightUpCloseAndFromAfar) { FightUpCloseAndFromAfar(); }
+
+// The rebels' leader is never hurt: shot, he turns on whoever shot him.
+TEST(QuarleReplays, TovarFightsBackAndLives) {
+  StartLevel();
+  Player& player = Hero();
+  Arm(Weapon::AssaultGun);
+  Toughen(kTough);
+  const Ref<MapObject> tovar = &Spawn(Thing::Tovar, 400);
+  EXPECT_TRUE(RunUntil([&] { return player.health < kTough; }, 3000,
+                       {.buttons = kButtonFire, .aim = tovar.get()}));
+  EXPECT_EQ(player.attacker, tovar);
+  EXPECT_EQ(tovar->health, thing_info[Thing::Tovar].spawn_health);
+  EXPECT_TRUE(tovar->flags.Has(Flag::Shootable));
+}
 
 }  // namespace
 }  // namespace tw::quarle::test
