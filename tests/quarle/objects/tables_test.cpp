@@ -4,6 +4,8 @@
 
 #include "quarle/data/states.h"
 #include "quarle/data/things.h"
+#include "quarle/data/weapons.h"
+#include "support/state_checks.h"
 
 namespace tw::quarle {
 namespace {
@@ -75,6 +77,60 @@ TEST(QuarleThingTable, AcolytesWearTheirColoursAndSpectresFly) {
 }
 
 TEST(QuarleStateTable, TheNullStateLastsForever) { EXPECT_EQ(states[State::Null].tics, -1); }
+
+// Only two actions stand on no row: a patch file may put them on one.
+TEST(QuarleStateTable, EveryActionHasARowButTheTwoLeftToPatches) {
+  const auto& rows = states.Plain();
+  std::vector<Action> without;
+  for (int action = 1; action < kNumActions; ++action) {
+    if (tw::test::RowsWithAction(rows, Action{static_cast<uint8_t>(action)}).empty()) {
+      without.push_back(Action{static_cast<uint8_t>(action)});
+    }
+  }
+  EXPECT_EQ(without, (std::vector{Action::ReleaseSpectre67, Action::ReleaseSpectre71}));
+}
+
+// Time passes on every chain of rows, and the rows that the skill halves or doubles stay even.
+TEST(QuarleStateTable, TimePassesAtEverySkill) {
+  EXPECT_EQ(tw::test::FindZeroTicCycle(states.Plain()), std::nullopt);
+  for (const StateRange& range : kSlowedStates) {
+    for (int32_t step = 0; step < range.count; ++step) {
+      const State state = range.first + step;
+      EXPECT_TRUE(states[state].tics >= 2 && states[state].tics % 2 == 0) << Number(state);
+    }
+  }
+}
+
+// Missiles fly until they burst and vanish; the dead stay down, but for the spectral kinds, which
+// vanish; whatever the living do keeps their own picture, but for the clinger, which hangs from
+// the ceiling in a picture of its own, and the torpedo's waves, which fade by themselves.
+TEST(QuarleThingTable, EveryTypeHasAWholeLife) {
+  using tw::test::Ending;
+  using tw::test::EndingOf;
+  const auto& rows = states.Plain();
+  for (int32_t number = 0; number < kNumThings; ++number) {
+    SCOPED_TRACE(number);
+    const Thing type{number};
+    const ThingInfo& info = thing_info[type];
+    if (info.flags.Has(Flag::Missile)) {
+      EXPECT_EQ(EndingOf(rows, info.spawn_state),
+                type == Thing::TorpedoWave ? Ending::Vanishes : Ending::Loops);
+      EXPECT_EQ(EndingOf(rows, info.death_state), Ending::Vanishes);
+    }
+    if (info.flags.Has(Flag::CountsAsKill) || type == Thing::Player) {
+      EXPECT_EQ(EndingOf(rows, info.death_state),
+                info.flags.Has(Flag::Spectral) ? Ending::Vanishes : Ending::Lasts);
+    }
+    if (info.extreme_death_state != State::Null) {
+      EXPECT_EQ(EndingOf(rows, info.extreme_death_state), Ending::Lasts);
+    }
+    if (type == Thing::Clinger) continue;
+    EXPECT_EQ(tw::test::RowsThatLeaveTheLiving(
+                  rows, {info.see_state, info.pain_state, info.melee_state, info.missile_state},
+                  states[info.spawn_state].sprite),
+              std::vector<int>{});
+  }
+}
 
 }  // namespace
 }  // namespace tw::quarle
