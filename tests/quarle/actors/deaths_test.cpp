@@ -28,7 +28,7 @@ void DieInEachWay() {
        "0e00fe65c01b2d89"},
       {Thing::Peasant1, Weapon::GrenadeLauncher, 0, Action::DeathCry, 'N' - 'A',
        "66fe701829f405e2"},
-      {Thing::Peasant1, Weapon::Dagger, 26, Action::Bleed, 'N' - 'A', "c8abb4de13e32f76"},
+      {Thing::Peasant1, Weapon::Dagger, 26, Action::Bleed, 'N' - 'A', "3676600da5fff2a6"},
       {Thing::Acolyte, Weapon::FlameThrower, 0, Action::ExplodeAsType112, 'N' - 'A',
        "7c54d8074e0288ad"},
       {Thing::Acolyte, Weapon::Searer, 0, Action::StopBlocking, 0, "aee37bd26a74c111"},

@@ -127,6 +127,7 @@ void Wait(int tics) {
   for (int tic = 0; tic < tics; ++tic) Tic();
 }
 
+// The second modes are the first's number pressed again once the first is held.
 void Arm(Weapon weapon) {
   Player& player = Hero();
   player.weapons_owned.fill(true);
@@ -134,12 +135,29 @@ void Arm(Weapon weapon) {
     player.max_ammo[Ammo{ammo}] = 10'000;
     player.ammo[Ammo{ammo}] = 1'000;
   }
-  player.pending_weapon = weapon;
-  const bool raised = RunUntil(
-      [&] { return player.ready_weapon == weapon && player.pending_weapon == Weapon::NoChange; },
-      200);
-  EXPECT_TRUE(raised) << "weapon " << Number(weapon);
-  Wait(20);
+  const auto press = [&](Weapon held, int number) {
+    Tic({.buttons = WeaponButtons(number)});
+    const bool raised = RunUntil(
+        [&] { return player.ready_weapon == held && player.pending_weapon == Weapon::NoChange; },
+        200);
+    EXPECT_TRUE(raised) << "weapon " << Number(held);
+    Wait(20);  // At the ready, where the fire button is found released.
+  };
+  switch (weapon) {
+    case Weapon::PoisonCrossbow:
+      press(Weapon::Crossbow, Number(Weapon::Crossbow));
+      return press(weapon, Number(Weapon::Crossbow));
+    case Weapon::PhosphorusLauncher:
+      press(Weapon::GrenadeLauncher, Number(Weapon::GrenadeLauncher));
+      return press(weapon, Number(Weapon::GrenadeLauncher));
+    case Weapon::Torpedo:
+      press(Weapon::Searer, Number(Weapon::Searer));
+      return press(weapon, Number(Weapon::Searer));
+    case Weapon::Dagger:
+      return Wait(20);  // In hand from the start.
+    default:
+      return press(weapon, Number(weapon));
+  }
 }
 
 void Toughen(int32_t health) {

@@ -73,7 +73,8 @@ bool RunUntil(Done done, int limit, Drive drive = {}) {
 }
 void Wait(int tics);
 
-// All weapons and plenty to fire; the new weapon comes up before this returns.
+// All weapons and plenty to fire, and the weapon chosen with the weapon keys; it is up before this
+// returns.
 void Arm(Weapon weapon);
 // Health that lasts a long fight, for the player and its body.
 void Toughen(int32_t health = 100'000);

@@ -20,16 +20,16 @@ void FireEachWeapon() {
   // The searer's pellets cost 20 cells and its torpedo 30; the relic costs its bearer 4 and 4 more
   // for each piece past the first; a torpedo's bearer takes 20 as well.
   const Shot shots[] = {
-      {Weapon::Dagger, 0, 0, 0, 50, "f47408d3aa6c6bd8"},
+      {Weapon::Dagger, 0, 0, 0, 50, "826d3566ee7c44b0"},
       {Weapon::Crossbow, 0, 1, 0, 300, "6244d93c174a8987"},
-      {Weapon::PoisonCrossbow, 0, 1, 0, 300, "8d75ca876649e563"},
+      {Weapon::PoisonCrossbow, 0, 1, 0, 300, "9ae1f7c6d89e73f7"},
       {Weapon::AssaultGun, 0, 1, 0, 300, "6b62510edd90259a"},
       {Weapon::MissileLauncher, 0, 1, 0, 300, "7c1b98219927ec66"},
       {Weapon::GrenadeLauncher, 0, 1, 0, 300, "14e18dafaa281b25"},
-      {Weapon::PhosphorusLauncher, 0, 1, 0, 300, "7ad3b853df3d5db2"},
+      {Weapon::PhosphorusLauncher, 0, 1, 0, 300, "d29a20ecbac4c8c2"},
       {Weapon::FlameThrower, 0, 1, 0, 150, "de354eb229c12b46"},
       {Weapon::Searer, 0, 20, 0, 300, "b2ebd3a86a122235"},
-      {Weapon::Torpedo, 0, 30, 20, 300, "b7d3e0a9110f26c5"},
+      {Weapon::Torpedo, 0, 30, 20, 300, "bad25d389f0b5127"},
       {Weapon::Relic, 0, 0, 4, 300, "0d42a34a593023d2"},
       {Weapon::Relic, 1, 0, 8, 300, "5955995a267d9d41"},
       {Weapon::Relic, 2, 0, 12, 300, "9ebf28ad7fbbc355"},
