@@ -169,6 +169,21 @@ TEST(QuarleDoors, UsedDoorsCheckWhatTheUserCarries) {
   }
 }
 
+// The fast door of special 117 opens at 8 a tic, arriving at 124 on its 16th tic, and sounds its
+// own opening; the special stays for another use.
+TEST(QuarleDoors, AFastHandDoorOpensAtEightATic) {
+  Start(DoorMap(0, {.special = 117}));
+  Player& hero = Hero(128, 128);
+  Line& line = DoorLine();
+  EV_VerticalDoor(line, *hero.body);
+  EXPECT_EQ(calls.sounds, std::vector{Sound::FastDoorOpen});
+  RunTics(15);
+  EXPECT_EQ(DoorSector().ceiling_height, 120_units);
+  RunTics(1);
+  EXPECT_EQ(DoorSector().ceiling_height, 124_units);
+  EXPECT_EQ(line.special, 117);
+}
+
 void GiveKey(Player& player, int type) { player.keys[Thing{type} - Thing::BaseKey] = true; }
 
 TEST(QuarleDoors, EveryLockWantsItsOwnKey) {
