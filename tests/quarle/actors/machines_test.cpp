@@ -1,4 +1,4 @@
-// The machines and fixtures that break, ring or spawn, each shot or heard in a hall.
+// The machines and fixtures that break, ring or spawn, each shot, heard or left alone in a hall.
 #include "quarle/play/p_player.h"
 #include "replay_world.h"
 

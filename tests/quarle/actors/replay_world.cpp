@@ -10,6 +10,7 @@
 #include "quarle/play/specials/p_spec.h"
 #include "sampledata/format/test_wad.h"
 #include "support/engine.h"
+#include "support/paths.h"
 #include "world/m_random.h"
 #include "world/p_angles.h"
 #include "world/p_geometry.h"
@@ -62,16 +63,12 @@ MapBuilder Hall() {
   return map;
 }
 
-void StartLevel(const MapBuilder& map) {
-  sample::WadWriter wad = sample::MakeTestWad(map.Build(), {.marker = "MAP02"});
-  // The global script, which every level load reads: one record that nobody speaks.
-  wad.Add("SCRIPT00", sample::Lump(kDialogueRecordSize));
-  const tw::test::TempFolder folder;
-  tw::test::LoadWad(folder.Write("replay.wad", wad.Encode()));
+namespace {
 
+void EnterMap(int32_t map) {
   surfaces.texture_for_name = NumberOf;
   surfaces.flat_for_name = NumberOf;
-  constexpr size_t kSurfaces = 64;
+  constexpr size_t kSurfaces = 1024;  // More than the names that a map and the switches use.
   surfaces.texture_heights.assign(kSurfaces, 128_units);
   surfaces.texture_translation.resize(kSurfaces);
   surfaces.flat_translation.resize(kSurfaces);
@@ -89,10 +86,28 @@ void StartLevel(const MapBuilder& map) {
   game.player_in_game[0] = true;
   game_action = GameAction::None;
   gametic = 0;
-  G_StartGame(Skill::Medium, 2);
+  G_StartGame(Skill::Medium, map);
   seen.clear();
   requests = {};
   level_actions.clear();
+}
+
+}  // namespace
+
+void StartLevel(const MapBuilder& map) {
+  sample::WadWriter wad = sample::MakeTestWad(map.Build(), {.marker = "MAP02"});
+  // The global script, which every level load reads: one record that nobody speaks.
+  wad.Add("SCRIPT00", sample::Lump(kDialogueRecordSize));
+  const tw::test::TempFolder folder;
+  tw::test::LoadWad(folder.Write("replay.wad", wad.Encode()));
+  EnterMap(2);
+}
+
+void StartSampleMap(int32_t map) {
+  static bool loaded = false;
+  if (!loaded) tw::test::LoadWad(tw::test::DataPath("quarle1.wad"));
+  loaded = true;
+  EnterMap(map);
 }
 
 MapObject& Spawn(Thing type, int x, int y) {

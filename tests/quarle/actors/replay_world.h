@@ -42,6 +42,8 @@ inline FlowRequests requests;
 
 // Enters the map as map 2 at the middle skill for one player, as a new game does.
 void StartLevel(const MapBuilder& map = Hall());
+// The same with a map of the sample set.
+void StartSampleMap(int32_t map);
 
 inline Player& Hero() { return players[0]; }
 inline MapObject& Body() { return *players[0].body; }
