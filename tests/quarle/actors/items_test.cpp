@@ -70,6 +70,26 @@ namespace {
 
 TEST(QuarleReplays, EachItemIsSpentAndWorks) { UseEachItem(); }
 
+// Thrown coins go as the largest piece that the purse makes up: of 30, a sack of 25. It lands
+// ahead as something to pick up again, and the player walks over it and has 30 once more.
+TEST(QuarleReplays, CoinsAreThrownInTheLargestPiece) {
+  StartLevel();
+  Player& player = Hero();
+  P_GiveCoins(player, 30);
+  Wait(1);  // The key is taken as held when the level starts.
+  Tic({.extra_buttons = kExtraDropItem, .inventory = Number(SpriteOf(Thing::Coin))});
+  EXPECT_EQ(P_InventoryCount(player, Thing::Coin), 5);
+  ASSERT_EQ(All(Thing::CoinSack).size(), 1u);
+  const Ref<MapObject> sack = All(Thing::CoinSack).front();
+  EXPECT_TRUE(sack->flags.Has(Flag::Dropped));
+  Wait(35);
+  for (int tic = 0; tic < 35 && !sack->removed(); ++tic) {
+    Tic({.forward = 25, .turn = TurnTowards(*sack)});
+  }
+  EXPECT_TRUE(sack->removed());
+  EXPECT_EQ(P_InventoryCount(player, Thing::Coin), 30);
+}
+
 // A beacon that has landed calls a rebel of its thrower's side, who turns on the acolyte that
 // has the thrower in its sights.
 }  // namespace
