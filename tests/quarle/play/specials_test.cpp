@@ -635,7 +635,7 @@ TEST(QuarleSpecials, WhoSetsOffWhatWhenCrossing) {
   } cases[] = {
       {2, {Flag::Solid}, false, false},  // A door, for players only.
       {88, {Flag::Solid}, false, true},  // A lift, for anyone.
-      {88, {Flag::Missile}, true, false},
+      {10, {Flag::Solid}, false, true},         {88, {Flag::Missile}, true, false},
       {88, {ActorFlag{0x100000}}, true, false},  // Corpses set nothing off.
       {231, {Flag::Solid}, true, false},         // A teleport, with no spot to go to.
       {145, {Flag::Solid}, false, false},
@@ -1051,7 +1051,8 @@ TEST(QuarleSpecials, TeleportsByCrossing) {
   } cases[] = {
       {39, false, true, 2, false},  {97, false, false, 2, false},  {39, true, true, 2, false},
       {126, true, false, 2, false}, {185, false, false, 0, false}, {185, true, false, 0, false},
-      {195, false, false, 0, true},
+      {195, false, false, 0, true}, {97, true, false, 2, false},   {195, true, false, 0, true},
+      {231, true, false, 1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.special);
