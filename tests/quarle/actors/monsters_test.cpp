@@ -193,6 +193,33 @@ namespace {
 
 TEST(QuarleReplays, MonstersFightUpCloseAndFromAfar) { FightUpCloseAndFromAfar(); }
 
+// Where the shards of an entity that the map placed appear, after the relic has destroyed it.
+std::vector<std::pair<Fixed, Fixed>> ShardsOfAPlacedEntity() {
+  StartLevel();
+  Arm(Weapon::Relic);
+  Toughen(kTough);
+  Hero().cheats.Set(Cheat::God);
+  const Ref<MapObject> entity = &Spawn(Thing::Entity, 400);
+  P_WakeObject(Body(), *entity);
+  EXPECT_TRUE(RunUntil([&] { return !All(Thing::EntityShard).empty(); }, 10'000,
+                       {.buttons = kButtonFire, .aim = entity.get()}));
+  std::vector<std::pair<Fixed, Fixed>> places;
+  for (const MapObject* shard : All(Thing::EntityShard)) places.emplace_back(shard->x, shard->y);
+  return places;
+}
+
+// A level starts with no place remembered from a pod of an earlier one, so that a game plays the
+// same whatever the program did before it.
+TEST(QuarleReplays, AnEarlierLevelsPodLeavesNoMarkOnTheNext) {
+  const std::vector<std::pair<Fixed, Fixed>> fresh = ShardsOfAPlacedEntity();
+  ASSERT_EQ(fresh.size(), 3u);
+
+  StartLevel();
+  Spawn(Thing::EntityPod, 600, 600);
+  ASSERT_TRUE(RunUntil([] { return !All(Thing::Entity).empty(); }, 1000));
+  EXPECT_EQ(ShardsOfAPlacedEntity(), fresh);
+}
+
 // The rebels' leader is never hurt: shot, he turns on whoever shot him.
 TEST(QuarleReplays, TovarFightsBackAndLives) {
   StartLevel();
