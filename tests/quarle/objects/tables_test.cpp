@@ -78,6 +78,38 @@ TEST(QuarleThingTable, AcolytesWearTheirColoursAndSpectresFly) {
 
 TEST(QuarleStateTable, TheNullStateLastsForever) { EXPECT_EQ(states[State::Null].tics, -1); }
 
+// Every row is reached from a type's or a weapon's states, from the glances and the stroll that
+// follow a standing row that looks idly about, from the pictures of debris, or from the rows that
+// the code and saved games name by number.
+TEST(QuarleStateTable, EveryRowIsInUse) {
+  const auto& rows = states.Plain();
+  std::vector<State> roots;
+  for (const ThingInfo& t : thing_info) {
+    roots.insert(roots.end(),
+                 {t.spawn_state, t.see_state, t.pain_state, t.melee_state, t.missile_state,
+                  t.crash_state, t.death_state, t.extreme_death_state});
+    if (states[t.spawn_state].action == Action::IdleLook) {
+      roots.insert(roots.end(), {t.spawn_state + 1, t.spawn_state + 2, t.spawn_state + 3});
+    }
+  }
+  for (const Thing debris : {Thing::FleshDebris, Thing::MetalDebris, Thing::FireDrop}) {
+    for (int32_t picture = 0; picture < kDebrisPictures; ++picture) {
+      roots.push_back(thing_info[debris].spawn_state + picture);
+    }
+  }
+  for (const WeaponInfo& w : weapon_info) {
+    roots.insert(roots.end(),
+                 {w.up_state, w.down_state, w.ready_state, w.attack_state, w.flash_state});
+  }
+  for (const int32_t number :
+       {2,   10,  11,  12,  31,  105, 116, 118,  119,  120,  121,  141,  145,  165,
+        172, 173, 174, 175, 199, 284, 285, 286,  293,  306,  314,  315,  320,  333,
+        340, 349, 372, 373, 419, 479, 600, 1010, 1011, 1020, 1027, 1061, 1064, 1241}) {
+    roots.push_back(State{number});
+  }
+  EXPECT_EQ(tw::test::UnreachableRows(rows, roots), std::vector<int>{});
+}
+
 // Only two actions stand on no row: a patch file may put them on one.
 TEST(QuarleStateTable, EveryActionHasARowButTheTwoLeftToPatches) {
   const auto& rows = states.Plain();
