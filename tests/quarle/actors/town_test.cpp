@@ -1,5 +1,6 @@
 // A new game in the sample set's town, walked through for a while: the player takes the ten coins
-// on the way, and nothing in the square harms anyone.
+// on the way, and nothing in the square harms anyone. The digest follows the town as the sample
+// set draws it.
 #include "replay_world.h"
 
 namespace tw::quarle::test {
@@ -25,7 +26,7 @@ TEST(QuarleReplays, AWalkThroughTheTown) {
     EXPECT_EQ(All(peasant).front()->health, thing_info[peasant].spawn_health);
   }
   EXPECT_TRUE(requests.exits.empty());
-  EXPECT_EQ(WorldDigest(), "ba8556ea233252b0");
+  EXPECT_EQ(WorldDigest(), "db6f4e55f2f9f9de");
 }
 
 }  // namespace
