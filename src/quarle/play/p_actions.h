@@ -13,6 +13,10 @@ using WeaponAction = void(Player& player, PlayerSprite& overlay);
 void P_RunAction(Action action, MapObject& self);
 void P_RunAction(Action action, Player& player, PlayerSprite& overlay);
 
+// When set, told of each action just before its routine runs. The replays use it to show that
+// every action of the table is reached.
+inline void (*action_observer)(Action action) = nullptr;
+
 // Each is defined beside the things that use it. A_SpawnDebris throws one piece of what the
 // object is made of.
 #define QUARLE_DECLARE_WEAPON_ACTION(name) WeaponAction A_##name;

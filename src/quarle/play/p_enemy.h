@@ -38,4 +38,8 @@ MapObject* P_OwnerOf(const MapObject& ally);
 
 void P_AddThrust(MapObject& self, Angle angle, Fixed force);
 
+// Where the entity last came out of its pod: its shards appear there. Each level starts without
+// one, so that what a game does never depends on what the program did before it.
+inline Position entity_spawn;
+
 }  // namespace tw::quarle

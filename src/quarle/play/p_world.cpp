@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/wad/w_wad.h"
+#include "quarle/play/p_enemy.h"
 #include "quarle/play/p_move.h"
 #include "quarle/play/p_player.h"
 #include "quarle/play/p_spawn.h"
@@ -71,6 +72,7 @@ void P_LoadLevel(int map) {
   play_host.start_level_music();
 
   P_ReadMap(W_GetNumForName(MapMarker(map)));
+  entity_spawn = {};
   P_LoadThings();
   if (game.deathmatch) {
     for (int number = 0; number < kMaxPlayers; ++number) {

@@ -4,6 +4,8 @@
 
 #include "quarle/data/states.h"
 #include "quarle/data/things.h"
+#include "quarle/data/weapons.h"
+#include "support/state_checks.h"
 
 namespace tw::quarle {
 namespace {
@@ -75,6 +77,92 @@ TEST(QuarleThingTable, AcolytesWearTheirColoursAndSpectresFly) {
 }
 
 TEST(QuarleStateTable, TheNullStateLastsForever) { EXPECT_EQ(states[State::Null].tics, -1); }
+
+// Every row is reached from a type's or a weapon's states, from the glances and the stroll that
+// follow a standing row that looks idly about, from the pictures of debris, or from the rows that
+// the code and saved games name by number.
+TEST(QuarleStateTable, EveryRowIsInUse) {
+  const auto& rows = states.Plain();
+  std::vector<State> roots;
+  for (const ThingInfo& t : thing_info) {
+    roots.insert(roots.end(),
+                 {t.spawn_state, t.see_state, t.pain_state, t.melee_state, t.missile_state,
+                  t.crash_state, t.death_state, t.extreme_death_state});
+    if (states[t.spawn_state].action == Action::IdleLook) {
+      roots.insert(roots.end(), {t.spawn_state + 1, t.spawn_state + 2, t.spawn_state + 3});
+    }
+  }
+  for (const Thing debris : {Thing::FleshDebris, Thing::MetalDebris, Thing::FireDrop}) {
+    for (int32_t picture = 0; picture < kDebrisPictures; ++picture) {
+      roots.push_back(thing_info[debris].spawn_state + picture);
+    }
+  }
+  for (const WeaponInfo& w : weapon_info) {
+    roots.insert(roots.end(),
+                 {w.up_state, w.down_state, w.ready_state, w.attack_state, w.flash_state});
+  }
+  for (const int32_t number :
+       {2,   10,  11,  12,  31,  105, 116, 118,  119,  120,  121,  141,  145,  165,
+        172, 173, 174, 175, 199, 284, 285, 286,  293,  306,  314,  315,  320,  333,
+        340, 349, 372, 373, 419, 479, 600, 1010, 1011, 1020, 1027, 1061, 1064, 1241}) {
+    roots.push_back(State{number});
+  }
+  EXPECT_EQ(tw::test::UnreachableRows(rows, roots), std::vector<int>{});
+}
+
+// Only two actions stand on no row: a patch file may put them on one.
+TEST(QuarleStateTable, EveryActionHasARowButTheTwoLeftToPatches) {
+  const auto& rows = states.Plain();
+  std::vector<Action> without;
+  for (int action = 1; action < kNumActions; ++action) {
+    if (tw::test::RowsWithAction(rows, Action{static_cast<uint8_t>(action)}).empty()) {
+      without.push_back(Action{static_cast<uint8_t>(action)});
+    }
+  }
+  EXPECT_EQ(without, (std::vector{Action::ReleaseSpectre67, Action::ReleaseSpectre71}));
+}
+
+// Time passes on every chain of rows, and the rows that the skill halves or doubles stay even.
+TEST(QuarleStateTable, TimePassesAtEverySkill) {
+  EXPECT_EQ(tw::test::FindZeroTicCycle(states.Plain()), std::nullopt);
+  for (const StateRange& range : kSlowedStates) {
+    for (int32_t step = 0; step < range.count; ++step) {
+      const State state = range.first + step;
+      EXPECT_TRUE(states[state].tics >= 2 && states[state].tics % 2 == 0) << Number(state);
+    }
+  }
+}
+
+// Missiles fly until they burst and vanish; the dead stay down, but for the spectral kinds, which
+// vanish; whatever the living do keeps their own picture, but for the clinger, which hangs from
+// the ceiling in a picture of its own, and the torpedo's waves, which fade by themselves.
+TEST(QuarleThingTable, EveryTypeHasAWholeLife) {
+  using tw::test::Ending;
+  using tw::test::EndingOf;
+  const auto& rows = states.Plain();
+  for (int32_t number = 0; number < kNumThings; ++number) {
+    SCOPED_TRACE(number);
+    const Thing type{number};
+    const ThingInfo& info = thing_info[type];
+    if (info.flags.Has(Flag::Missile)) {
+      EXPECT_EQ(EndingOf(rows, info.spawn_state),
+                type == Thing::TorpedoWave ? Ending::Vanishes : Ending::Loops);
+      EXPECT_EQ(EndingOf(rows, info.death_state), Ending::Vanishes);
+    }
+    if (info.flags.Has(Flag::CountsAsKill) || type == Thing::Player) {
+      EXPECT_EQ(EndingOf(rows, info.death_state),
+                info.flags.Has(Flag::Spectral) ? Ending::Vanishes : Ending::Lasts);
+    }
+    if (info.extreme_death_state != State::Null) {
+      EXPECT_EQ(EndingOf(rows, info.extreme_death_state), Ending::Lasts);
+    }
+    if (type == Thing::Clinger) continue;
+    EXPECT_EQ(tw::test::RowsThatLeaveTheLiving(
+                  rows, {info.see_state, info.pain_state, info.melee_state, info.missile_state},
+                  states[info.spawn_state].sprite),
+              std::vector<int>{});
+  }
+}
 
 }  // namespace
 }  // namespace tw::quarle

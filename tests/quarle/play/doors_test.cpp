@@ -169,6 +169,21 @@ TEST(QuarleDoors, UsedDoorsCheckWhatTheUserCarries) {
   }
 }
 
+// The fast door of special 117 opens at 8 a tic, arriving at 124 on its 16th tic, and sounds its
+// own opening; the special stays for another use.
+TEST(QuarleDoors, AFastHandDoorOpensAtEightATic) {
+  Start(DoorMap(0, {.special = 117}));
+  Player& hero = Hero(128, 128);
+  Line& line = DoorLine();
+  EV_VerticalDoor(line, *hero.body);
+  EXPECT_EQ(calls.sounds, std::vector{Sound::FastDoorOpen});
+  RunTics(15);
+  EXPECT_EQ(DoorSector().ceiling_height, 120_units);
+  RunTics(1);
+  EXPECT_EQ(DoorSector().ceiling_height, 124_units);
+  EXPECT_EQ(line.special, 117);
+}
+
 void GiveKey(Player& player, int type) { player.keys[Thing{type} - Thing::BaseKey] = true; }
 
 TEST(QuarleDoors, EveryLockWantsItsOwnKey) {
@@ -406,6 +421,33 @@ TEST(QuarleSlidingDoors, APlayerClosesAWaitingDoorAndLeavesOtherMoversAlone) {
   RunTics(32);
   EV_VerticalDoor(DoorLine(), *third.body);
   EXPECT_EQ(door->status, SlidingDoor::Status::Waiting);
+}
+
+// A switch in room 0 opens the sliding doors of the sectors with its tag, and can be used again.
+TEST(QuarleSlidingDoors, SwitchesOpenTheTaggedDoors) {
+  const struct {
+    int special;
+    int relic_piece;
+    bool opens;
+  } cases[] = {{207, 0, true}, {229, kLastRelicPiece, true}, {229, kLastRelicPiece - 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(DoorMap(0, {.texture = "DORSTN01"}));
+    P_InitSwitchList();
+    P_FindSlidingDoorTextures();
+    Player& hero = Hero(128, 128);
+    hero.relic_piece = c.relic_piece;
+    Line* button = nullptr;
+    for (Line& line : level.lines) {
+      if (!line.back_sector && line.front_sector == &level.sectors[0]) button = &line;
+    }
+    ASSERT_TRUE(button);
+    button->special = static_cast<int16_t>(c.special);
+    button->tag = kTag;
+    EXPECT_TRUE(P_UseLine(*hero.body, *button, LineSide::Front));
+    EXPECT_EQ(DoorSector().mover && DoorSector().mover->As<SlidingDoor>(), c.opens);
+    EXPECT_EQ(button->special, c.special);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "objects.h"
 #include "quarle/play/p_host.h"
@@ -9,6 +10,7 @@
 #include "quarle/play/specials/radio.h"
 #include "world/movers/p_lights.h"
 #include "world/movers/p_platforms.h"
+#include "world/p_surfaces.h"
 
 namespace tw::quarle {
 namespace {
@@ -633,7 +635,7 @@ TEST(QuarleSpecials, WhoSetsOffWhatWhenCrossing) {
   } cases[] = {
       {2, {Flag::Solid}, false, false},  // A door, for players only.
       {88, {Flag::Solid}, false, true},  // A lift, for anyone.
-      {88, {Flag::Missile}, true, false},
+      {10, {Flag::Solid}, false, true},         {88, {Flag::Missile}, true, false},
       {88, {ActorFlag{0x100000}}, true, false},  // Corpses set nothing off.
       {231, {Flag::Solid}, true, false},         // A teleport, with no spot to go to.
       {145, {Flag::Solid}, false, false},
@@ -884,6 +886,249 @@ TEST(QuarleSpecials, StandingInSpecialSectors) {
   P_PlayerInSpecialSector(dying);
   EXPECT_FALSE(dying.cheats.Has(Cheat::God));
   EXPECT_EQ(calls.map_changes, std::vector{0});
+}
+
+// Crushers go on until they are stopped: 10 tics after the start, a ceiling at 1 a tic is 10
+// lower, the fast one 40 lower, and none is down to 8 above the floor yet.
+TEST(QuarleSpecials, CrushersStartFromCrossingsAndSwitches) {
+  const struct {
+    int special;
+    bool use;
+    bool once;
+    int ceiling;
+  } cases[] = {
+      {25, false, true, 90},  {73, false, false, 90}, {6, false, true, 60},
+      {77, false, false, 60}, {141, false, true, 90}, {49, true, true, 90},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    Player& hero = Hero(128, 128);
+    Line& line = Trigger(c.special);
+    if (c.use) {
+      P_UseLine(*hero.body, line, LineSide::Front);
+    } else {
+      P_WalkOverLine(line, LineSide::Front, *hero.body);
+    }
+    EXPECT_EQ(line.special == 0, c.once);
+    for (int tic = 0; tic < 10; ++tic) P_RunAllThinkers();
+    EXPECT_EQ(Tagged().ceiling_height, Units(c.ceiling));
+    EXPECT_TRUE(Tagged().mover);
+  }
+}
+
+// Floor type 5 rises by the shortest lower texture of the sector's two-sided lines: 32 + 40.
+TEST(QuarleSpecials, FloorsRiseByTheShortestLowerTexture) {
+  for (const int special : {30, 96}) {
+    SCOPED_TRACE(special);
+    Start(Neighbours());
+    surfaces.texture_heights.assign(64, 128_units);
+    for (const Line* line : Tagged().lines) {
+      if (line->back_side) surfaces.texture_heights[line->front_side->lower_texture] = 40_units;
+    }
+    Player& hero = Hero(128, 128);
+    Line& line = Trigger(special);
+    P_WalkOverLine(line, LineSide::Front, *hero.body);
+    ExpectRest({special, special == 30, 72, 100, 150, "F_DIRT"}, line);
+  }
+}
+
+// The use specials that wait for something, once it is there.
+TEST(QuarleSpecials, UseSpecialsActOnceTheyHaveWhatTheyNeed) {
+  const struct {
+    Rest rest;
+    void (*give)(Player&);
+  } cases[] = {
+      {{220, true, 64, 100, 150, "F_DIRT"},
+       [](Player& p) { p.keys[Thing::RedCrystal - Thing::BaseKey] = true; }},
+      {{154, false, 32, 100, 150, "F_DIRT"},  // A lift down to 0 and back.
+       [](Player& p) { p.keys[Thing::GoldKey - Thing::BaseKey] = true; }},
+      {{177, false, 32, 100, 150, "F_DIRT"},
+       [](Player& p) { p.keys[Thing::PowerKey3 - Thing::BaseKey] = true; }},
+      {{209, true, 16, 100, 150, "F_DIRT"}, [](Player& p) { Carry(p, Thing::Chalice); }},
+      {{235, true, 0, 124, 150, "F_DIRT"}, [](Player& p) { p.relic_piece = kLastRelicPiece; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rest.special);
+    Start(Neighbours());
+    P_InitSwitchList();
+    Player& hero = Hero(128, 128);
+    c.give(hero);
+    Line& line = Trigger(c.rest.special);
+    EXPECT_TRUE(P_UseLine(*hero.body, line, LineSide::Front));
+    EXPECT_EQ(hero.message, "");
+    ExpectRest(c.rest, line);
+  }
+
+  // Without them, nothing moves.
+  const struct {
+    int special;
+    const char* message;
+  } refusals[] = {
+      {220, "You need the Red Crystal"},
+      {177, "You don't have the key"},
+      {209, "You need the chalice!"},
+      {235, ""},
+  };
+  for (const auto& c : refusals) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    Player& hero = Hero(128, 128);
+    hero.relic_piece = kLastRelicPiece - 1;
+    Line& line = Trigger(c.special);
+    P_UseLine(*hero.body, line, LineSide::Front);
+    EXPECT_FALSE(Tagged().mover);
+    EXPECT_EQ(hero.message, c.message);
+    EXPECT_EQ(line.special, c.special);
+  }
+}
+
+// A pillar at 8 in a ring at -16, in a hall at 0 with its own flat: both come to the hall's
+// floor, and the ring takes the hall's flat and loses its special.
+TEST(QuarleSpecials, ADonutLevelsItsPillarAndRingWithWhatIsOutside) {
+  MapBuilder map;
+  map.AddSector(Box(0, 0, 640, 320), {.floor_flat = "F_PAVE01"});
+  const int ring =
+      map.AddSector(Box(256, 64, 448, 256), {.floor = -16, .special = 7, .floor_flat = "F_RING"});
+  const int pillar = map.AddSector(Box(320, 128, 384, 192), {.floor = 8, .tag = kTag});
+  const sample::Point corners[] = {{256, 64}, {256, 256}, {448, 256}, {448, 64}};
+  for (int i = 0; i < 4; ++i) map.SetLine(corners[i], corners[(i + 1) % 4], {});  // Facing in.
+  Start(map);
+  P_InitSwitchList();
+  Player& hero = Hero(128, 128);
+  Line& line = Trigger(9);
+  EXPECT_TRUE(P_UseLine(*hero.body, line, LineSide::Front));
+  EXPECT_EQ(line.special, 0);
+  for (int tic = 0; tic < 100; ++tic) P_RunAllThinkers();
+  EXPECT_FALSE(level.sectors[pillar].mover);
+  EXPECT_FALSE(level.sectors[ring].mover);
+  EXPECT_EQ(level.sectors[pillar].floor_height, 0);
+  EXPECT_EQ(level.sectors[ring].floor_height, 0);
+  EXPECT_EQ(level.sectors[ring].floor_flat, FlatNumber("F_PAVE01"));
+  EXPECT_EQ(level.sectors[ring].special, 0);
+}
+
+// A perpetual platform runs between the lowest floor around, 0, and the highest, 64, for ever;
+// from 32 either way and with waits of 105 tics, both ends are reached within 320 tics.
+TEST(QuarleSpecials, APerpetualPlatformFromACrossing) {
+  Start(Neighbours());
+  Player& hero = Hero(128, 128);
+  Line& line = Trigger(53);
+  P_WalkOverLine(line, LineSide::Front, *hero.body);
+  EXPECT_EQ(line.special, 0);
+  std::set<Fixed> heights;
+  for (int tic = 0; tic < 320; ++tic) {
+    P_RunAllThinkers();
+    heights.insert(Tagged().floor_height);
+  }
+  EXPECT_EQ(*heights.begin(), 0);
+  EXPECT_EQ(*heights.rbegin(), 64_units);
+  EXPECT_TRUE(Tagged().mover);
+}
+
+// Strobing goes between the sector's own light, 150, and the lowest light around, 128.
+TEST(QuarleSpecials, ACrossingStartsStrobing) {
+  Start(Neighbours());
+  Player& hero = Hero(128, 128);
+  Line& line = Trigger(17);
+  P_WalkOverLine(line, LineSide::Front, *hero.body);
+  EXPECT_EQ(line.special, 0);
+  std::set<int> lights;
+  for (int tic = 0; tic < 100; ++tic) {
+    P_RunAllThinkers();
+    lights.insert(Tagged().light);
+  }
+  EXPECT_EQ(lights, (std::set<int>{128, 150}));
+}
+
+TEST(QuarleSpecials, TeleportsByCrossing) {
+  const struct {
+    int special;
+    bool monster;
+    bool once;
+    int fogs;
+    bool vanishes;  // Into the disappearing state 419.
+  } cases[] = {
+      {39, false, true, 2, false},  {97, false, false, 2, false},  {39, true, true, 2, false},
+      {126, true, false, 2, false}, {185, false, false, 0, false}, {185, true, false, 0, false},
+      {195, false, false, 0, true}, {97, true, false, 2, false},   {195, true, false, 0, true},
+      {231, true, false, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    Spawn(Thing::TeleportSpot, 400, 128, 64, {});
+    MapObject& walker = c.monster ? Spawn(Thing::Acolyte, 128, 128) : *Hero(128, 128).body;
+    calls.spawned.clear();
+    calls.states.clear();
+    Line& line = Trigger(c.special, 0);
+    P_WalkOverLine(line, LineSide::Front, walker);
+    EXPECT_EQ(walker.x, 400_units);
+    EXPECT_EQ(line.special == 0, c.once);
+    EXPECT_EQ(std::count(calls.spawned.begin(), calls.spawned.end(), Thing::TeleportFog), c.fogs);
+    EXPECT_EQ(std::count(calls.states.begin(), calls.states.end(), State{419}), c.vanishes);
+  }
+}
+
+TEST(QuarleSpecials, EnteringAnotherMapFromTheFront) {
+  Start(Neighbours());
+  Player& hero = Hero(128, 128);
+  Line& line = Trigger(186, 412);
+  P_WalkOverLine(line, LineSide::Front, *hero.body);
+  EXPECT_EQ(calls.exits, (std::vector{4, 12}));
+  EXPECT_EQ(line.special, 186);
+}
+
+// The lights that sector specials start with the level, between the sector's 150 and the lowest
+// light around, 128. Strobes in step start dark on the first tic and stay dark for 15 (fast) or
+// 35 (slow) tics against 5 bright ones, so of 200 tics 150 or 175 are dark. The glow steps by 8
+// and turns before it would pass either end, so it never reaches 128 nor, once it leaves, 150.
+TEST(QuarleSpecials, SectorSpecialsStartTheirLights) {
+  const struct {
+    int special;
+    int special_after;
+    std::set<int> lights;
+    int dark_tics;  // -1 when they depend on the draws.
+  } cases[] = {
+      {1, 0, {128, 150}, -1},      {2, 0, {128, 150}, -1},   {3, 0, {128, 150}, -1},
+      {4, 4, {128, 150}, -1},      {12, 0, {128, 150}, 175}, {13, 0, {128, 150}, 150},
+      {8, 0, {134, 142, 150}, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours(c.special));
+    P_SpawnLevelSpecials();
+    EXPECT_EQ(Tagged().special, c.special_after);
+    std::set<int> lights{Tagged().light};
+    int dark = 0;
+    for (int tic = 0; tic < 200; ++tic) {
+      P_RunAllThinkers();
+      lights.insert(Tagged().light);
+      dark += Tagged().light == 128;
+    }
+    EXPECT_EQ(lights, c.lights);
+    if (c.dark_tics >= 0) {
+      EXPECT_EQ(dark, c.dark_tics);
+    }
+  }
+}
+
+TEST(QuarleSpecials, ScrollingWalls) {
+  const struct {
+    int special;
+    int dx, dy;  // After three tics.
+  } cases[] = {{48, 3, 0}, {142, 0, 3}, {143, 0, -9}, {149, 0, -3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.special);
+    Start(Neighbours());
+    Line& line = Trigger(c.special);
+    const Fixed x = line.front_side->x_offset;
+    const Fixed y = line.front_side->y_offset;
+    P_SpawnLevelSpecials();
+    for (int tic = 0; tic < 3; ++tic) P_AnimateLevel();
+    EXPECT_EQ(line.front_side->x_offset - x, Units(c.dx));
+    EXPECT_EQ(line.front_side->y_offset - y, Units(c.dy));
+  }
 }
 
 TEST(QuarleSpecials, LevelStartLightsAndDoors) {

@@ -14,9 +14,6 @@ constexpr int32_t kMonsterSpectral = -2;
 
 constexpr Fixed kRainSpeed = -18_units;
 
-// Where the entity last came out of its pod; its shards appear there.
-Position entity_spawn;
-
 MapObject& Release(const MapObject& self, Thing type) {
   MapObject& spectre = P_CreateMobj(self, type);
   spectre.vz = P_GameRandom() << 9;

@@ -17,11 +17,17 @@ constexpr EnumArray<Action, Routine, kNumActions> kRoutines = TableOf<Action, Ro
 
 // An action of the other kind, which only a patch file puts on a state, does nothing.
 void P_RunAction(Action action, MapObject& self) {
-  if (ObjectAction* routine = kRoutines[action].on_object) routine(self);
+  ObjectAction* routine = kRoutines[action].on_object;
+  if (!routine) return;
+  if (action_observer) action_observer(action);
+  routine(self);
 }
 
 void P_RunAction(Action action, Player& player, PlayerSprite& overlay) {
-  if (WeaponAction* routine = kRoutines[action].on_weapon) routine(player, overlay);
+  WeaponAction* routine = kRoutines[action].on_weapon;
+  if (!routine) return;
+  if (action_observer) action_observer(action);
+  routine(player, overlay);
 }
 
 }  // namespace tw::quarle
