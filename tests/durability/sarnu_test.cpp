@@ -52,5 +52,18 @@ TEST_F(SarnuDurability, ASaveOnAFullDiskSaysSoAndKeepsTheOldGame) {
   tw::test::CheckDiskFullAtEachStep(SavedGame());
 }
 
+TEST_F(SarnuDurability, ARecordingOnAFullDiskEndsWithAnErrorAndNoHalfDemo) {
+  G_InitDemoRules();
+  G_BeginDemoRecording(Skill::Hard, 1, 1, SlotFile("take"));
+  for (int tic = 0; tic < 20; ++tic) {
+    TicCommand command{.forward = 25, .turn = 0x100, .look_fly = 0x21};
+    G_WriteDemoCommand(command);
+  }
+  tw::test::CheckRecordingOnFullDisk({.folder = folder_.path(), .demo = "take.lmp", .record = [] {
+                                        static_cast<void>(G_FinishDemo());
+                                      }});
+  game.demo_recording = false;
+}
+
 }  // namespace
 }  // namespace tw::sarnu::test

@@ -106,6 +106,13 @@ void ExpectOldOrNew(const SaveTrial& trial, const FolderImage& old_slot,
       << ", the new one" << Names(new_slot);
 }
 
+// Files that the file layer writes before it renames them into place.
+void ExpectNoDrafts(const SaveTrial& trial, const std::string& when) {
+  for (const auto& entry : ImageOf(trial.folder)) {
+    EXPECT_FALSE(entry.first.ends_with(".tmp")) << entry.first << " is left " << when;
+  }
+}
+
 }  // namespace
 
 FolderImage ImageOf(const std::string& folder) {
@@ -143,9 +150,7 @@ void CheckKilledAtEachStep(const SaveTrial& trial) {
     ExpectOldOrNew(trial, old_slot, new_slot, when);
     // The next save clears away what the killed one left half written.
     EXPECT_EQ(Unhindered([&] { return Save(trial); }), kSaidSaved) << when;
-    for (const auto& entry : ImageOf(trial.folder)) {
-      EXPECT_FALSE(entry.first.ends_with(".tmp")) << entry.first << " is left " << when;
-    }
+    ExpectNoDrafts(trial, when);
   }
   EXPECT_GT(step, 0);
   EXPECT_LT(step, kMostSteps);
@@ -174,6 +179,7 @@ void CheckDiskFullAtEachStep(const SaveTrial& trial) {
       continue;
     }
     EXPECT_EQ(status, kSaidNotSaved) << "the save must say that it failed " << when;
+    ExpectNoDrafts(trial, when);
     ExpectOldOrNew(trial, old_slot, new_slot, when);
   }
   RestoreImage(trial.folder, before);
