@@ -6,10 +6,8 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/files.h"
 #include "support/files.h"
@@ -34,13 +32,13 @@ constexpr int kMostSteps = 2000;
 // The child's plan: the step that it stops at or that finds the disk full.
 struct {
   int steps_taken = 0;
-  int last_step = -1;
+  int stop_at = -1;
   bool disk_full = false;
 } plan;
 
 int TakeStep(FileStep step) {
   const int number = plan.steps_taken++;
-  if (number < plan.last_step) return 0;
+  if (number < plan.stop_at) return 0;
   if (!plan.disk_full) _exit(kStopped);
   const bool needs_space = step == FileStep::Create || step == FileStep::Write ||
                            step == FileStep::Sync || step == FileStep::Close ||
@@ -48,14 +46,15 @@ int TakeStep(FileStep step) {
   return needs_space ? ENOSPC : 0;
 }
 
-// Runs the work in a child whose file layer takes steps up to `last_step`, and gives its status.
-int InChild(const std::function<int()>& work, int last_step, bool disk_full,
+// Runs the work in a child whose file layer takes the steps before `stop_at` and is killed, or
+// finds the disk full, at that one; gives the child's status.
+int InChild(const std::function<int()>& work, int stop_at, bool disk_full,
             const std::string& error_file = {}) {
   std::fflush(nullptr);
   const pid_t child = fork();
   if (child == 0) {
     if (!error_file.empty() && !std::freopen(error_file.c_str(), "w", stderr)) _exit(1);
-    plan = {.last_step = last_step, .disk_full = disk_full};
+    plan = {.stop_at = stop_at, .disk_full = disk_full};
     platform::SetFileStepHook(TakeStep);
     _exit(work());
   }
@@ -117,7 +116,8 @@ void ExpectNoDrafts(const SaveTrial& trial, const std::string& when) {
 
 FolderImage ImageOf(const std::string& folder) {
   FolderImage image;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, error)) {
     if (!entry.is_regular_file()) continue;
     image.emplace(fs::relative(entry.path(), folder).string(), ReadText(entry.path().string()));
   }
@@ -125,9 +125,12 @@ FolderImage ImageOf(const std::string& folder) {
 }
 
 void RestoreImage(const std::string& folder, const FolderImage& image) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    fs::remove_all(entry, error);
+  }
   for (const auto& [path, contents] : image) {
-    fs::create_directories(fs::path(folder + "/" + path).parent_path());
+    fs::create_directories(fs::path(folder + "/" + path).parent_path(), error);
     std::ofstream(folder + "/" + path, std::ios::binary) << contents;
   }
 }
@@ -167,7 +170,7 @@ void CheckDiskFullAtEachStep(const SaveTrial& trial) {
     const int status = InChild(
         [&] {
           const int said = Save(trial);
-          return said == kSaidSaved && plan.steps_taken <= plan.last_step ? kFinished : said;
+          return said == kSaidSaved && plan.steps_taken <= plan.stop_at ? kFinished : said;
         },
         step, true);
     const std::string when = "with the disk full from step " + std::to_string(step);
