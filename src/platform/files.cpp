@@ -168,8 +168,8 @@ bool SameFile(std::string_view a, std::string_view b) {
 }
 
 bool MakeFolder(std::string_view path) {
-  if (IsFolder(path)) return true;
-  return MayTake(FileStep::MakeFolder) && mkdir(ResolvePath(path).c_str(), 0777) == 0;
+  return (MayTake(FileStep::MakeFolder) && mkdir(ResolvePath(path).c_str(), 0777) == 0) ||
+         IsFolder(path);
 }
 
 std::optional<std::vector<std::string>> ListFolder(std::string_view path) {
