@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 
@@ -16,9 +18,27 @@
 namespace tw::platform {
 namespace {
 
+FileStepHook step_hook = nullptr;
+
+// False, with errno set, when the hook refuses the step.
+bool MayTake(FileStep step) {
+  const int refusal = step_hook ? step_hook(step) : 0;
+  if (refusal != 0) errno = refusal;
+  return refusal == 0;
+}
+
 bool WriteAll(std::FILE& file, std::span<const uint8_t> data) {
-  return (data.empty() || std::fwrite(data.data(), data.size(), 1, &file) == 1) &&
+  return MayTake(FileStep::Write) &&
+         (data.empty() || std::fwrite(data.data(), data.size(), 1, &file) == 1) &&
          std::fflush(&file) == 0;
+}
+
+bool Rename(const std::string& from, const std::string& to) {
+  return MayTake(FileStep::Rename) && std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool Remove(const std::string& path) {
+  return MayTake(FileStep::Remove) && std::remove(path.c_str()) == 0;
 }
 
 // Makes a rename in the folder survive a power cut. The data is safe even where this fails.
@@ -29,16 +49,51 @@ void SyncFolder(std::string_view folder) {
   close(descriptor);
 }
 
+constexpr std::string_view kDraftEnding = ".tmp";
+
+std::string DraftName(const std::string& path, pid_t writer) {
+  return path + "." + std::to_string(writer) + std::string(kDraftEnding);
+}
+
+// The drafts of this file that writers which have since ended left behind, when they were killed
+// part way through. Another program's draft, still being written, stays.
+void RemoveAbandonedDrafts(const std::string& path) {
+  const std::string folder(FolderOf(path));
+  const std::string prefix = std::string(FileNameOf(path)) + ".";
+  DIR* listing = opendir(folder.empty() ? "." : folder.c_str());
+  if (!listing) return;
+  std::vector<pid_t> writers;
+  while (const dirent* entry = readdir(listing)) {
+    std::string_view name = entry->d_name;
+    if (!name.starts_with(prefix) || !name.ends_with(kDraftEnding)) continue;
+    name.remove_prefix(prefix.size());
+    name.remove_suffix(kDraftEnding.size());
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), writer);
+    if (error == std::errc{} && end == name.data() + name.size() && writer > 0) {
+      writers.push_back(writer);
+    }
+  }
+  closedir(listing);
+  for (const pid_t writer : writers) {
+    if (writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH) {
+      Remove(DraftName(path, writer));
+    }
+  }
+}
+
 bool WriteBesideAndRename(const std::string& path, std::span<const uint8_t> data,
                           std::optional<mode_t> permissions) {
-  const std::string draft = path + "." + std::to_string(getpid()) + ".tmp";
+  RemoveAbandonedDrafts(path);
+  const std::string draft = DraftName(path, getpid());
   unlink(draft.c_str());
+  if (!MayTake(FileStep::Create)) return false;
   File file(std::fopen(draft.c_str(), "wbx"));
   if (!file) return false;
   if (permissions) fchmod(fileno(file.get()), *permissions);
 
-  if (WriteAll(*file, data) && fsync(fileno(file.get())) == 0 && std::fclose(file.release()) == 0 &&
-      std::rename(draft.c_str(), path.c_str()) == 0) {
+  if (WriteAll(*file, data) && MayTake(FileStep::Sync) && fsync(fileno(file.get())) == 0 &&
+      MayTake(FileStep::Close) && std::fclose(file.release()) == 0 && Rename(draft, path)) {
     SyncFolder(FolderOf(path));
     return true;
   }
@@ -81,6 +136,7 @@ bool ReplaceFile(std::string_view path, std::span<const uint8_t> data) {
 
   // A device or a pipe, such as /dev/null, is written to and must stay what it is.
   if (!S_ISREG(old.st_mode)) {
+    if (!MayTake(FileStep::Create)) return false;
     const File file(std::fopen(target.c_str(), "wb"));
     return file && WriteAll(*file, data);
   }
@@ -89,11 +145,13 @@ bool ReplaceFile(std::string_view path, std::span<const uint8_t> data) {
          WriteBesideAndRename(behind_links, data, old.st_mode & 0777);
 }
 
+void SetFileStepHook(FileStepHook hook) { step_hook = hook; }
+
 bool RenameFile(std::string_view from, std::string_view to) {
-  return std::rename(ResolvePath(from).c_str(), ResolveNewPath(to).c_str()) == 0;
+  return Rename(ResolvePath(from), ResolveNewPath(to));
 }
 
-bool RemoveFile(std::string_view path) { return std::remove(ResolvePath(path).c_str()) == 0; }
+bool RemoveFile(std::string_view path) { return Remove(ResolvePath(path)); }
 
 bool PathExists(std::string_view path) { return access(ResolvePath(path).c_str(), F_OK) == 0; }
 
@@ -110,7 +168,8 @@ bool SameFile(std::string_view a, std::string_view b) {
 }
 
 bool MakeFolder(std::string_view path) {
-  return mkdir(ResolvePath(path).c_str(), 0777) == 0 || IsFolder(path);
+  return (MayTake(FileStep::MakeFolder) && mkdir(ResolvePath(path).c_str(), 0777) == 0) ||
+         IsFolder(path);
 }
 
 std::optional<std::vector<std::string>> ListFolder(std::string_view path) {

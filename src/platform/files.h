@@ -42,6 +42,14 @@ bool MakeFolder(std::string_view path);
 // The names in a folder, sorted, without "." and "..". Nothing when it cannot be read.
 std::optional<std::vector<std::string>> ListFolder(std::string_view path);
 
+// The changes that the functions here make on the disk, one call each.
+enum class FileStep { Create, Write, Sync, Close, Rename, Remove, MakeFolder };
+
+// For tests that stop a program part way through, or make the disk full: the hook is told of each
+// step before it is taken, and an errno value that it returns fails the step with that reason.
+using FileStepHook = int (*)(FileStep step);
+void SetFileStepHook(FileStepHook hook);
+
 // A private view of the start of an open file.
 class FileMapping {
  public:

@@ -147,6 +147,8 @@ void M_CreateSaveFolders(std::string_view root) {
   save_root = root;
   for (int folder = 0; folder <= kCurrentGameFolder; ++folder) {
     RepairFolder(FolderPath(folder));
+    // Content gathered by a program that stopped before it took the folder's place.
+    RemoveFolder(FolderPath(folder, kNewContent));
     platform::MakeFolder(FolderPath(folder));
   }
   savepath_current = FolderPath(kCurrentGameFolder);

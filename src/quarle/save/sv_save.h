@@ -45,7 +45,8 @@ std::string M_PathJoin(std::string_view folder, std::string_view name);
 // Up to the last separator, or "." when there is none.
 std::string M_DirectoryOfPath(std::string_view path);
 
-// At start-up. A slot that a save left half swapped is put back together.
+// At start-up. A slot that a save left half swapped is put back together, and content that a
+// save had not finished gathering is removed.
 void M_CreateSaveFolders(std::string_view root);
 // False, with a message, for a slot outside 0-5.
 bool G_SetSaveSlot(int slot, std::string_view description);

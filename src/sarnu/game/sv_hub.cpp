@@ -42,7 +42,9 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
   return M_ReadWholeFile(path);
 }
 
-void RemoveFile(const std::string& path) { platform::RemoveFile(path); }
+void RemoveFile(const std::string& path) {
+  if (M_PathExists(path)) platform::RemoveFile(path);
+}
 
 // ---- The game file.
 
@@ -207,22 +209,51 @@ std::string FileName(int slot, int map) {
   return map < 0 ? GameFileName(slot) : MapFileName(slot, map);
 }
 
-// Either the slot holds exactly these files afterwards, or it is as it was.
+// A slot's next content is written beside it, each file with this suffix. The game file comes
+// last, so that once it is there the new content is whole and takes the slot's place.
+constexpr char kNewContent[] = ".new";
+
+std::string NewFileName(int slot, int map) { return FileName(slot, map) + kNewContent; }
+
+// Puts the new content in place. Until the old game file has gone, the old map files that the new
+// content lacks are removed; after that, every final map file belongs to the new content. So the
+// work may stop at any step and be taken up again from the start.
+void CompleteSlot(int slot) {
+  if (M_PathExists(GameFileName(slot))) {
+    for (int map = 0; map < kSlotMaps; ++map) {
+      if (!M_PathExists(NewFileName(slot, map))) RemoveFile(MapFileName(slot, map));
+    }
+    RemoveFile(GameFileName(slot));
+  }
+  for (int map = 0; map < kSlotMaps; ++map) {
+    if (M_PathExists(NewFileName(slot, map))) {
+      platform::RenameFile(NewFileName(slot, map), MapFileName(slot, map));
+    }
+  }
+  platform::RenameFile(NewFileName(slot, -1), GameFileName(slot));
+}
+
+// A change of the slot that stopped half way is finished, or undone when its new content never
+// became whole.
+void RepairSlot(int slot) {
+  if (M_PathExists(NewFileName(slot, -1))) return CompleteSlot(slot);
+  for (int map = 0; map < kSlotMaps; ++map) RemoveFile(NewFileName(slot, map));
+}
+
+// Either the slot holds exactly these files afterwards, or it is as it was. The game file must be
+// the last of them.
 bool ReplaceSlot(int slot, const std::vector<SlotFile>& files) {
-  std::vector<std::string> written;
+  RepairSlot(slot);
+  // Map files without a game file are no game, and must not join the new one.
+  if (!M_PathExists(GameFileName(slot))) SV_EraseSlot(slot);
   for (const SlotFile& file : files) {
-    const std::string temporary = FileName(slot, file.map) + ".new";
-    if (!M_WriteWholeFile(temporary, file.bytes)) {
-      for (const std::string& name : written) RemoveFile(name);
+    if (!M_WriteWholeFile(NewFileName(slot, file.map), file.bytes)) {
+      for (const SlotFile& written : files) RemoveFile(NewFileName(slot, written.map));
       return false;
     }
-    written.push_back(temporary);
   }
-  SV_EraseSlot(slot);
-  for (size_t i = 0; i < files.size(); ++i) {
-    if (!platform::RenameFile(written[i], FileName(slot, files[i].map))) return false;
-  }
-  return true;
+  CompleteSlot(slot);
+  return M_PathExists(GameFileName(slot));
 }
 
 void RestorePlayers(const std::array<Player, kMaxPlayerSlots>& saved) {
@@ -282,6 +313,7 @@ bool SV_WriteGame(int slot, std::string_view description) {
 }
 
 bool SV_ReadGame(int slot) {
+  RepairSlot(slot);
   const std::optional<std::vector<uint8_t>> file = ReadFile(GameFileName(slot));
   if (!file || !IsComplete(slot, *file)) return false;
 
@@ -300,14 +332,16 @@ bool SV_ReadGame(int slot) {
 }
 
 std::optional<std::string> SV_SlotDescription(int slot) {
+  RepairSlot(slot);
   const std::optional<std::vector<uint8_t>> file = ReadFile(GameFileName(slot));
   if (!file || !IsComplete(slot, *file)) return std::nullopt;
   return std::string(ByteReader(*file).Text(kDescriptionWidth));
 }
 
+// The game file goes first: a slot without it holds no game, whatever map files are left.
 void SV_EraseSlot(int slot) {
-  for (int map = 0; map < kSlotMaps; ++map) RemoveFile(MapFileName(slot, map));
   RemoveFile(GameFileName(slot));
+  for (int map = 0; map < kSlotMaps; ++map) RemoveFile(MapFileName(slot, map));
 }
 
 bool SV_DuplicateSlot(int from, int to) {

@@ -1,7 +1,9 @@
 // Saved games and travel between the maps of a hub. A slot is a game file and one file for each
 // map visited; the working slot holds the hub that is being played.
 //
-// Whatever changes a slot changes all of it or, when a file cannot be written, none of it.
+// Whatever changes a slot changes all of it or, when a file cannot be written, none of it. The new
+// files are written beside the old ones first; a change that a killed program left half done is
+// finished or undone when the slot is next read or written.
 #pragma once
 
 #include <optional>

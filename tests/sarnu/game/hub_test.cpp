@@ -256,9 +256,11 @@ TEST_F(Hub, AFailedSaveOrARefusedLoadLeavesTheSlotAndTheHub) {
   const std::string saved[] = {Slot(1, 1), Slot(1, 2), Slot(6, 1)};
   ASSERT_FALSE(saved[1].empty());
 
-  // A folder where the new file must go stops the second save half way.
+  // A folder where the new file must go stops the second save half way; it holds a file, so that
+  // it is no leftover of an earlier save that can be cleared away.
   Play(20);
   ASSERT_EQ(mkdir((folder_ / "sarndata/srn102.sns.new").c_str(), 0700), 0);
+  folder_.Write("sarndata/srn102.sns.new/kept", "");
   Save(1, "second");
   EXPECT_EQ(ConsolePlayer().message, "GAME NOT SAVED");
   EXPECT_EQ(SV_SlotDescription(1), "first");

@@ -281,8 +281,10 @@ TEST_F(HubSaves, FailedSaveLeavesTheSlotAndTheHub) {
   const std::vector<std::string> names = {"srn2.sns",   "srn201.sns", "srn6.sns",
                                           "srn601.sns", "srn602.sns", "srn202.sns"};
   const std::vector<std::string> before = Snapshot(names);
-  // A folder where the new map file must go stops the save half way.
+  // A folder where the new map file must go stops the save half way; it holds a file, so that it
+  // is no leftover of an earlier save that can be cleared away.
   ASSERT_EQ(mkdir(SlotFile("srn201.sns.new").c_str(), 0700), 0);
+  Write("srn201.sns.new/kept", "");
   players[0].health = 5;
   EXPECT_FALSE(SV_WriteGame(2, "NEW"));
   EXPECT_EQ(Snapshot(names), before);
