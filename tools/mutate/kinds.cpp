@@ -365,7 +365,14 @@ std::vector<std::string> Environment(const Kind& kind) {
 // and the settings files that the program wrote when told to end.
 bool PrepareGame(const Kind& kind, const Places& places) {
   const std::string folder = GamePath(kind, places);
-  if (fs::exists(folder + "/ready")) return true;
+  // Made anew when the program or its data changed since.
+  std::error_code error;
+  const auto made = fs::last_write_time(folder + "/ready", error);
+  if (!error && fs::last_write_time(ProgramPath(kind, places), error) < made &&
+      fs::last_write_time(IwadPath(kind, places), error) < made && !error) {
+    return true;
+  }
+  fs::remove_all(folder, error);
   fs::create_directories(folder);
   const auto iwad = ReadFile(IwadPath(kind, places));
   const auto lumps = iwad ? ReadWad(*iwad) : std::nullopt;
@@ -398,7 +405,7 @@ bool PrepareGame(const Kind& kind, const Places& places) {
   std::vector<std::string> command = BaseCommand(silent, places);
   command.insert(command.end(), {"-warp", "1"});
   const Ending ending =
-      Run({command, Environment(silent), folder, folder + "/config.txt", 6, true});
+      Run({command, Environment(silent), folder, folder + "/config.txt", 4, true});
   if (!ending.Fine()) {
     std::fprintf(stderr, "mutate: %s did not run as it should: %s\n", game.program.data(),
                  ending.Describe().c_str());

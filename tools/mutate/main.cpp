@@ -9,6 +9,7 @@
 // keeps the damaged input and the program's output. The status is 1 when there was a finding.
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -169,6 +170,32 @@ class Round {
   std::mutex print_lock_;
 };
 
+// The valid inputs of each game are made by its own program, so the games go side by side.
+bool PrepareAll(const Options& options) {
+  std::vector<std::string_view> programs;
+  for (const Kind* kind : options.kinds) {
+    if (std::find(programs.begin(), programs.end(), kind->game.program) == programs.end()) {
+      programs.push_back(kind->game.program);
+    }
+  }
+  std::atomic<bool> ready = true;
+  std::atomic<size_t> next = 0;
+  std::vector<std::thread> workers;
+  for (int job = 0; job < options.jobs; ++job) {
+    workers.emplace_back([&] {
+      for (size_t at; (at = next++) < programs.size();) {
+        for (const Kind* kind : options.kinds) {
+          if (kind->game.program == programs[at] && !PrepareKind(*kind, options.places)) {
+            ready = false;
+          }
+        }
+      }
+    });
+  }
+  for (std::thread& worker : workers) worker.join();
+  return ready;
+}
+
 }  // namespace
 }  // namespace tw::mutate
 
@@ -176,8 +203,5 @@ int main(int argc, char** argv) {
   using namespace tw::mutate;
   const Options options = ParseOptions(argc, argv);
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  for (const Kind* kind : options.kinds) {
-    if (!PrepareKind(*kind, options.places)) return 2;
-  }
-  return Round(options).Go();
+  return PrepareAll(options) ? Round(options).Go() : 2;
 }
