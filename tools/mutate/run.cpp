@@ -25,8 +25,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// The program's fatal exit, and its ordinary one.
+// The program's fatal exit, and the one of a missing response file, which comes before any
+// exit handler exists.
 constexpr int kFatalStatus = 255;
+constexpr int kNoResponseFileStatus = 1;
 
 constexpr auto kGraceToEnd = 10s;
 
@@ -127,7 +129,7 @@ bool Ending::Fine() const {
   if (!report.empty()) return false;
   switch (how) {
     case How::Exited:
-      return code == 0 || code == kFatalStatus;
+      return code == 0 || code == kFatalStatus || code == kNoResponseFileStatus;
     case How::Signalled:
       // Before it catches the signal, a program that was told to end ends by it.
       return told_to_end && code == SIGTERM;
