@@ -159,6 +159,7 @@ constexpr Kind kKinds[] = {
     {"morvant-config", kMorvant, Source::Config, Pick::Map, "-config morvant.cfg"},
     {"morvant-extra-config", kMorvant, Source::Config, Pick::Map, "-extraconfig twmorvant.cfg"},
     {"morvant-response", kMorvant, Source::Response},
+    {"morvant-packets", kMorvant, Source::Packet},
     {"sarnu-directory", kSarnu, Source::Directory},
     {"sarnu-maps", kSarnu, Source::Lumps, Pick::Map},
     {"sarnu-pictures", kSarnu, Source::Lumps, Pick::Pictures},
@@ -172,6 +173,7 @@ constexpr Kind kKinds[] = {
     {"sarnu-config", kSarnu, Source::Config, Pick::Map, "-config sarnu.cfg"},
     {"sarnu-extra-config", kSarnu, Source::Config, Pick::Map, "-extraconfig twsarnu.cfg"},
     {"sarnu-response", kSarnu, Source::Response},
+    {"sarnu-packets", kSarnu, Source::Packet},
     {"quarle-directory", kQuarle, Source::Directory},
     {"quarle-maps", kQuarle, Source::Lumps, Pick::Map},
     {"quarle-pictures", kQuarle, Source::Lumps, Pick::Pictures},
@@ -184,6 +186,7 @@ constexpr Kind kKinds[] = {
     {"quarle-config", kQuarle, Source::Config, Pick::Map, "-config quarle.cfg"},
     {"quarle-extra-config", kQuarle, Source::Config, Pick::Map, "-extraconfig twquarle.cfg"},
     {"quarle-response", kQuarle, Source::Response},
+    {"quarle-packets", kQuarle, Source::Packet},
 };
 
 // Lumps that go into an added file together. `target`, when set, is the one that is damaged;
