@@ -20,6 +20,7 @@ void P_ShowState(Object& self, State state, const Row& row) {
 // carries out its action. False when that ends in state 0: the caller then removes the object.
 template <typename Object, typename State, typename RowOf, typename Run>
 bool P_EnterObjectState(Object& self, State state, RowOf row_of, Run run) {
+  const StateNesting nesting("P_ChangeMobjState", Number(state));
   for (int steps = 0; steps < kMaxStateChain; ++steps) {
     if (state == State{}) {
       self.state = state;

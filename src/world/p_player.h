@@ -86,6 +86,7 @@ struct PlayerBase {
 // `on_entry` gets each row entered and runs its action, which may itself change the overlay.
 template <typename State, typename RowOf, typename OnEntry>
 void P_EnterOverlayState(PlayerSprite& overlay, State state, RowOf row_of, OnEntry on_entry) {
+  const StateNesting nesting("P_SetPlayerSprite", static_cast<int>(state));
   for (int steps = 0; steps < kMaxStateChain; ++steps) {
     if (state == State{}) {
       overlay.state = 0;

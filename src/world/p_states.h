@@ -21,6 +21,8 @@
 #include <span>
 #include <string_view>
 
+#include "engine/system/i_system.h"
+
 namespace tw {
 
 constexpr int32_t operator""_tics(unsigned long long tics) { return static_cast<int32_t>(tics); }
@@ -32,6 +34,25 @@ inline constexpr int32_t kFrameIndexMask = 0x7FFF;
 
 // More zero-tic states in a row than this are a cycle, which only a patch file can make.
 inline constexpr int kMaxStateChain = 1'000'000;
+
+// An action may enter a state itself, whose action runs at once and may do the same. A patch can
+// make two such actions call each other for ever, which would end in a stack overflow; entries
+// nested this deep are such a cycle.
+inline constexpr int kMaxStateNesting = 256;
+
+// Marks the span of one state entry, and ends the program when entries nest too deep.
+class StateNesting {
+ public:
+  StateNesting(const char* who, int state) {
+    if (++depth_ > kMaxStateNesting) I_Error("%s: endless chain of states at %i", who, state);
+  }
+  ~StateNesting() { --depth_; }
+  StateNesting(const StateNesting&) = delete;
+  StateNesting& operator=(const StateNesting&) = delete;
+
+ private:
+  static inline int depth_ = 0;
+};
 
 template <typename State, typename Sprite, typename Action>
 struct StateRow {

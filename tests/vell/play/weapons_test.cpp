@@ -231,5 +231,15 @@ TEST(VellWeapons, PatchedWeaponsStayInsideTheirTables) {
   EXPECT_FATAL(RunTics(2), "endless chain");
 }
 
+// A raised weapon's ready state that raises it again: each entry runs inside the last one's
+// action, so the cycle would overflow the stack before any chain of states grew long.
+TEST(VellWeapons, PatchedActionsThatEnterEachOtherEndWithAMessage) {
+  StartLevel();
+  Wield(Weapon::Chaingun);
+  states[State::ChaingunReady].tics = 0;
+  states[State::ChaingunReady].action = Action::RaiseWeapon;
+  EXPECT_FATAL(RunTics(2), "P_SetPlayerSprite: endless chain of states at 49");
+}
+
 }  // namespace
 }  // namespace tw::vell::arena

@@ -112,6 +112,7 @@ const StateInfo& P_StateInfo(State state) {
 }
 
 bool P_ChangeMobjState(MapObject& self, State state) {
+  const StateNesting nesting("P_ChangeMobjState", Number(state));
   if (!P_ChangeMobjStateSilently(self, state)) return false;
   P_RunAction(P_StateInfo(state).action, self);
   return true;
