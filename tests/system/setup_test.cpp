@@ -325,7 +325,8 @@ TEST_P(EachGame, TheGameOpensTheWindowChosenWithKeys) {
 
 TEST_F(SetupProgram, TheJoinPageFindsALocalServerAndItsGame) {
   if (!EnterPrivateNetwork()) GTEST_SKIP() << "A network namespace cannot be made here.";
-  Process server(Run("twvell", {"-iwad", "vell2.wad", "-server", "-nosound"}));
+  // Not the data set that the join page offers first, so that taking the server's shows.
+  Process server(Run("twvell", {"-iwad", "vell.wad", "-server", "-nosound"}));
   ASSERT_TRUE(server.WaitForOutput("D_InitNetGame: Connected to")) << server.Output();
 
   auto setup = StartSetup();
@@ -339,7 +340,7 @@ TEST_F(SetupProgram, TheJoinPageFindsALocalServerAndItsGame) {
   ASSERT_TRUE(WaitUntil([&] { return Exists(response_file); }, 30)) << setup->Output();
   const std::string lines = ReadText(response_file);
   EXPECT_TRUE(std::regex_search(lines, std::regex("^-connect [^ \n]+\n"))) << lines;
-  EXPECT_NE(lines.find("-iwad vell2.wad\n"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("-iwad vell.wad\n"), std::string::npos) << lines;
 }
 
 }  // namespace
