@@ -202,34 +202,6 @@ TEST_F(SetupProgram, AGameThatCannotStartIsNamed) {
   EXPECT_EQ(again->Output().find("Failed to start"), std::string::npos);
 }
 
-TEST_F(SetupProgram, TheControlsTestComesBackToTheSetup) {
-  auto setup = StartSetup();
-  Keys({"Down", "Down", "Return", "t"});
-  ASSERT_TRUE(display_.FocusWindow(kGameTitle)) << setup->Output();
-  EXPECT_TRUE(Exists(temp_ + "/tmp.cfg"));
-  EXPECT_NE(
-      ReadText(temp_ + "/dorvanel.rsp").find("-testcontrols\n-config \"" + temp_ + "/tmp.cfg\"\n"),
-      std::string::npos);
-  ASSERT_TRUE(EscapeFromGame());
-  ASSERT_TRUE(display_.FocusWindow(kSetupTitle));
-  // The setup removes its three files one after another once the game has gone.
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        return !Exists(temp_ + "/tmp.cfg") && !Exists(temp_ + "/extratmp.cfg") &&
-               !Exists(temp_ + "/dorvanel.rsp");
-      },
-      30));
-  EXPECT_TRUE(setup->Running());
-
-  // Without the game there is a message instead, and the setup stays.
-  fs::remove(programs_ + "/twvell");
-  Keys({"t"});
-  Keys({"Escape"});  // The message.
-  EXPECT_TRUE(setup->Running());
-  Keys({"Escape"});  // The keyboard page.
-  QuitSetup(*setup, false);
-}
-
 // Each number one higher, each text longer and with a blank in it; scan codes stay.
 std::string ChangeEveryValue(const std::string& text) {
   std::string changed;
@@ -306,6 +278,34 @@ TEST_P(EachGame, EveryValueItWritesSurvivesTheSetup) {
   QuitSetup(*StartSetup(), true);
   EXPECT_EQ(ReadText(InPlay(game_.main)), main);
   EXPECT_EQ(ReadText(InPlay(game_.extra)), extra);
+}
+
+TEST_P(EachGame, TheControlsTestComesBackToTheSetup) {
+  auto setup = StartSetup();
+  Keys({"Down", "Down", "Return", "t"});
+  ASSERT_TRUE(display_.FocusWindow(kGameTitle)) << setup->Output();
+  EXPECT_TRUE(Exists(temp_ + "/tmp.cfg"));
+  EXPECT_NE(
+      ReadText(temp_ + "/dorvanel.rsp").find("-testcontrols\n-config \"" + temp_ + "/tmp.cfg\"\n"),
+      std::string::npos);
+  ASSERT_TRUE(EscapeFromGame());
+  ASSERT_TRUE(display_.FocusWindow(kSetupTitle));
+  // The setup removes its three files one after another once the game has gone.
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        return !Exists(temp_ + "/tmp.cfg") && !Exists(temp_ + "/extratmp.cfg") &&
+               !Exists(temp_ + "/dorvanel.rsp");
+      },
+      30));
+  EXPECT_TRUE(setup->Running());
+
+  // Without the game there is a message instead, and the setup stays.
+  fs::remove(programs_ + "/" + game_.program);
+  Keys({"t"});
+  Keys({"Escape"});  // The message.
+  EXPECT_TRUE(setup->Running());
+  Keys({"Escape"});  // The keyboard page.
+  QuitSetup(*setup, false);
 }
 
 // A size chosen with keys on the display page is the size of the window that the game opens.
