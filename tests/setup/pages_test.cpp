@@ -6,6 +6,8 @@
 #include "engine/input/input_settings.h"
 #include "engine/system/m_argv.h"
 #include "engine/video/video_settings.h"
+#include "net/net_io.h"
+#include "net/net_records.h"
 #include "setup/fixture.h"
 #include "setup/s_display.h"
 #include "setup/s_multiplayer.h"
@@ -249,6 +251,31 @@ TEST_F(Pages, SarnuSkillsFollowTheClass) {
     Choose(*lists[0], player_class);
     EXPECT_EQ(Names(*lists[1])[0], first) << player_class;
   }
+}
+
+// The search goes on changing its own records after a row is shown; the row keeps what it showed.
+TEST_F(Pages, AServerFoundKeepsItsOwnAnswer) {
+  NetModule module{};
+  module.address_text = [](const NetAddress& address) {
+    return "10.0.0." + std::to_string(address.host) + ":2342";
+  };
+  TS_Window& window = TS_NewWindow("Find LAN server");
+  TS_Table& results = TS_AddWidget(window, TS_NewTable(3));
+  NetQueryData answer{.description = std::string(50, 'd')};
+  AddQueryResult(results, {&module, 7}, answer, 12);
+  answer.server_state = ServerState::InGame;
+  answer.description = "changed";
+
+  TS_DrawDesktop();
+  const auto labels = FindWidgets<TS_Label>(results);
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0]->lines, std::vector<std::string>{"12ms"});
+  EXPECT_EQ(labels[1]->lines, std::vector<std::string>{std::string(46, 'd')});
+  const std::string saved_address = game_options.connect_address;
+  TS_EmitSignal(*FindWidgets<TS_Button>(results).at(0), kSignalPressed);
+  EXPECT_EQ(game_options.connect_address, "10.0.0.7:2342");  // Still waiting, when it answered.
+  EXPECT_EQ(TopTitle(), "Find LAN server");
+  game_options.connect_address = saved_address;
 }
 
 TEST_F(Pages, AVideoDriverGivenByTheEnvironmentStays) {
