@@ -330,9 +330,8 @@ TEST_F(SetupProgram, TheJoinPageFindsALocalServerAndItsGame) {
   ASSERT_TRUE(server.WaitForOutput("D_InitNetGame: Connected to")) << server.Output();
 
   auto setup = StartSetup();
-  for (int i = 0; i < 9; ++i) display_.Press({"Down"});
-  Keys({"Return"});                  // Join a Network Game
-  Keys({"Down", "Down", "Return"});  // Find server on local network
+  PressMenuButton(game_.launch_button + 2);  // Join a Network Game
+  Keys({"Down", "Down", "Return"});          // Find server on local network
   sleep(3);
   Keys({"Return"});  // The server found
   Keys({"F10"});     // Connect
