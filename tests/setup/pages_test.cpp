@@ -1,6 +1,8 @@
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
 
 #include "engine/config/m_controls.h"
 #include "engine/input/input_settings.h"
@@ -10,6 +12,7 @@
 #include "net/net_records.h"
 #include "setup/fixture.h"
 #include "setup/s_display.h"
+#include "setup/s_icon.h"
 #include "setup/s_multiplayer.h"
 #include "setup/s_pages.h"
 #include "setup/s_setup.h"
@@ -390,6 +393,24 @@ TEST_F(VellDataSets, TheDataSetDecidesTheWarpStyleSkillsAndLevels) {
   EXPECT_EQ(TopTitle(), "Level Warp");
   EXPECT_EQ(WarpLabel(), "E1M4");
   EXPECT_EQ(StartGameLines(false).lines()[0], "-iwad zurb.wad");
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Black is left out of the icon; any other colour, even one of its three bytes, is drawn.
+TEST(SetupIcon, TheMaskHasABitForEachPixelThatIsNotBlack) {
+  std::array<uint8_t, kIconSize * kIconSize * 3> pixels{};
+  const std::pair<int, int> drawn[] = {{0, 0}, {9, 1}, {15, 2}, {1023, 0}};  // Pixel, byte.
+  for (const auto& [pixel, byte] : drawn) pixels[pixel * 3 + byte] = 1;
+  const auto mask = IconMask(pixels);
+  EXPECT_EQ(mask[0], 0x80);
+  EXPECT_EQ(mask[1], 0x40 | 0x01);
+  EXPECT_EQ(mask[127], 0x01);
+  EXPECT_EQ(std::accumulate(mask.begin(), mask.end(), 0), 0x80 + 0x41 + 0x01);
 }
 
 }  // namespace
