@@ -202,14 +202,15 @@ TEST_F(SetupProgram, AGameThatCannotStartIsNamed) {
   EXPECT_EQ(again->Output().find("Failed to start"), std::string::npos);
 }
 
-// Each number one higher, each text longer and with a blank in it; scan codes stay.
+// Each number one higher, each text longer and with a blank in it, each key another.
 std::string ChangeEveryValue(const std::string& text) {
   std::string changed;
   std::istringstream lines(text);
   const std::regex number("-?[0-9]+");
   for (std::string name, value; lines >> name && std::getline(lines >> std::ws, value);) {
     if (name.starts_with("key_")) {
-      // Not every scan code is a key.
+      // Not every scan code is a key, but those of Q and W are.
+      value = value == "16" ? "17" : "16";
     } else if (std::regex_match(value, number)) {
       value = std::to_string(std::stoi(value) + 1);
     } else if (value.size() >= 2 && value.front() == '"') {
