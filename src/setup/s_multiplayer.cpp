@@ -262,14 +262,19 @@ void ServerAddressPressed(const std::string& address, const NetQueryData& data) 
   if (page.search_window) TS_CloseWindow(*page.search_window);
 }
 
+}  // namespace
+
 void AddQueryResult(TS_Table& table, const NetAddress& address, const NetQueryData& data,
                     int ping_ms) {
   const std::string text = NET_AddressToString(address);
+  // The search's own record of the answer moves as more answers come.
   TS_AddWidgets(table, M_Format("%ims", ping_ms),
                 TS_NewCallbackButton(text, [text, data] { ServerAddressPressed(text, data); }),
                 data.description.substr(0, 46));
   ++page.results;
 }
+
+namespace {
 
 void PollServerSearch(TS_Table& table) {
   const bool pending =

@@ -10,7 +10,9 @@
 
 namespace tw {
 
+struct NetAddress;
 struct NetQueryData;
+struct TS_Table;
 
 struct GameOptions {
   int iwad_index = -1;
@@ -43,5 +45,10 @@ ResponseLines ConnectLines();
 
 // What choosing a server in the search window does to the join page's choices.
 void TakeServer(const std::string& address, const NetQueryData& data);
+
+// A row of the search window for a server that answered: its ping, a button that chooses it, and
+// its description.
+void AddQueryResult(TS_Table& table, const NetAddress& address, const NetQueryData& data,
+                    int ping_ms);
 
 }  // namespace tw

@@ -1,13 +1,18 @@
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
 
 #include "engine/config/m_controls.h"
 #include "engine/input/input_settings.h"
 #include "engine/system/m_argv.h"
 #include "engine/video/video_settings.h"
+#include "net/net_io.h"
+#include "net/net_records.h"
 #include "setup/fixture.h"
 #include "setup/s_display.h"
+#include "setup/s_icon.h"
 #include "setup/s_multiplayer.h"
 #include "setup/s_pages.h"
 #include "setup/s_setup.h"
@@ -251,6 +256,31 @@ TEST_F(Pages, SarnuSkillsFollowTheClass) {
   }
 }
 
+// The search goes on changing its own records after a row is shown; the row keeps what it showed.
+TEST_F(Pages, AServerFoundKeepsItsOwnAnswer) {
+  NetModule module{};
+  module.address_text = [](const NetAddress& address) {
+    return "10.0.0." + std::to_string(address.host) + ":2342";
+  };
+  TS_Window& window = TS_NewWindow("Find LAN server");
+  TS_Table& results = TS_AddWidget(window, TS_NewTable(3));
+  NetQueryData answer{.description = std::string(50, 'd')};
+  AddQueryResult(results, {&module, 7}, answer, 12);
+  answer.server_state = ServerState::InGame;
+  answer.description = "changed";
+
+  TS_DrawDesktop();
+  const auto labels = FindWidgets<TS_Label>(results);
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(labels[0]->lines, std::vector<std::string>{"12ms"});
+  EXPECT_EQ(labels[1]->lines, std::vector<std::string>{std::string(46, 'd')});
+  const std::string saved_address = game_options.connect_address;
+  TS_EmitSignal(*FindWidgets<TS_Button>(results).at(0), kSignalPressed);
+  EXPECT_EQ(game_options.connect_address, "10.0.0.7:2342");  // Still waiting, when it answered.
+  EXPECT_EQ(TopTitle(), "Find LAN server");
+  game_options.connect_address = saved_address;
+}
+
 TEST_F(Pages, AVideoDriverGivenByTheEnvironmentStays) {
   video_settings.video_driver = "";
   SetVideoDriverEnv();  // Sees the test's own driver.
@@ -363,6 +393,24 @@ TEST_F(VellDataSets, TheDataSetDecidesTheWarpStyleSkillsAndLevels) {
   EXPECT_EQ(TopTitle(), "Level Warp");
   EXPECT_EQ(WarpLabel(), "E1M4");
   EXPECT_EQ(StartGameLines(false).lines()[0], "-iwad zurb.wad");
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Black is left out of the icon; any other colour, even one of its three bytes, is drawn.
+TEST(SetupIcon, TheMaskHasABitForEachPixelThatIsNotBlack) {
+  std::array<uint8_t, kIconSize * kIconSize * 3> pixels{};
+  const std::pair<int, int> drawn[] = {{0, 0}, {9, 1}, {15, 2}, {1023, 0}};  // Pixel, byte.
+  for (const auto& [pixel, byte] : drawn) pixels[pixel * 3 + byte] = 1;
+  const auto mask = IconMask(pixels);
+  EXPECT_EQ(mask[0], 0x80);
+  EXPECT_EQ(mask[1], 0x40 | 0x01);
+  EXPECT_EQ(mask[127], 0x01);
+  EXPECT_EQ(std::accumulate(mask.begin(), mask.end(), 0), 0x80 + 0x41 + 0x01);
 }
 
 }  // namespace

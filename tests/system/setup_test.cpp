@@ -32,19 +32,33 @@ Settings ReadSettings(const std::string& path) {
 constexpr char kSetupTitle[] = "Setup ver";
 constexpr char kGameTitle[] = " - Tarnwick Vell";
 
+struct Game {
+  const char* name;  // As "-game" takes it.
+  const char* program;
+  const char* main;  // Its two files of settings.
+  const char* extra;
+  int launch_button;  // Counted from the top of the main menu.
+};
+
+constexpr Game kVell{"vell", "twvell", "default.cfg", "twvell.cfg", 7};
+constexpr Game kGames[] = {kVell,
+                           {"morvant", "twmorvant", "morvant.cfg", "twmorvant.cfg", 6},
+                           {"sarnu", "twsarnu", "sarnu.cfg", "twsarnu.cfg", 6},
+                           {"quarle", "twquarle", "quarle.cfg", "twquarle.cfg", 7}};
+
 // A folder to play in, a temporary folder and the programs, all with blanks in their paths.
 class SetupProgram : public testing::Test {
  protected:
-  SetupProgram() {
+  explicit SetupProgram(const Game& game = kVell) : game_(game) {
     fs::create_directories(programs_);
     fs::create_directories(temp_);
     fs::create_directories(play_);
-    for (const char* program : {"twsetup", "twvell"}) {
+    for (const char* program : {"twsetup", game.program}) {
       fs::copy_file(ProgramPath(program), programs_ + "/" + program);
       fs::permissions(programs_ + "/" + program, fs::perms::owner_all);
     }
     // The size that the display can show in a window, so that the game keeps it.
-    Write("twvell.cfg", "fullscreen 0\nscreen_width 640\nscreen_height 480\n");
+    Write(game.extra, "fullscreen 0\nscreen_width 640\nscreen_height 480\n");
   }
 
   std::string Write(const std::string& name, const std::string& text) const {
@@ -61,7 +75,9 @@ class SetupProgram : public testing::Test {
                          "VELLWADPATH=" + fs::path(DataPath("vell.wad")).parent_path().string()}});
   }
 
-  std::unique_ptr<Process> StartSetup(std::vector<std::string> arguments = {"-game", "vell"}) {
+  // With "-game" and the fixture's game before the arguments.
+  std::unique_ptr<Process> StartSetup(std::vector<std::string> arguments = {}) {
+    arguments.insert(arguments.begin(), {"-game", game_.name});
     auto setup = std::make_unique<Process>(Run("twsetup", arguments));
     EXPECT_TRUE(display_.FocusWindow(kSetupTitle)) << setup->Output();
     Settle();
@@ -76,6 +92,19 @@ class SetupProgram : public testing::Test {
     Settle();
   }
 
+  // Moves down the main menu to a button and presses it.
+  void PressMenuButton(int index) {
+    std::vector<std::string> keys(index, "Down");
+    keys.push_back("Return");
+    Keys(keys);
+  }
+
+  Settings SavedSettings() const {
+    Settings saved = ReadSettings(InPlay(game_.main));
+    saved.merge(ReadSettings(InPlay(game_.extra)));
+    return saved;
+  }
+
   void QuitSetup(Process& setup, bool save) {
     Keys({"Escape"});
     Keys(save ? std::vector<std::string>{"Return"} : std::vector<std::string>{"Down", "Return"});
@@ -84,7 +113,7 @@ class SetupProgram : public testing::Test {
 
   // Plays until the game has saved its settings, starting from its own defaults.
   void RunGameToItsEnd() {
-    Process game(Run("twvell", {"-testcontrols", "-nosound"}));
+    Process game(Run(game_.program, {"-testcontrols", "-nosound"}));
     ASSERT_TRUE(display_.FocusWindow(kGameTitle)) << game.Output();
     EXPECT_TRUE(EscapeFromGame()) << game.Output();
     EXPECT_EQ(game.Wait(30), 0) << game.Output();
@@ -101,6 +130,7 @@ class SetupProgram : public testing::Test {
     return false;
   }
 
+  const Game game_;
   TempFolder work_;
   const std::string programs_ = work_ / "my programs";
   const std::string temp_ = work_ / "temp files";
@@ -119,8 +149,7 @@ TEST_F(SetupProgram, KeysChangeSettingsThatReachTheFiles) {
   Keys({"Escape", "Escape"});
   QuitSetup(*setup, true);
 
-  Settings saved = ReadSettings(InPlay("default.cfg"));
-  saved.merge(ReadSettings(InPlay("twvell.cfg")));
+  Settings saved = SavedSettings();
   EXPECT_EQ(saved["key_up"], "17");  // The scan code of W.
   EXPECT_EQ(saved["dclick_use"], "1");
   EXPECT_EQ(saved["png_screenshots"], "0");
@@ -135,35 +164,10 @@ TEST_F(SetupProgram, KeysChangeSettingsThatReachTheFiles) {
   EXPECT_FALSE(Exists(InPlay("default.cfg")));
 }
 
-TEST_F(SetupProgram, TheGamesFilesPassThroughUnchanged) {
-  RunGameToItsEnd();
-  const std::string main = ReadText(InPlay("default.cfg"));
-  const std::string extra = ReadText(InPlay("twvell.cfg"));
-  ASSERT_NE(main, "");
-  auto setup = StartSetup();
-  QuitSetup(*setup, true);
-  EXPECT_EQ(ReadText(InPlay("default.cfg")), main);
-  EXPECT_EQ(ReadText(InPlay("twvell.cfg")), extra);
-}
-
-TEST_F(SetupProgram, TheSetupsFilesPassThroughTheGameUnchanged) {
-  auto setup = StartSetup();
-  Keys({"Down", "Down", "Return", "Return", "e", "Escape"});  // Move Forward on E
-  QuitSetup(*setup, true);
-  const std::string main = ReadText(InPlay("default.cfg"));
-  const std::string extra = ReadText(InPlay("twvell.cfg"));
-  RunGameToItsEnd();
-  EXPECT_EQ(ReadText(InPlay("default.cfg")), main);
-  // The game records the colour depth that it chose for the setup's "any".
-  const std::string chosen_depth = "screen_bpp                    32\n";
-  EXPECT_EQ(ReadText(InPlay("twvell.cfg")),
-            std::regex_replace(extra, std::regex("screen_bpp +0\n"), chosen_depth));
-}
-
 TEST_F(SetupProgram, StartsTheGameWithTheOptionsAndWaitsForIt) {
   const std::string extra_config = Write("my settings.cfg", ReadText(InPlay("twvell.cfg")));
   // The game passes the setup's own arguments on; here one lets Escape end the game.
-  auto setup = StartSetup({"-game", "vell", "-extraconfig", extra_config, "-testcontrols"});
+  auto setup = StartSetup({"-extraconfig", extra_config, "-testcontrols"});
   Keys({"F2"});                      // Level Warp
   Keys({"Down", "Down", "Return"});  // Level warp button
   Keys({"Down", "Return"});          // MAP02
@@ -198,7 +202,86 @@ TEST_F(SetupProgram, AGameThatCannotStartIsNamed) {
   EXPECT_EQ(again->Output().find("Failed to start"), std::string::npos);
 }
 
-TEST_F(SetupProgram, TheControlsTestComesBackToTheSetup) {
+// Each number one higher, each text longer and with a blank in it, each key another.
+std::string ChangeEveryValue(const std::string& text) {
+  std::string changed;
+  std::istringstream lines(text);
+  const std::regex number("-?[0-9]+");
+  for (std::string name, value; lines >> name && std::getline(lines >> std::ws, value);) {
+    if (name.starts_with("key_")) {
+      // Not every scan code is a key, but those of Q and W are.
+      value = value == "16" ? "17" : "16";
+    } else if (std::regex_match(value, number)) {
+      value = std::to_string(std::stoi(value) + 1);
+    } else if (value.size() >= 2 && value.front() == '"') {
+      value.insert(value.size() - 1, "x y");
+    }
+    changed += name + std::string(std::max<size_t>(30 - name.size(), 1), ' ') + value + "\n";
+  }
+  return changed;
+}
+
+// The same for each of the four games.
+class EachGame : public SetupProgram, public testing::WithParamInterface<Game> {
+ protected:
+  EachGame() : SetupProgram(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Games, EachGame, testing::ValuesIn(kGames),
+                         [](const testing::TestParamInfo<Game>& game) {
+                           return std::string(game.param.name);
+                         });
+
+TEST_P(EachGame, ItsFilesPassThroughTheSetupUnchanged) {
+  RunGameToItsEnd();
+  const std::string main = ReadText(InPlay(game_.main));
+  const std::string extra = ReadText(InPlay(game_.extra));
+  ASSERT_NE(main, "");
+  QuitSetup(*StartSetup(), true);
+  EXPECT_EQ(ReadText(InPlay(game_.main)), main);
+  EXPECT_EQ(ReadText(InPlay(game_.extra)), extra);
+}
+
+TEST_P(EachGame, TheSetupsFilesPassThroughTheGameUnchanged) {
+  auto setup = StartSetup();
+  Keys({"Down", "Down", "Return", "Return", "e", "Escape"});  // Move Forward on E
+  QuitSetup(*setup, true);
+  EXPECT_EQ(SavedSettings()["key_up"], "18");  // The scan code of E.
+  const std::string main = ReadText(InPlay(game_.main));
+  const std::string extra = ReadText(InPlay(game_.extra));
+  RunGameToItsEnd();
+  // The game records the colour depth that it chose for the setup's "any".
+  const auto chosen_depth = [](const std::string& text) {
+    return std::regex_replace(text, std::regex("screen_bpp +0\n"),
+                              "screen_bpp                    32\n");
+  };
+  EXPECT_EQ(ReadText(InPlay(game_.main)), chosen_depth(main));
+  EXPECT_EQ(ReadText(InPlay(game_.extra)), chosen_depth(extra));
+}
+
+// Every value that the setup writes for a game, changed, comes back as it was changed.
+TEST_P(EachGame, EveryValueItWritesSurvivesTheSetup) {
+  QuitSetup(*StartSetup(), true);
+  Settings fresh = SavedSettings();
+  // The setup's own defaults, within what its pages can show.
+  EXPECT_EQ(fresh["snd_channels"], "8");
+  EXPECT_EQ(fresh["mouse_sensitivity"], "5");
+  if (game_.name == std::string("quarle")) {
+    // Its chat keys are kept, and its unset nickname is written empty.
+    EXPECT_EQ(fresh["key_multi_msgplayer8"], "9");  // The scan code of 8.
+    EXPECT_EQ(fresh["nickname"], "\"\"");
+  }
+  const std::string main = ChangeEveryValue(ReadText(InPlay(game_.main)));
+  const std::string extra = ChangeEveryValue(ReadText(InPlay(game_.extra)));
+  ASSERT_NE(main, "");
+  Write(game_.main, main);
+  Write(game_.extra, extra);
+  QuitSetup(*StartSetup(), true);
+  EXPECT_EQ(ReadText(InPlay(game_.main)), main);
+  EXPECT_EQ(ReadText(InPlay(game_.extra)), extra);
+}
+
+TEST_P(EachGame, TheControlsTestComesBackToTheSetup) {
   auto setup = StartSetup();
   Keys({"Down", "Down", "Return", "t"});
   ASSERT_TRUE(display_.FocusWindow(kGameTitle)) << setup->Output();
@@ -218,7 +301,7 @@ TEST_F(SetupProgram, TheControlsTestComesBackToTheSetup) {
   EXPECT_TRUE(setup->Running());
 
   // Without the game there is a message instead, and the setup stays.
-  fs::remove(programs_ + "/twvell");
+  fs::remove(programs_ + "/" + game_.program);
   Keys({"t"});
   Keys({"Escape"});  // The message.
   EXPECT_TRUE(setup->Running());
@@ -226,64 +309,30 @@ TEST_F(SetupProgram, TheControlsTestComesBackToTheSetup) {
   QuitSetup(*setup, false);
 }
 
-// Every value that the setup writes for a game, changed, comes back as it was changed.
-std::string ChangeEveryValue(const std::string& text) {
-  std::string changed;
-  std::istringstream lines(text);
-  const std::regex number("-?[0-9]+");
-  for (std::string name, value; lines >> name && std::getline(lines >> std::ws, value);) {
-    if (name.starts_with("key_")) {
-      // Not every scan code is a key.
-    } else if (std::regex_match(value, number)) {
-      value = std::to_string(std::stoi(value) + 1);
-    } else if (value.size() >= 2 && value.front() == '"') {
-      value.insert(value.size() - 1, "x y");
-    }
-    changed += name + std::string(std::max<size_t>(30 - name.size(), 1), ' ') + value + "\n";
-  }
-  return changed;
-}
-
-TEST_F(SetupProgram, EachGamesSettingsSurviveTheSetup) {
-  const struct {
-    const char* game;
-    const char* main;
-    const char* extra;
-  } games[] = {{"morvant", "morvant.cfg", "twmorvant.cfg"},
-               {"sarnu", "sarnu.cfg", "twsarnu.cfg"},
-               {"quarle", "quarle.cfg", "twquarle.cfg"}};
-  for (const auto& game : games) {
-    QuitSetup(*StartSetup({"-game", game.game}), true);
-    Settings fresh = ReadSettings(InPlay(game.main));
-    fresh.merge(ReadSettings(InPlay(game.extra)));
-    // The setup's own defaults, within what its pages can show.
-    EXPECT_EQ(fresh["snd_channels"], "8") << game.game;
-    EXPECT_EQ(fresh["mouse_sensitivity"], "5") << game.game;
-    if (game.game == std::string("quarle")) {
-      // Its chat keys are kept, and its unset nickname is written empty.
-      EXPECT_EQ(fresh["key_multi_msgplayer8"], "9");  // The scan code of 8.
-      EXPECT_EQ(fresh["nickname"], "\"\"");
-    }
-    const std::string main = ChangeEveryValue(ReadText(InPlay(game.main)));
-    const std::string extra = ChangeEveryValue(ReadText(InPlay(game.extra)));
-    ASSERT_NE(main, "");
-    Write(game.main, main);
-    Write(game.extra, extra);
-    QuitSetup(*StartSetup({"-game", game.game}), true);
-    EXPECT_EQ(ReadText(InPlay(game.main)), main) << game.game;
-    EXPECT_EQ(ReadText(InPlay(game.extra)), extra) << game.game;
-  }
+// A size chosen with keys on the display page is the size of the window that the game opens.
+TEST_P(EachGame, TheGameOpensTheWindowChosenWithKeys) {
+  // The game passes the setup's own arguments on; here one lets Escape end the game.
+  auto setup = StartSetup({"-testcontrols", "-nosound"});
+  Keys({"Return"});                            // Configure Display
+  Keys({"Down", "Right", "space", "Escape"});  // From 640x480 to 800x600
+  PressMenuButton(game_.launch_button);
+  ASSERT_TRUE(display_.FocusWindow(kGameTitle)) << setup->Output();
+  const std::string geometry = display_.Xdotool({"getwindowgeometry", display_.window()});
+  EXPECT_NE(geometry.find("Geometry: 800x600\n"), std::string::npos) << geometry;
+  EXPECT_TRUE(EscapeFromGame());
+  EXPECT_EQ(setup->Wait(30), 0) << setup->Output();
+  EXPECT_EQ(SavedSettings()["screen_width"], "800");
 }
 
 TEST_F(SetupProgram, TheJoinPageFindsALocalServerAndItsGame) {
   if (!EnterPrivateNetwork()) GTEST_SKIP() << "A network namespace cannot be made here.";
-  Process server(Run("twvell", {"-iwad", "vell2.wad", "-server", "-nosound"}));
+  // Not the data set that the join page offers first, so that taking the server's shows.
+  Process server(Run("twvell", {"-iwad", "vell.wad", "-server", "-nosound"}));
   ASSERT_TRUE(server.WaitForOutput("D_InitNetGame: Connected to")) << server.Output();
 
   auto setup = StartSetup();
-  for (int i = 0; i < 9; ++i) display_.Press({"Down"});
-  Keys({"Return"});                  // Join a Network Game
-  Keys({"Down", "Down", "Return"});  // Find server on local network
+  PressMenuButton(game_.launch_button + 2);  // Join a Network Game
+  Keys({"Down", "Down", "Return"});          // Find server on local network
   sleep(3);
   Keys({"Return"});  // The server found
   Keys({"F10"});     // Connect
@@ -291,7 +340,7 @@ TEST_F(SetupProgram, TheJoinPageFindsALocalServerAndItsGame) {
   ASSERT_TRUE(WaitUntil([&] { return Exists(response_file); }, 30)) << setup->Output();
   const std::string lines = ReadText(response_file);
   EXPECT_TRUE(std::regex_search(lines, std::regex("^-connect [^ \n]+\n"))) << lines;
-  EXPECT_NE(lines.find("-iwad vell2.wad\n"), std::string::npos) << lines;
+  EXPECT_NE(lines.find("-iwad vell.wad\n"), std::string::npos) << lines;
 }
 
 }  // namespace
