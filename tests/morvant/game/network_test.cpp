@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <deque>
 
 #include "morvant/play/p_player.h"
@@ -32,16 +33,13 @@ constexpr unsigned kBrawlSeconds = 20;
 #endif
 
 struct Peer {
-  explicit Peer(const Options& options) : process(display.On(Prepare(options))) {}
+  explicit Peer(const Options& options, bool records = true)
+      : process(display.On(Prepare(options, records))) {}
 
-  test::Launch Prepare(const Options& options) {
-    Options command{test::ProgramPath("twmorvant"),
-                    "-iwad",
-                    test::DataPath("morvant.wad"),
-                    "-nosound",
-                    "-nomouse",
-                    "-record",
-                    "game"};
+  test::Launch Prepare(const Options& options, bool records) {
+    Options command{test::ProgramPath("twmorvant"), "-iwad", test::DataPath("morvant.wad"),
+                    "-nosound", "-nomouse"};
+    if (records) command.insert(command.end(), {"-record", "game"});
     command.insert(command.end(), options.begin(), options.end());
     folder.Write("twmorvant.cfg", "fullscreen 0\nscreen_width 640\nscreen_height 480\n");
     folder.Write("morvant.cfg", "key_fire 33\n");  // F, since a held Control would spoil typing.
@@ -124,6 +122,42 @@ TEST_F(NetworkGame, FourFightADeathmatch) {
   ASSERT_NO_FATAL_FAILURE(Gather({"-deathmatch", "-nomonsters"}));
   Brawl();
   ExpectEveryoneRecordedTheSame();
+}
+
+// A demo keeps a turn in whole steps of 256, and the recorder plays every player's command as its
+// demo keeps it. So while one program records, everybody turns in such steps: turns from the
+// keyboard are not, and the recorder would leave the others' world.
+TEST_F(NetworkGame, OneRecordingKeepsEveryoneInStep) {
+  peers_.emplace_back(Options{"-privateserver", "-port", std::to_string(port_), "-nodes", "2"});
+  ASSERT_TRUE(test::WaitForServer(port_)) << peers_[0].process.Output();
+  peers_.emplace_back(Options{"-connect", test::LoopbackAddress(port_)}, /*records=*/false);
+  ASSERT_TRUE(peers_[1].process.WaitForOutput("Connected to")) << peers_[1].process.Output();
+  for (Peer& peer : peers_) {
+    ASSERT_TRUE(peer.display.FocusWindow("^Morvant: Orvendale - ")) << peer.process.Output();
+    peer.display.Xdotool({"keydown", "Up", "keydown", "Left"});
+  }
+  sleep(8);  // Well past tic 128, where the checks begin.
+  peers_[0].display.KeyDown("q");
+  EXPECT_EQ(peers_[0].process.Wait(), 255);
+  peers_[1].process.Signal(SIGTERM);
+  peers_[1].process.Wait();
+  for (Peer& peer : peers_) {
+    const std::string output = peer.process.Output();
+    EXPECT_EQ(output.find("consistency"), output.npos) << output;
+  }
+  EXPECT_NE(peers_[0].process.Output().find("Demo game.lmp recorded"), std::string::npos);
+
+  // Both players turned all along.
+  constexpr size_t kTwoPlayerTic = 2 * kRecordSize;
+  const std::string commands = peers_[0].Commands();
+  EXPECT_GT(commands.size(), 200 * kTwoPlayerTic);
+  for (size_t player = 0; player < 2; ++player) {
+    int turns = 0;
+    for (size_t at = kRecordSize * player + 2; at < commands.size(); at += kTwoPlayerTic) {
+      turns += commands[at] != 0;
+    }
+    EXPECT_GT(turns, 100) << player;
+  }
 }
 
 }  // namespace
