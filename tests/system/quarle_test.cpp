@@ -149,6 +149,16 @@ class QuarleWindow : public testing::Test {
     Settle();
   }
 
+  // Presses the keys and waits until the screen has answered them: on a loaded machine the next
+  // page may take a while to be drawn, and the keys after these must not run ahead of it.
+  void Step(const std::vector<std::string>& keys, const std::string& what) const {
+    const Image before = display_.Screenshot();
+    display_.Press(keys);
+    EXPECT_TRUE(display_.WaitForPicture([&](const Image& now) { return now != before; }, 60))
+        << "the screen did not answer " << what;
+    Settle();
+  }
+
   void Typed(const std::string& text) const {
     display_.Type(text);
     Settle();
@@ -280,14 +290,15 @@ TEST_F(QuarleWindow, TalksBuysTakesAQuestSavesAndLoadsWithKeys) {
   ASSERT_TRUE(display_.WaitForPicture([](const Image& image) { return image.ColourCount() > 64; }))
       << game.Output();
   Shot("title");
-  Keys({"Escape", "Return"});  // New game
+  Step({"Escape"}, "the menu key");
+  Step({"Return"}, "New game");
   Shot("skills");
-  Keys({"Return"});  // The second skill, where the cursor starts.
+  Step({"Return"}, "the second skill, where the cursor starts");
   Shot("names");
-  Keys({"Return"});  // The first slot
+  Step({"Return"}, "the first slot");
   Typed("town");
   Keys({"Return"});
-  ASSERT_TRUE(WaitUntil([&] { return Exists(LevelFile(0)); })) << game.Output();
+  ASSERT_TRUE(WaitUntil([&] { return Exists(LevelFile(0)); }, 120)) << game.Output();
   EXPECT_EQ(ReadText(folder_ / "qrlesav0.qsg/name"), std::string("TOWN") + std::string(28, '\0'));
   Shot("town");
 
