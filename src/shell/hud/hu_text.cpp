@@ -71,16 +71,17 @@ ScrollText::ScrollText(int x, int y, int line_count, TextStyle style) {
 }
 
 void ScrollText::AddMessage(std::string_view prefix, std::string_view text) {
-  newest_ = (newest_ + 1) % lines_.size();
-  lines_[newest_].Clear();
-  lines_[newest_].Add(prefix);
-  lines_[newest_].Add(text);
+  for (size_t age = lines_.size() - 1; age > 0; --age) {
+    lines_[age].Clear();
+    lines_[age].Add(lines_[age - 1].text());
+  }
+  lines_[0].Clear();
+  lines_[0].Add(prefix);
+  lines_[0].Add(text);
   for (TextLine& line : lines_) line.MarkChanged();
 }
 
-const std::string& ScrollText::line(size_t age) const {
-  return lines_[(newest_ + lines_.size() - age % lines_.size()) % lines_.size()].text();
-}
+const std::string& ScrollText::line(size_t age) const { return lines_[age % lines_.size()].text(); }
 
 void ScrollText::Tick() {
   if (tics_left_ > 0) --tics_left_;

@@ -46,7 +46,8 @@ class TextLine {
   int frames_to_erase_ = 1;
 };
 
-// The latest few messages. The first line is at y and the others are above it.
+// The latest few messages. The newest line is at y and each older one a line higher, so that a
+// message broken over two lines reads from top to bottom.
 class ScrollText {
  public:
   explicit ScrollText(int x = 0, int y = 0, int line_count = 1, TextStyle style = {});
@@ -64,8 +65,7 @@ class ScrollText {
   void Erase();
 
  private:
-  std::vector<TextLine> lines_;
-  size_t newest_ = 0;
+  std::vector<TextLine> lines_;  // By age, the newest first.
   int tics_left_ = 0;
   bool was_shown_ = true;
 };

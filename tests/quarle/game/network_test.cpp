@@ -51,10 +51,10 @@ struct Peer {
   tw::test::Process process;
 };
 
-// A part of the top rows that only long messages reach.
+// A part of the two message rows that only long messages reach.
 std::vector<uint32_t> EndOfMessage(const tw::test::Image& image) {
   std::vector<uint32_t> pixels;
-  for (int i = 0; i < 20 * 200; ++i) pixels.push_back(image.At(380 + i % 200, i / 200));
+  for (int i = 0; i < 40 * 200; ++i) pixels.push_back(image.At(380 + i % 200, i / 200));
   return pixels;
 }
 

@@ -70,13 +70,14 @@ TEST_F(QuarleTextDrawing, AScrollAreaShowsTheNewestLineAtTheBottom) {
   for (const auto& pixel : pixels) {
     EXPECT_EQ(UnitPixel(pixel.x, pixel.y), pixel.colour) << pixel.x << ", " << pixel.y;
   }
-  // Each line keeps its place: a third message replaces the oldest, up there. Nothing shows once
-  // the time is up.
+  // A third message takes the bottom and pushes the one before it up, so that a message broken in
+  // two never shows its second half above its first. Nothing shows once the time is up.
   scroll.AddMessage("", "C");
   std::fill(frame_buffer, frame_buffer + kFrameSize, 0);
   scroll.Draw();
-  EXPECT_EQ(UnitPixel(10, 100), 'A');
-  EXPECT_EQ(UnitPixel(10, 92), 'C');
+  EXPECT_EQ(UnitPixel(10, 100), 'C');
+  EXPECT_EQ(UnitPixel(10, 92), 'A');
+  EXPECT_EQ(UnitPixel(23, 92), 'B');
   scroll.Tick();
   std::fill(frame_buffer, frame_buffer + kFrameSize, 0);
   scroll.Draw();
