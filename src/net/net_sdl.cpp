@@ -56,10 +56,10 @@ bool Transmit(uint32_t host, uint16_t port, Bytes bytes) {
 // Anybody can make us answer an address that cannot be reached, so a failure is only a lost packet.
 void NET_SDL_SendPacket(const NetAddress& to, Bytes packet) { Transmit(to.host, to.port, packet); }
 
+// A machine without a route for broadcasts simply has nobody on its local network to hear them: the
+// search that sent one then ends finding nothing, as it would on a quiet network.
 void NET_SDL_BroadcastPacket(Bytes packet) {
-  if (!Transmit(INADDR_BROADCAST, static_cast<uint16_t>(udp.port), packet)) {
-    I_Error("NET_SDL_SendPacket: Error transmitting packet: %s", SDLNet_GetError());
-  }
+  Transmit(INADDR_BROADCAST, static_cast<uint16_t>(udp.port), packet);
 }
 
 std::optional<NetDatagram> NET_SDL_RecvPacket() {

@@ -1,4 +1,6 @@
 // Searches, against stand-ins for the master and the servers on loopback.
+#include <sched.h>
+
 #include <array>
 
 #include "engine/system/i_timer.h"
@@ -92,6 +94,16 @@ TEST(NetSearch, QueriesOneAddressAndHearsNobodyElse) {
   EXPECT_EQ(Printed([&] { NET_QueryAddress(server.address()); }),
             "\nQuerying '" + server.address() + "'...\n" + kHeader + "   1 " +
                 Column(server.address() + ":", 18) + "1/8     (sarnu) Den\n");
+}
+
+// In a network of its own whose only device is down, a broadcast has no route at all.
+TEST(NetSearch, ALanSearchWithNoRouteForItsBroadcastFindsNothing) {
+  if (unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) {
+    GTEST_SKIP() << "A network namespace cannot be made here.";
+  }
+  EXPECT_EQ(Printed(NET_SearchLAN),
+            "\nSearching for servers on local LAN ...\n\n0 server(s) found.\n");
+  EXPECT_EQ(I_GetMillisecondCount(), 3 * 2001);
 }
 
 }  // namespace
