@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/config/m_config.h"
 #include "engine/config/m_settings.h"
@@ -12,6 +13,7 @@
 #include "engine/video/i_startup_screen.h"
 #include "engine/video/i_video.h"
 #include "input/events.h"
+#include "platform/host.h"
 #include "video/fixtures.h"
 
 namespace tw::test {
@@ -57,10 +59,10 @@ TEST(VideoSettings, LaterOptionsOverrideEarlierOnes) {
   } cases[] = {
       {{"-fullscreen", "-window", "-width", "800", "-bpp", "8"}, {800, 400, 8, 1}},
       {{"-8in32", "-bpp", "8", "-nofullscreen", "-height", "600"}, {640, 600, 32, 0}},
-      {{"-geometry", "1024x800w", "-fullscreen", "-width", "5"}, {1024, 800, 32, 0}},
-      {{"-geometry", "800x600x"}, {800, 600, 32, 1}},
-      {{"-geometry", "800"}, {640, 400, 32, 1}},
-      {{"-3", "-2", "-geometry", "800x600f", "-window"}, {1920, 1440, 32, 1}},
+      {{"-geometry", "1024x800w", "-fullscreen", "-width", "5"}, {1024, 800, 0, 0}},
+      {{"-geometry", "800x600x"}, {800, 600, 0, 1}},
+      {{"-geometry", "800"}, {640, 400, 0, 1}},
+      {{"-3", "-2", "-geometry", "800x600f", "-window"}, {1920, 1440, 0, 1}},
   };
   for (const auto& c : cases) {
     const VideoSettings& s = video_settings = {};
@@ -75,6 +77,27 @@ TEST(VideoSettings, LaterOptionsOverrideEarlierOnes) {
   EXPECT_EQ(video_settings.screen_height, 800);
   EXPECT_EQ(input_settings.novert, 0);
   EXPECT_EQ(input_settings.grabmouse, 0);
+}
+
+// The desktop's depth, except on the Windows versions that start at true colour.
+TEST(VideoSettings, TheColourDepthStartsAtTrueColourOnlyFromWindowsVista) {
+  const struct {
+    std::optional<platform::WindowsVersion> (*version)();
+    int depth;
+  } cases[] = {
+      {[] { return std::optional<platform::WindowsVersion>(); }, 0},
+      {[] { return std::optional(platform::WindowsVersion{.nt_family = true, .major = 5}); }, 0},
+      {[] { return std::optional(platform::WindowsVersion{.nt_family = true, .major = 6}); }, 32},
+      {[] { return std::optional(platform::WindowsVersion{.nt_family = false, .major = 6}); }, 0},
+  };
+  const platform::Host real_host = platform::host;
+  for (const auto& c : cases) {
+    video_settings = {};
+    platform::host.windows_version = c.version;
+    I_BindVideoVariables();
+    EXPECT_EQ(video_settings.screen_bpp, c.depth);
+  }
+  platform::host = real_host;
 }
 
 TEST(VideoSettings, AreBoundToKeysThatTheFilesKnow) {

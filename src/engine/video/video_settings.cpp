@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/config/m_config.h"
 #include "engine/input/input_settings.h"
 #include "engine/system/m_argv.h"
 #include "engine/video/v_frame.h"
+#include "platform/host.h"
 
 namespace tw {
 namespace {
+
+constexpr int kTrueColourDepth = 32;
 
 void SetIfGiven(const char* option, int& setting, int value) {
   if (M_HasArg(option)) setting = value;
@@ -29,6 +33,13 @@ void ApplyGeometry(const char* geometry) {
   if (letter == 'w') video_settings.fullscreen = 0;
 }
 
+// From Windows Vista on the colour depth starts at true colour; elsewhere it is the desktop's own.
+bool DesktopLacksPalettes() {
+  constexpr int kLastMajorWithPalettes = 5;
+  const std::optional<platform::WindowsVersion> version = platform::host.windows_version();
+  return version && version->nt_family && version->major > kLastMajorWithPalettes;
+}
+
 void ApplyScaleFactor(int factor) {
   constexpr int kCorrectedHeight = kFrameWidth * 3 / 4;
   const int height = video_settings.aspect_ratio_correct ? kCorrectedHeight : kFrameHeight;
@@ -39,6 +50,7 @@ void ApplyScaleFactor(int factor) {
 }  // namespace
 
 void I_BindVideoVariables() {
+  if (DesktopLacksPalettes()) video_settings.screen_bpp = kTrueColourDepth;
   I_BindInputVariables();
   M_BIND_MEMBER(video_settings, autoadjust_video_settings);
   M_BIND_MEMBER(video_settings, fullscreen);
@@ -65,7 +77,7 @@ void I_CheckVideoCommandLine() {
   ReadIfGiven("-width", video_settings.screen_width);
   ReadIfGiven("-height", video_settings.screen_height);
   ReadIfGiven("-bpp", video_settings.screen_bpp);
-  SetIfGiven("-8in32", video_settings.screen_bpp, 32);
+  SetIfGiven("-8in32", video_settings.screen_bpp, kTrueColourDepth);
   if (const char* geometry = M_ArgValue("-geometry")) ApplyGeometry(geometry);
   if (M_HasArg("-1")) ApplyScaleFactor(1);
   if (M_HasArg("-2")) ApplyScaleFactor(2);

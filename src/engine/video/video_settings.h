@@ -15,8 +15,8 @@ struct VideoSettings {
   int startup_delay = 1000;
   int screen_width = 640;
   int screen_height = 400;
-  int screen_bpp = 32;  // 0 for the desktop's depth.
-  int usegamma = 4;     // Within 0..4 once the graphics have started.
+  int screen_bpp = 0;  // 0 for the desktop's depth.
+  int usegamma = 4;    // Within 0..4 once the graphics have started.
   int png_screenshots = 1;
   std::string video_driver;
   std::string window_position;  // "center" or "x,y".
