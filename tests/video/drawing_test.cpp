@@ -73,6 +73,7 @@ TEST(Pictures, AreDrawnAtTheirOffsetsWithGapsBetweenPosts) {
   V_SetColourTranslation(translation.data());
   V_DrawPatch(10, 20, "GAPPED");
   EXPECT_EQ(TakeDrawing(), (Units{{{7, 22}, 50}, {{7, 25}, 60}}));
+  V_SetColourTranslation(nullptr);  // The table is about to go.
 
   V_DrawPatchFlipped(0, 0, View(kSquare));
   EXPECT_EQ(TakeDrawing(), (Units{{{0, 0}, 3}, {{0, 1}, 4}, {{1, 0}, 1}, {{1, 1}, 2}}));
@@ -93,6 +94,7 @@ TEST(Pictures, AreClippedAtTheRightAndBottom) {
   EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 1), 8);
   EXPECT_EQ(std::count(buffer.begin(), buffer.end(), 2), 0);
   EXPECT_EQ(TakeDrawing(), Units{});
+  V_ResetDestBuffer();  // The buffer is about to go.
 }
 
 TEST(Pictures, TheClipCallbackComesBeforeTheBoundsCheck) {
@@ -103,6 +105,7 @@ TEST(Pictures, TheClipCallbackComesBeforeTheBoundsCheck) {
   V_DrawXlatabPatch(20, 20, View(dot));
   V_DrawPatch(6, 2, View(dot));
   EXPECT_EQ(TakeDrawing(), (Units{{{5, 1}, 9}}));
+  V_SetPatchClipCallback(nullptr);
 }
 
 TEST(Pictures, BlendThroughTheirTables) {
