@@ -224,6 +224,8 @@ int Run(const Options& options) {
   fs::create_directories(work);
   fs::current_path(work);
 
+  // Whatever the start-up opens, such as Morvant's text screen, stays out of sight.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
   const auto started = std::chrono::steady_clock::now();
   driver.start({"twlongplay", "-iwad", (options.data / driver.data_file).string(), "-nosound"},
                options.legs.front());
