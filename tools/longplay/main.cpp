@@ -8,7 +8,8 @@
 //
 // A leg is "E1M2:4" or "MAP03:2", the level and the skill from 1 to 5. Every N tics, and at the
 // end, a line gives the digest of the world, which depends only on the game, the seed and the
-// legs, and another the memory that the zone and the process hold.
+// legs, and that of the frame; another gives the memory that the zone, the process and the
+// thinker list hold.
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/i_system.h"
 #include "engine/system/z_zone.h"
 #include "engine/util/m_string.h"
 #include "engine/util/sha1.h"
@@ -218,11 +220,26 @@ class Course {
 // Of what the screen buffer holds.
 std::string FrameDigest() { return SHA1_ToHex(SHA1_Of({frame_buffer, kFrameSize})).substr(0, 16); }
 
+void RemoveWorkFolder(const fs::path& work) {
+  std::error_code error;
+  fs::current_path(fs::temp_directory_path(), error);
+  fs::remove_all(work, error);
+}
+
 int Run(const Options& options) {
   const GameDriver& driver = *options.game;
-  const fs::path work = fs::temp_directory_path() / M_Format("twlongplay-%i", getpid());
-  fs::create_directories(work);
-  fs::current_path(work);
+  // The game's files, such as Sarnu's hub, go to a folder of the run's own, which goes too when
+  // the game ends in an error.
+  static const fs::path work = fs::temp_directory_path() / M_Format("twlongplay-%i", getpid());
+  std::error_code error;
+  fs::create_directories(work, error);
+  if (!error) fs::current_path(work, error);
+  if (error) {
+    std::fprintf(stderr, "twlongplay: cannot work in %s: %s\n", work.c_str(),
+                 error.message().c_str());
+    return 1;
+  }
+  I_AddExitHandler([] { RemoveWorkFolder(work); }, true);
 
   // Whatever the start-up opens, such as Morvant's text screen, stays out of sight.
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -261,8 +278,7 @@ int Run(const Options& options) {
               course.exits(), deaths);
   std::printf("final digest %s after %i tics in %.1f s\n", WorldDigest(driver).c_str(), gametic,
               seconds);
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(work);
+  RemoveWorkFolder(work);
   return 0;
 }
 
