@@ -12,6 +12,7 @@
 // thinker list hold.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,7 +44,7 @@ struct Options {
   uint64_t seed = 1;
   int tics = 200000;
   int every = 10000;
-  int leg_tics = 7000;  // Four minutes of play.
+  int leg_tics = 7000;  // 200 seconds of play.
   std::vector<Leg> legs;
   bool draw = true;
   fs::path data;
