@@ -26,18 +26,10 @@ class ShortRound : public testing::TestWithParam<Round> {
  protected:
   // The digests that the run printed, in order.
   static std::vector<std::string> Play(const Round& round, bool draw) {
-    std::vector<std::string> command = {test::ToolPath("twlongplay"),
-                                        round.game,
-                                        "--seed",
-                                        "14",
-                                        "--tics",
-                                        "2000",
-                                        "--every",
-                                        "500",
-                                        "--leg-tics",
-                                        "700",
-                                        "--legs",
+    std::vector<std::string> command = {test::ToolPath("twlongplay"), round.game, "--legs",
                                         round.legs};
+    command.insert(command.end(),
+                   {"--seed", "14", "--tics", "2000", "--every", "500", "--leg-tics", "700"});
     if (!draw) command.push_back("--no-draw");
     const test::Outcome outcome = test::RunToEnd({.command = command}, 240);
     EXPECT_EQ(outcome.status, 0) << outcome.output;
