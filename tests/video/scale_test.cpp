@@ -136,6 +136,35 @@ TEST(Scalers, TablesAreBuiltOnceAndRebuiltOnRequest) {
   EXPECT_EQ(picture[0], 4);
 }
 
+// Distances are summed squares: (3, 4, 0) away is 25, nearer than (0, 0, 6) at 36. Of colours at
+// the same distance the first wins, also when it is not an exact match.
+TEST(Scalers, BlendsTakeTheFirstNearestColour) {
+  Palette palette{};
+  const auto set = [&](int index, int red, int green, int blue) {
+    palette[index * 3] = static_cast<uint8_t>(red);
+    palette[index * 3 + 1] = static_cast<uint8_t>(green);
+    palette[index * 3 + 2] = static_cast<uint8_t>(blue);
+  };
+  std::fill(palette.begin(), palette.end(), 255);
+  set(7, 100, 100, 100);
+  set(9, 103, 104, 100);
+  set(12, 100, 100, 106);
+  set(200, 20, 20, 20);
+  set(250, 10, 10, 10);
+  set(255, 0, 0, 0);
+  const struct {
+    int red, green, blue, nearest;
+  } cases[] = {
+      {100, 100, 100, 7}, {103, 104, 100, 9}, {103, 104, 101, 9}, {100, 100, 105, 12},
+      {100, 100, 103, 7}, {15, 15, 15, 200},  {1, 0, 0, 255},     {255, 255, 255, 0},
+  };
+  const NearestColours nearest(palette);
+  for (const auto& c : cases) {
+    EXPECT_EQ(nearest.Of(c.red, c.green, c.blue), c.nearest)
+        << c.red << "," << c.green << "," << c.blue;
+  }
+}
+
 TEST(ScreenModes, TheLargestThatFitsIsChosen) {
   const struct {
     int fullscreen, corrected;

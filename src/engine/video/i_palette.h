@@ -31,6 +31,20 @@ void I_ResetScaleTables(const Palette& palette);
 const Palette& I_AppliedPalette();
 bool I_TakePaletteChange();
 void I_MarkPaletteChanged();
-uint8_t I_NearestColour(const Palette& palette, int red, int green, int blue);
+
+// Finds colours in one palette, fast enough to fill a table of all the blends of two colours.
+class NearestColours {
+ public:
+  explicit NearestColours(const Palette& palette);
+
+  // The first of the palette's colours at the least distance; each component is 0-255.
+  uint8_t Of(int red, int green, int blue) const;
+
+ private:
+  // Apart and in 16 bits, so that the distances are found many at once.
+  std::array<int16_t, kPaletteColours> red_;
+  std::array<int16_t, kPaletteColours> green_;
+  std::array<int16_t, kPaletteColours> blue_;
+};
 
 }  // namespace tw

@@ -27,13 +27,14 @@ void BuildTable(Mix mix, const Palette& palette) {
   std::vector<uint8_t>& table = scaler.tables[mix];
   table.resize(kBlendTableSize);
   const int percent = kMixPercent[mix];
+  const NearestColours nearest(palette);
   for (int a = 0; a < kPaletteColours; ++a) {
     for (int b = 0; b < kPaletteColours; ++b) {
       const auto blend = [&](int component) {
         const int from_a = percent * palette[a * 3 + component];
         return (from_a + (100 - percent) * palette[b * 3 + component]) / 100;
       };
-      table[a * kPaletteColours + b] = I_NearestColour(palette, blend(0), blend(1), blend(2));
+      table[a * kPaletteColours + b] = nearest.Of(blend(0), blend(1), blend(2));
     }
   }
 }

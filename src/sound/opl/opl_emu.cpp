@@ -50,6 +50,33 @@ RateIndex LinearIndex(int i) {
   return {12, 21};
 }
 
+// The samples that an attack at `step` takes to bring the envelope from 511 to 0, or `limit` when
+// it takes as many or more. The envelope moves only when the 24-bit fraction carries; a step below
+// one carry a sample goes straight to the next carry, since the samples between change nothing.
+int64_t AttackSamples(uint32_t step, int64_t limit) {
+  constexpr uint32_t kCarry = 1u << 24;
+  int32_t env = 511;
+  uint32_t fraction = 0;
+  int64_t n = 0;
+  while (env > 0 && n < limit) {
+    int32_t k = 1;
+    if (step < kCarry) {
+      if (step == 0) return limit;
+      const int64_t samples = (kCarry - fraction + step - 1) / step;
+      if (n + samples > limit) return limit;
+      n += samples;
+      fraction = static_cast<uint32_t>(fraction + samples * step - kCarry);
+    } else {
+      fraction += step;
+      k = static_cast<int32_t>(fraction >> 24);
+      fraction &= kCarry - 1;
+      ++n;
+    }
+    if (k > 0) env += (~env * k) >> 3;
+  }
+  return n;
+}
+
 uint32_t SearchAttackStep(int i, double x, uint32_t guess) {
   const int f = i <= 51 ? i % 4 : i <= 59 ? i - 48 : 12;
   const double length = i <= 51 ? double(kAttackLengths[f] << (12 - i / 4)) : kAttackLengths[f];
@@ -59,16 +86,7 @@ uint32_t SearchAttackStep(int i, double x, uint32_t guess) {
   uint32_t best = guess;
   int64_t best_distance = int64_t{1} << 30;
   for (int pass = 0; pass < 16; ++pass) {
-    int32_t env = 511;
-    uint32_t fraction = 0;
-    int64_t n = 0;
-    while (env > 0 && n < 2 * wanted) {
-      fraction += g;
-      const int32_t k = static_cast<int32_t>(fraction >> 24);
-      fraction &= 0xFFFFFF;
-      ++n;
-      if (k > 0) env += (~env * k) >> 3;
-    }
+    const int64_t n = AttackSamples(g, 2 * wanted);
     const int64_t d = wanted - n;
     if (std::llabs(d) < best_distance) {
       if (d == 0) return g;

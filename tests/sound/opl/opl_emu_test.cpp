@@ -90,6 +90,24 @@ TEST(OplEmuTest, StepsAt44100HoldTheirCheckValues) {
   for (const auto& [index, step] : linear) EXPECT_EQ(chip.linear_steps[index], step) << index;
 }
 
+// The search of the attack steps runs whole attacks, skipping the samples between carries; other
+// rates reach both the slow steps and the fast ones that carry more than once a sample.
+TEST(OplEmuTest, AttackStepsAtOtherRatesHoldTheirCheckValues) {
+  struct Case {
+    int rate;
+    int index;
+    uint32_t step;
+  };
+  const Case cases[] = {
+      {8000, 0, 12912}, {8000, 30, 2494943}, {8000, 52, 104261804}, {8000, 61, 417047219},
+      {22050, 0, 4685}, {22050, 30, 901515}, {22050, 52, 40348624}, {22050, 61, 112015555},
+      {49716, 0, 2078}, {49716, 30, 399071}, {49716, 52, 17256415}, {49716, 61, 67108732},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NewChip(c.rate).attack_steps[c.index], c.step) << c.rate << " Hz, " << c.index;
+  }
+}
+
 // Channel 0's carrier: register offset 3.
 OplEmuOperator& Carrier(OplEmuChip& chip) { return chip.channels[0].op[1]; }
 
