@@ -68,7 +68,10 @@ class QuarleJourney : public testing::Test {
   }
 
   QuarleJourney() {
-    folder_.Write("twquarle.cfg", "fullscreen 0\nscreen_width 640\nscreen_height 480\n");
+    // No key repeat: on a loaded machine a held key outlasts the repeat delay, and a repeated
+    // letter breaks a cheat or a repeated Return runs ahead through the menus.
+    folder_.Write("twquarle.cfg",
+                  "fullscreen 0\nscreen_width 640\nscreen_height 480\ntw_typematic_delay 0\n");
   }
 
   test::Launch Game(std::vector<std::string> options = {}) const {

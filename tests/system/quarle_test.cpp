@@ -131,7 +131,10 @@ double Turn(double from, double to) { return std::remainder(to - from, 360.0); }
 class QuarleWindow : public testing::Test {
  protected:
   QuarleWindow() {
-    folder_.Write("twquarle.cfg", "fullscreen 0\nscreen_width 640\nscreen_height 480\n");
+    // No key repeat: on a loaded machine a held key outlasts the repeat delay, and a repeated
+    // letter breaks a cheat or a repeated Return runs ahead through the menus.
+    folder_.Write("twquarle.cfg",
+                  "fullscreen 0\nscreen_width 640\nscreen_height 480\ntw_typematic_delay 0\n");
   }
 
   // Without the voices the conversations are written out.
