@@ -471,12 +471,14 @@ bool EV_RotatePoly(const SpecialArgs& args, int32_t direction, Override override
   turner.speed = TurnSpeed(args[1], direction);
   StartSequence(polyobj);
 
-  int32_t speed = turner.speed;
+  // Each mirror turns the other way from the one before it. The speed is worked out afresh from
+  // the turned direction, so a speed byte of 128, whose product wraps to the same value either
+  // way, turns its mirrors the same way as itself.
   FollowMirrors(polyobj, override, [&](Polyobj& mirror, int) {
     PolyTurner& mirrored = NewMover<PolyTurner>(mirror);
     mirrored.distance = distance;
-    speed = static_cast<int32_t>(0u - static_cast<uint32_t>(speed));
-    mirrored.speed = speed;
+    direction = -direction;
+    mirrored.speed = TurnSpeed(args[1], direction);
     StartSequence(mirror);
   });
   return true;

@@ -251,12 +251,27 @@ TEST(Polyobjects, MirrorsMoveTheOtherWay) {
   EXPECT_NEAR(UnitsOf(Poly(1).start_spot.x), 128 + 2, 0.01);
   EXPECT_NEAR(UnitsOf(Poly(2).start_spot.x), 384 - 2, 0.01);
 
+  // A mirror's speed comes from the speed byte and the turned direction. At 128 the product wraps
+  // to the same value for both directions, so the mirror turns the same way.
+  struct TurnCase {
+    uint8_t speed;
+    int32_t first;
+    int32_t mirror;
+  };
+  for (const TurnCase& turn :
+       {TurnCase{8, 0x1000000, -0x1000000}, TurnCase{200, -0x7000000, 0x7000000},
+        TurnCase{128, -0x10000000, -0x10000000}}) {
+    SCOPED_TRACE(int{turn.speed});
+    LoadPolyRooms(polys);
+    ASSERT_TRUE(EV_RotatePoly({1, turn.speed, 0}, 1, Override::On));
+    const std::vector<PolyTurner*> turners = MoversOf<PolyTurner>();
+    ASSERT_EQ(turners.size(), 2u);
+    EXPECT_EQ(turners[0]->speed, turn.first);
+    EXPECT_EQ(turners[1]->speed, turn.mirror);
+    EXPECT_EQ(turners[1]->distance, int32_t(0xFFFFFFFE));
+  }
+
   LoadPolyRooms(polys);
-  ASSERT_TRUE(EV_RotatePoly({1, 8, 0}, 1, Override::On));
-  const std::vector<PolyTurner*> turners = MoversOf<PolyTurner>();
-  ASSERT_EQ(turners.size(), 2u);
-  EXPECT_EQ(turners[1]->speed, -turners[0]->speed);
-  EXPECT_EQ(turners[0]->distance, int32_t(0xFFFFFFFE));
 
   EXPECT_TRUE(EV_OpenPolyDoor({3, 8, 64, 2}, PolyDoorType::Swing));
   EXPECT_EQ(MoversOf<PolyDoor>().size(), 1u);

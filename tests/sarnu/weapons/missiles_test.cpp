@@ -7,6 +7,7 @@
 #include "sarnu/play/p_motion.h"
 #include "sarnu/play/p_move.h"
 #include "sarnu/play/p_weapon.h"
+#include "world/m_random.h"
 #include "world/p_thinker.h"
 
 namespace tw::sarnu {
@@ -304,6 +305,34 @@ TEST_F(MissilesTest, TailWithoutItsSpiritGoesWhole) {
   EXPECT_TRUE(test::Gone(head));
   EXPECT_TRUE(test::Gone(middle));
   EXPECT_TRUE(test::Gone(end));
+}
+
+// On every sixteenth tic a spirit with a quarry draws a new eagerness, whether it keeps that quarry
+// or loses it on that tic: a demo stays in step only with that draw made in both cases.
+TEST_F(MissilesTest, SpiritRedrawsItsEagernessEvenAsItLosesItsQuarry) {
+  for (const bool keeps : {true, false}) {
+    for (const int32_t time : {8, 9}) {
+      SCOPED_TRACE(testing::Message() << "keeps " << keeps << ", time " << time);
+      test::ResetWorld();
+      MapObject& spirit = Make(Thing::Spirit);
+      MapObject& quarry = Make(Thing::Ettin, 200_units, 0);
+      spirit.health = 50;
+      spirit.args[0] = 10;
+      spirit.link1 = &quarry;
+      if (!keeps) quarry.flags.Clear(Flag::Shootable);
+      level.time = time;
+      // Make the quarry's height match, so that no climb is drawn either.
+      spirit.z = quarry.z;
+      M_ResetRandom();
+      A_SpiritSeek(spirit);
+      const int expected = time == 9 ? 3 : 2;  // The two weave draws, and the new eagerness.
+      EXPECT_EQ(random_streams.play_index, expected);
+      if (time == 9) {
+        M_ResetRandom();
+        EXPECT_EQ(spirit.args[0], 5 + P_GameRandom() / 20);
+      }
+    }
+  }
 }
 
 TEST_F(MissilesTest, SpiritForgetsQuarryThatCanNoLongerBeHurt) {

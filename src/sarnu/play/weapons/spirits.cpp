@@ -128,8 +128,9 @@ void A_SpiritSeek(MapObject& self) {
       if ((level.time & 15) == 0 || self.z > quarry->top() || self.top() < quarry->z) {
         ClimbToward(self, *quarry);
       }
-      if ((level.time & 15) == 9) self.args[0] = static_cast<uint8_t>(5 + P_GameRandom() / 20);
     }
+    // Its eagerness changes now and then, even on the tic that it lost what it sought.
+    if ((level.time & 15) == 9) self.args[0] = static_cast<uint8_t>(5 + P_GameRandom() / 20);
   }
   // The weave, sideways and up and down.
   int32_t side = (self.scratch2 >> 16) & 63;
