@@ -17,7 +17,12 @@ constexpr int kTopSpeed = 16;
 // Negative: tics still to wait. Otherwise the rows that have melted.
 std::array<int, kFrameWidth / kColumnWidth> offsets;
 
-void StartMelt(const WipeScreens&) {
+void ShowStartScreen(const WipeScreens& screens) {
+  std::ranges::copy(screens.start, screens.work.begin());
+}
+
+void StartMelt(const WipeScreens& screens) {
+  ShowStartScreen(screens);
   offsets[0] = -(M_OtherRandom() % (kLongestWait + 1));
   for (size_t i = 1; i < offsets.size(); ++i) {
     offsets[i] = std::clamp(offsets[i - 1] + M_OtherRandom() % 3 - 1, -kLongestWait, 0);
@@ -45,7 +50,7 @@ bool StepMelt(const WipeScreens& screens, int tics) {
       const uint8_t* source = row < offset
                                   ? &screens.end[pixel]
                                   : &screens.start[pixel - std::max(offset, 0) * kFrameWidth];
-      std::memcpy(frame_buffer + pixel, source, kColumnWidth);
+      std::memcpy(&screens.work[pixel], source, kColumnWidth);
       pixel += kColumnWidth;
     }
   }
@@ -55,8 +60,8 @@ bool StepMelt(const WipeScreens& screens, int tics) {
 bool StepColourFade(const WipeScreens& screens, int tics) {
   bool done = true;
   for (int pixel = 0; pixel < kFrameSize; ++pixel) {
-    const int gap = screens.end[pixel] - frame_buffer[pixel];
-    frame_buffer[pixel] += std::clamp(gap, -tics, tics);
+    const int gap = screens.end[pixel] - screens.work[pixel];
+    screens.work[pixel] += std::clamp(gap, -tics, tics);
     if (gap != 0) done = false;
   }
   return done;
@@ -65,6 +70,6 @@ bool StepColourFade(const WipeScreens& screens, int tics) {
 }  // namespace
 
 const WipeKind kMelt{.set_up = StartMelt, .step = StepMelt};
-const WipeKind kColourFade{.step = StepColourFade};
+const WipeKind kColourFade{.set_up = ShowStartScreen, .step = StepColourFade};
 
 }  // namespace tw::vell
