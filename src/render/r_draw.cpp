@@ -1,6 +1,7 @@
 #include "render/r_draw.h"
 
 #include <algorithm>
+#include <bit>
 #include <string_view>
 #include <utility>
 
@@ -174,35 +175,123 @@ uint32_t Pack(Fixed u, Fixed v) {
   return (static_cast<uint32_t>(u) << 10 & 0xffff0000) | (static_cast<uint32_t>(v) >> 6 & 0xffff);
 }
 
-Column TallSky(const SkyColumn& sky, Bytes pixels) {
-  return {.x = sky.x,
-          .top = sky.top,
-          .bottom = sky.bottom,
-          .step = kFracUnit / 2,
-          .middle = 200_units,
-          .source = {pixels, 0}};
+// Rows `top` to `bottom` of a column whose step is half a row, from pixels[row >> 16], which
+// the rows must not pass: each pixel is looked up once for the two rows that it covers.
+template <typename Mixer>
+void PaintPairs(const Column& column, int top, int bottom, const uint8_t* pixels, Mixer mix) {
+  if (top > bottom) return;
+  const auto put = [&](uint8_t* at, uint8_t colour) { *at = mix(colour)(at); };
+  uint8_t* at = TopPixel("R_DrawColumn", column.x, top, bottom);
+  Fixed row = SourceRow(column, top);
+  int y = top;
+  if (row & column.step) {  // The top row is the second of its pair.
+    put(at, pixels[row >> kFracBits]);
+    at += kFrameWidth;
+    row += column.step;
+    ++y;
+  }
+  for (; y < bottom; y += 2, at += 2 * kFrameWidth, row += 2 * column.step) {
+    const uint8_t colour = pixels[row >> kFracBits];
+    put(at, colour);
+    put(at + kFrameWidth, colour);
+  }
+  if (y == bottom) put(at, pixels[row >> kFracBits]);
+}
+
+// A tall sky shows pixel row >> 16 of `pixels` on each row, holding the first and the last beyond
+// the ends. Where the rows stay in range, they are split so that only the ends need holding.
+template <typename Mixer>
+void PaintTallSky(const SkyColumn& sky, Bytes pixels, Mixer mix) {
+  const Column column{.x = sky.x,
+                      .top = sky.top,
+                      .bottom = sky.bottom,
+                      .step = kFracUnit / 2,
+                      .middle = 200_units,
+                      .source = {pixels, 0}};
+  const auto direct = [&](Fixed row) { return mix(pixels.data()[row >> kFracBits]); };
+  const auto clamped = [sample = Direct(column.source), mix](Fixed row) {
+    return mix(sample(row));
+  };
+
+  const auto row_at = [&](int y) {
+    return int64_t{column.middle} + int64_t{y - view.centre_y} * column.step;
+  };
+  if (column.top > column.bottom || row_at(column.top) < INT32_MIN ||
+      row_at(column.bottom) > INT32_MAX) {
+    return PaintAll(column, clamped);  // The rows wrap round, or there are none.
+  }
+  TopPixel("R_DrawColumn", column.x, column.top, column.bottom);  // Only to check the range.
+  // The first row at which row >> 16 reaches a pixel.
+  const auto first_row_reaching = [&](int64_t pixel) {
+    const int64_t rise = (pixel << kFracBits) - column.middle;
+    const int64_t rows = rise >= 0 ? (rise + column.step - 1) / column.step : rise / column.step;
+    return static_cast<int>(
+        std::clamp<int64_t>(view.centre_y + rows, column.top, column.bottom + 1));
+  };
+  const int first = first_row_reaching(0);
+  const int end = std::max(first, first_row_reaching(std::ssize(pixels)));
+  Paint("R_DrawColumn", column, column.top, first - 1, [&](Fixed) { return mix(pixels.front()); });
+  if (view.detail_shift == 0) {
+    PaintPairs(column, first, end - 1, pixels.data(), mix);
+  } else {
+    Paint("R_DrawColumn", column, first, end - 1, direct);
+  }
+  Paint("R_DrawColumn", column, end, column.bottom, [&](Fixed) { return mix(pixels.back()); });
 }
 
 }  // namespace
 
 void R_DrawColumn(const Column& column) {
-  const auto sample = Repeating(column.source);
-  if (view.detail_shift != 0) return PaintAll(column, Lit(column, sample, kOpaque));
-
-  // Most of a frame comes through here, so it goes four rows at a time. Up to three are left over:
-  // drawing the last three in any case is quicker than asking how many.
-  const ptrdiff_t last = column.bottom - column.top;
-  if (last < 0) return;
-  const auto draw =
-      [sample, colormap = column.colormap, step = column.step,
-       start = SourceRow(column, column.top),
-       top = TopPixel("R_DrawColumn", column.x, column.top, column.bottom)](ptrdiff_t y) {
-        top[y * kFrameWidth] = colormap[sample(start + static_cast<Fixed>(y) * step)];
-      };
-  for (ptrdiff_t y = 0; y + 3 <= last; y += 4) {
-    for (int i = 0; i < 4; ++i) draw(y + i);
+  if (view.detail_shift != 0) {
+    return PaintAll(column, Lit(column, Repeating(column.source), kOpaque));
   }
-  for (int i = 0; i < 3; ++i) draw(std::max<ptrdiff_t>(last - i, 0));
+  const int last = column.bottom - column.top;
+  if (last < 0) return;
+
+  // Most of a frame comes through here. The source row's seven bits of repeat ride at the top of
+  // the word, so that one shift finds the pixel and the repeat is the word's own overflow: the
+  // pixels are those of (row >> 16) & 127 all the same.
+  constexpr int kToTop = 32 - kFracBits - std::countr_zero(unsigned{kRepeatRows});
+  const uint32_t start = static_cast<uint32_t>(SourceRow(column, column.top)) << kToTop;
+  const uint32_t step = static_cast<uint32_t>(column.step) << kToTop;
+  const uint8_t* __restrict const source = AllRepeatRows(column.source);
+  const uint8_t* __restrict const colormap = column.colormap;
+  uint8_t* __restrict const top = TopPixel("R_DrawColumn", column.x, column.top, column.bottom);
+  const auto colour = [&](uint32_t position) {
+    return colormap[source[position >> (kFracBits + kToTop)]];
+  };
+
+  // The last three rows, drawn in any case: that is quicker than asking how many are left over.
+  const auto draw_last_three = [&] {
+    for (int i = 0; i < 3; ++i) {
+      const int y = std::max(last - i, 0);
+      top[y * kFrameWidth] = colour(start + static_cast<uint32_t>(y) * step);
+    }
+  };
+
+  // A step of half a source row, as the sky has in a view of full width, shows each source pixel
+  // on two rows, so that one lookup serves both. After row 0 when it ends its pair, two pairs go
+  // at a time.
+  if (column.step == kFracUnit / 2) {
+    const int odd = start >> (kFracBits - 1 + kToTop) & 1;  // Row 0 is the second of its pair.
+    top[0] = colour(start);
+    uint32_t position = start + odd * step;
+    uint8_t* pixel = top + odd * kFrameWidth;
+    for (int y = odd; y + 3 <= last; y += 4, pixel += 4 * kFrameWidth, position += 4 * step) {
+      pixel[0] = pixel[kFrameWidth] = colour(position);
+      pixel[2 * kFrameWidth] = pixel[3 * kFrameWidth] = colour(position + 2 * step);
+    }
+    return draw_last_three();
+  }
+
+  // Four rows at a time. Up to three are left over: drawing the last three in any case is quicker
+  // than asking how many.
+  uint32_t position = start;
+  uint8_t* pixel = top;
+  for (int y = 0; y + 3 <= last; y += 4, pixel += 4 * kFrameWidth) {
+    for (int i = 0; i < 4; ++i, position += step) pixel[i * kFrameWidth] = colour(position);
+  }
+  draw_last_three();
 }
 
 void R_DrawMappedColumn(const Column& column) {
@@ -263,15 +352,11 @@ void R_DrawScaledSky(const SkyColumn& sky, Fixed middle) {
                 .colormap = R_Colormap(0)});
 }
 
-void R_DrawTallSky(const SkyColumn& sky, Bytes pixels) {
-  const Column column = TallSky(sky, pixels);
-  PaintAll(column, [sample = Direct(column.source)](Fixed row) { return kOpaque(sample(row)); });
-}
+void R_DrawTallSky(const SkyColumn& sky, Bytes pixels) { PaintTallSky(sky, pixels, kOpaque); }
 
 void R_DrawTallSkyOverlay(const SkyColumn& sky, Bytes pixels) {
-  const Column column = TallSky(sky, pixels);
-  PaintAll(column, [sample = Direct(column.source)](Fixed row) {
-    return [front = sample(row)](const uint8_t* back) { return front != 0 ? front : *back; };
+  PaintTallSky(sky, pixels, [](uint8_t front) {
+    return [front](const uint8_t* back) { return front != 0 ? front : *back; };
   });
 }
 
