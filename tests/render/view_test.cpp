@@ -318,6 +318,66 @@ TEST(Drawers, FuzzDarkensNeighboursAndSparesTheEdges) {
   EXPECT_EQ(darkened_once, 29);
 }
 
+TEST(Drawers, AColumnRepeatsAboveAndBelowItsTexture) {
+  Scene scene(Title::Vell, Room(320).Build());
+  std::vector<uint8_t> block(128);
+  for (int i = 0; i < 128; ++i) block[i] = static_cast<uint8_t>(i + 1);
+  // Row y of the column is source row (first + step * y) / 4, rounded down. A step of half a row
+  // shows each pixel twice, from an even or an odd row.
+  const struct {
+    int first;
+    int step;
+  } cases[] = {{-13, 6}, {-3, 2}, {-1, 2}};
+  for (const auto& test : cases) {
+    const Column column{.x = 3,
+                        .top = 0,
+                        .bottom = 260,
+                        .step = kFracUnit / 4 * test.step,
+                        .middle = kFracUnit / 4 * (test.first + test.step * view.centre_y),
+                        .source = {block, 0},
+                        .colormap = R_Colormap(0)};
+    ClearFrame();
+    R_DrawColumn(column);
+    for (int y = 0; y <= 260; ++y) {
+      ASSERT_EQ(Pixel(3, y), ((test.first + test.step * y) >> 2 & 127) + 1) << y;
+    }
+    EXPECT_EQ(Pixel(3, 261), 0);
+  }
+}
+
+// Row y of a tall sky shows pixel (y - centre + 400) / 2, rounded down; its first and last pixels
+// go on beyond its ends.
+TEST(Drawers, ATallSkyHoldsItsEndsAndOverlaysAllButColourZero) {
+  Scene scene(Title::Morvant, Room(320).Build());
+  const std::vector<uint8_t> sky{10, 20, 30, 40};
+  const std::vector<uint8_t> overlay{0, 21, 0, 41};
+  const auto column = [](int x) {
+    std::vector<int> pixels;
+    for (int y = 0; y <= 30; ++y) pixels.push_back(Pixel(x, y));
+    return pixels;
+  };
+  const auto rows = [](std::initializer_list<std::pair<int, int>> runs) {
+    std::vector<int> pixels;
+    for (const auto& [count, colour] : runs) pixels.insert(pixels.end(), count, colour);
+    return pixels;
+  };
+
+  ClearFrame(7);
+  view.centre_y = 410;
+  R_DrawTallSky({.x = 5, .top = 0, .bottom = 30}, sky);
+  EXPECT_EQ(column(5), rows({{12, 10}, {2, 20}, {2, 30}, {15, 40}}));
+  R_DrawTallSkyOverlay({.x = 6, .top = 0, .bottom = 30}, overlay);
+  EXPECT_EQ(column(6), rows({{12, 7}, {2, 21}, {2, 7}, {15, 41}}));
+  R_DrawTallSky({.x = 8, .top = 15, .bottom = 30}, sky);  // From the second row of pixel 2.
+  EXPECT_EQ(column(8), rows({{15, 7}, {1, 30}, {15, 40}}));
+
+  // So far below the view that the rows wrap round: 200 - 70000 / 2 is -2,280,652,800 / 65,536,
+  // which wraps to 30,736.
+  view.centre_y = 70000;
+  R_DrawTallSky({.x = 7, .top = 0, .bottom = 30}, sky);
+  EXPECT_EQ(column(7), rows({{31, 40}}));
+}
+
 TEST(Border, BufferedOneIsRepairedAroundTheView) {
   Scene scene(Title::Vell, Room(320).Build());
   scene.Resize(3);
