@@ -376,6 +376,14 @@ TEST(Drawers, ATallSkyHoldsItsEndsAndOverlaysAllButColourZero) {
   view.centre_y = 70000;
   R_DrawTallSky({.x = 7, .top = 0, .bottom = 30}, sky);
   EXPECT_EQ(column(7), rows({{31, 40}}));
+
+  // In low detail each row of the view is two rows of the frame.
+  scene.Resize(11, 1);
+  ClearFrame(7);
+  view.centre_y = 410;
+  R_DrawTallSky({.x = 5, .top = 0, .bottom = 30}, sky);
+  EXPECT_EQ(column(10), rows({{24, 10}, {4, 20}, {3, 30}}));
+  EXPECT_EQ(column(11), column(10));
 }
 
 TEST(Border, BufferedOneIsRepairedAroundTheView) {
