@@ -31,7 +31,7 @@ testing::AssertionResult Says(Process& process, const std::string& text) {
   return testing::AssertionFailure() << "no \"" << text << "\" in:\n" << process.Output();
 }
 
-// How often the commands of a player have the byte not zero, or its lowest bit set.
+// In how many tics the byte of a player's record at `at` passes the test.
 int CountRecords(const std::string& commands, size_t tic_size, size_t at, bool (*counts)(uint8_t)) {
   int found = 0;
   for (; at < commands.size(); at += tic_size) found += counts(static_cast<uint8_t>(commands[at]));
