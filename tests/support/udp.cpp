@@ -23,6 +23,12 @@ namespace {
 
 const std::vector<uint8_t> kQuery{0, 13};
 const std::vector<uint8_t> kConnectAck{0, 1};
+constexpr uint16_t kResendRequest = 11;
+constexpr uint16_t kReliableBit = 0x8000;
+
+bool AsksForResend(const std::vector<uint8_t>& bytes) {
+  return bytes.size() >= 2 && ((bytes[0] << 8 | bytes[1]) & ~kReliableBit) == kResendRequest;
+}
 
 sockaddr_in SocketAddress(uint32_t host, uint16_t port) {
   return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(host)}};
@@ -103,12 +109,15 @@ std::optional<UdpSocket::Datagram> UdpSocket::Receive(int timeout_ms) const {
 
 class LossyRelay::Worker {
  public:
-  Worker(uint16_t server_port, NetworkFaults faults) : server_port_(server_port), faults_(faults) {}
+  Worker(uint16_t server_port, NetworkFaults faults)
+      : server_port_(server_port), faults_(faults), random_(faults.seed) {}
 
   const UdpSocket front;
   std::atomic<int> dropped = 0;
   std::atomic<int> duplicated = 0;
   std::atomic<int> reordered = 0;
+  std::atomic<int> received = 0;
+  std::atomic<int> resend_requests = 0;
 
  private:
   struct Route {
@@ -122,6 +131,8 @@ class LossyRelay::Worker {
 
   void Forward(const std::vector<uint8_t>& bytes, const UdpSocket& socket, uint16_t port,
                std::optional<std::vector<uint8_t>>& held) {
+    ++received;
+    if (AsksForResend(bytes)) ++resend_requests;
     if (bytes != kConnectAck && Chance(faults_.drop)) {
       ++dropped;
     } else if (bytes != kConnectAck && !held && Chance(faults_.reorder)) {
@@ -179,6 +190,10 @@ int LossyRelay::dropped() const { return worker_->dropped; }
 int LossyRelay::duplicated() const { return worker_->duplicated; }
 
 int LossyRelay::reordered() const { return worker_->reordered; }
+
+int LossyRelay::received() const { return worker_->received; }
+
+int LossyRelay::resend_requests() const { return worker_->resend_requests; }
 
 bool EnterPrivateNetwork() {
   if (unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return false;

@@ -53,12 +53,16 @@ class UdpSocket {
   uint16_t port_;
 };
 
-// Percentages of the packets, in each direction.
+// Percentages of the packets, in each direction, and the seed of the draws that pick them.
 struct NetworkFaults {
   int drop = 10;
   int duplicate = 5;
   int reorder = 5;
+  uint32_t seed = 1;
 };
+
+// Nothing but lost packets, one in ten.
+inline constexpr NetworkFaults kTenPercentLoss{.drop = 10, .duplicate = 0, .reorder = 0};
 
 // Stands between a server and any number of clients, each of which the server sees at a port of its
 // own. Connection acknowledgements are never dropped: a client answers only the first, so the
@@ -74,6 +78,9 @@ class LossyRelay {
   int dropped() const;
   int duplicated() const;
   int reordered() const;
+  // How many packets came to the relay, and how many of them asked for tics again.
+  int received() const;
+  int resend_requests() const;
 
  private:
   class Worker;

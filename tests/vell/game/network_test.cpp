@@ -1,9 +1,8 @@
-// Real programs, each on a display of its own, playing together over UDP on loopback.
-#include <deque>
+// Real programs, each on a display of its own, playing together over UDP on loopback, with one
+// packet in ten lost.
 #include <set>
 
-#include "support/display.h"
-#include "support/udp.h"
+#include "support/net_party.h"
 #include "vell/game/fixture.h"
 
 namespace tw::vell {
@@ -21,31 +20,6 @@ sample::MapData ClosedCorridor() {
   return map;
 }
 
-struct Peer {
-  explicit Peer(const Options& options) : process(display.On(Prepare(options))) {}
-
-  test::Launch Prepare(const Options& options) {
-    test::Launch launch = Twvell(Options{"-iwad", test::DataPath("vell.wad"), "-file",
-                                         WriteLevels(folder, ClosedCorridor()), "-nosound",
-                                         "-nomouse", "-geometry", "640x400", "-record", "game"} +
-                                 options);
-    launch.folder = folder.path();
-    folder.Write("twvell.cfg", "fullscreen 0\naspect_ratio_correct 0\ntw_quickstart_delay 0\n");
-    folder.Write("default.cfg", "key_fire 33\n");  // F, since a held Control would spoil typing.
-    return launch;
-  }
-
-  // The records, without the header and the footer.
-  std::string Commands() const {
-    const std::string demo = test::ReadText(folder / "game.lmp");
-    return demo.size() < 14 ? "" : demo.substr(13, demo.rfind("\x80*TWDM") - 13);
-  }
-
-  test::TempFolder folder;
-  test::Display display{640, 480};
-  test::Process process;
-};
-
 // A part of the top row that only long messages reach.
 std::vector<uint32_t> EndOfMessage(const test::Image& image) {
   std::vector<uint32_t> pixels;
@@ -55,63 +29,28 @@ std::vector<uint32_t> EndOfMessage(const test::Image& image) {
 
 class NetworkGame : public testing::Test {
  protected:
-  void Gather(const Options& rules) {
-    peers_.emplace_back(Options{"-privateserver", "-port", std::to_string(port_), "-nodes", "4"} +
-                        rules);
-    ASSERT_TRUE(test::WaitForServer(port_)) << peers_[0].process.Output();
-    while (peers_.size() < kMaxPlayers) {
-      peers_.emplace_back(Options{"-connect", test::LoopbackAddress(port_)});
-      ASSERT_TRUE(peers_.back().process.WaitForOutput("Connected to"));
-    }
-    for (Peer& peer : peers_) {
-      ASSERT_TRUE(peer.process.WaitForOutput("of 4 (4 nodes)")) << peer.process.Output();
-      ASSERT_TRUE(peer.display.FocusWindow("Ostrevan VELL"));
-    }
-  }
+  void Gather(const Options& rules) { ASSERT_TRUE(party_.Gather(kMaxPlayers, rules)); }
 
-  void ExpectEveryoneRecordedTheSame() {
-    peers_[3].display.KeyDown("q");
-    const auto check_ending = [](Peer& peer) {
-      EXPECT_EQ(peer.process.Wait(), 255);
-      const std::string output = peer.process.Output();
-      EXPECT_NE(output.find("Demo game.lmp recorded"), output.npos) << output;
-      EXPECT_EQ(output.find("consistency"), output.npos) << output;
-    };
-    for (Peer& peer : peers_) check_ending(peer);
-
-    const std::string commands = peers_[3].Commands();
-    constexpr size_t kTicSize = 4 * kMaxPlayers;
-    EXPECT_GT(commands.size(), 200 * kTicSize);  // The checks begin at tic 128.
-    for (const Peer& peer : peers_) {
-      const size_t common = std::min(commands.size(), peer.Commands().size());
-      EXPECT_GT(common + 20 * kTicSize, commands.size());
-      EXPECT_TRUE(peer.Commands().substr(0, common) == commands.substr(0, common));
-    }
-    for (size_t player = 0; player < kMaxPlayers; ++player) {
-      int shots = 0;
-      for (size_t at = 4 * player + 3; at < commands.size(); at += kTicSize)
-        shots += commands[at] & 1;
-      EXPECT_GT(shots, 0) << player;
-    }
-  }
-
-  // Everybody runs in circles and shoots, until a saved game shows that enough time has passed.
+  // Everybody runs in circles and shoots, until a saved game shows that enough time has passed;
+  // then the last to join quits.
   void Brawl() {
-    for (Peer& peer : peers_) {
-      peer.display.Xdotool(
-          {"keydown", "Up", "keydown", "Left", "keydown", "f", "keydown", "space"});
-    }
+    party_.Fight(0, {"Up", "Left", "f", "space"});
     const int start = SaveAndGetTime();
-    ASSERT_TRUE(
-        test::WaitUntil([&] { return SaveAndGetTime() > start + 200 || HasFailure(); }, 120));
+    const int seconds = test::PlaySeconds(6);
+    ASSERT_TRUE(test::WaitUntil(
+        [&] { return SaveAndGetTime() > start + seconds * kTicRate || HasFailure(); },
+        3 * seconds + 120));
+    party_.Quit(kMaxPlayers - 1);
   }
 
   // The first player saves, and so do all the others, in the same tic.
   int SaveAndGetTime() {
-    for (const Peer& peer : peers_) std::remove((peer.folder / "vellsav0.vsg").c_str());
-    peers_[0].display.Press({"F2", "Return", "a", "Return"});
+    for (const test::NetPeer& peer : party_.peers) {
+      std::remove((peer.folder / "vellsav0.vsg").c_str());
+    }
+    party_.peers[0].display.Press({"F2", "Return", "a", "Return"});
     std::set<std::string> times;
-    for (const Peer& peer : peers_) {
+    for (const test::NetPeer& peer : party_.peers) {
       const std::string path = peer.folder / "vellsav0.vsg";
       EXPECT_TRUE(test::WaitUntil([&] { return test::Exists(path); })) << peer.process.Output();
       if (HasFailure()) return 0;
@@ -121,28 +60,44 @@ class NetworkGame : public testing::Test {
     return ByteReader(AsBytes(*times.begin())).BigU16();
   }
 
-  const uint16_t port_ = test::FreeUdpPort();
-  std::deque<Peer> peers_;
+  static constexpr int kTicRate = 35;
+
+  const test::TempFolder levels_;
+  const test::NetProgram vell_{
+      .name = "twvell",
+      .options = {"-iwad", test::DataPath("vell.wad"), "-file",
+                  WriteLevels(levels_, ClosedCorridor()), "-nosound", "-nomouse", "-geometry",
+                  "640x400"},
+      .files = {{"twvell.cfg", "fullscreen 0\naspect_ratio_correct 0\ntw_quickstart_delay 0\n"},
+                // F, since a held Control would spoil typing.
+                {"default.cfg", "key_fire 33\n"}},
+      .window_title = "Ostrevan VELL",
+      .started = "of 4 (4 nodes)",
+      .header_size = 13,
+      .end_marker = "\x80*TWDM",
+      .record_size = 4,
+  };
+  test::NetParty party_{vell_};
 };
 
 TEST_F(NetworkGame, FourCooperateAndChat) {
   ASSERT_NO_FATAL_FAILURE(Gather({"-skill", "1"}));
   ASSERT_TRUE(test::WaitUntil([&] { return SaveAndGetTime() > 70 || HasFailure(); }));
-  const auto quiet = EndOfMessage(peers_[0].display.Screenshot());
-  peers_[2].display.Type("tfollow me to the east end now");
-  peers_[2].display.Press({"Return"});
-  EXPECT_TRUE(peers_[0].display.WaitForPicture(
+  const auto quiet = EndOfMessage(party_.peers[0].display.Screenshot());
+  party_.peers[2].display.Type("tfollow me to the east end now");
+  party_.peers[2].display.Press({"Return"});
+  EXPECT_TRUE(party_.peers[0].display.WaitForPicture(
       [&](const test::Image& image) { return EndOfMessage(image) != quiet; }));
   Brawl();
-  ExpectEveryoneRecordedTheSame();
+  party_.ExpectEveryoneRecordedTheSame();
 }
 
 TEST_F(NetworkGame, FourFightADeathmatch) {
   ASSERT_NO_FATAL_FAILURE(Gather({"-altdeath", "-nomonsters", "-timer", "1"}));
-  EXPECT_TRUE(peers_[2].process.WaitForOutput("deathmatch: 2"));
-  EXPECT_TRUE(peers_[2].process.WaitForOutput("Levels will end after 1 minute.\n"));
+  EXPECT_TRUE(party_.peers[2].process.WaitForOutput("deathmatch: 2"));
+  EXPECT_TRUE(party_.peers[2].process.WaitForOutput("Levels will end after 1 minute.\n"));
   Brawl();
-  ExpectEveryoneRecordedTheSame();
+  party_.ExpectEveryoneRecordedTheSame();
 }
 
 TEST(NetworkTools, ADedicatedServerAnswersAQuery) {
