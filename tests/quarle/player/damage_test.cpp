@@ -22,6 +22,33 @@ TEST(QuarleDamage, GodModeHoldsBelowAThousand) {
   EXPECT_EQ(hero.health, 1000);
 }
 
+// The suit cancels the harm of fire and poison but not the hit itself: the player still learns
+// who struck it. Other harm goes through.
+TEST(QuarleDamage, TheEnvironmentSuitCancelsOnlyFireAndPoison) {
+  const struct {
+    Thing inflictor;
+    int32_t health_after;
+  } cases[] = {
+      {Thing::PhosphorusFire, 100},
+      {Thing::Flame, 100},
+      {Thing::JuggernautFlame, 100},
+      {Thing::Rocket, 80},
+  };
+  for (const auto& c : cases) {
+    Start();
+    Player& hero = Hero();
+    hero.powers[Power::EnvironmentSuit] = 1;
+    hero.health = hero.body->health = 100;
+    MapObject& source = Spawn(Thing::Acolyte, 500, 64);
+    MapObject& inflictor = Spawn(c.inflictor, 60, 64);
+    P_DamageMobj(*hero.body, &inflictor, &source, 20);
+    EXPECT_EQ(hero.health, c.health_after) << Number(c.inflictor);
+    EXPECT_EQ(hero.body->health, c.health_after) << Number(c.inflictor);
+    EXPECT_EQ(hero.attacker.get(), &source) << Number(c.inflictor);
+    EXPECT_EQ(hero.body->target.get(), &source) << Number(c.inflictor);
+  }
+}
+
 TEST(QuarleDamage, BrokenArmourIsReplacedFromTheInventory) {
   Start();
   Player& hero = Hero();

@@ -135,7 +135,8 @@ bool HurtPlayer(Player& player, MapObject& target, const MapObject* inflictor, M
                 int32_t& damage) {
   if (SectorOf(target).special == kSparedSector) damage = std::min(damage, target.health - 1);
   if (damage < kUnstoppableDamage && player.cheats.Has(Cheat::God)) return false;
-  if (player.powers[Power::EnvironmentSuit] && IsPoison(inflictor)) return false;
+  // The suit takes away the harm, not the hit: the player still knows who struck.
+  if (player.powers[Power::EnvironmentSuit] && IsPoison(inflictor)) damage = 0;
   damage = WearArmour(player, damage);
 
   player.health -= damage;

@@ -31,7 +31,9 @@ void A_DemonBite(MapObject& self) {
 void A_DemonFireball(MapObject& self) {
   if (!self.target) return;
   const Thing type = self.type == Thing::Demon ? Thing::DemonFireball : Thing::AshDemonFireball;
-  if (MapObject* fireball = P_LaunchMissile(self, self.target, type)) fireball->z += kFireballRise;
+  MapObject* fireball = P_LaunchMissile(self, self.target, type);
+  if (!fireball) return;
+  fireball->z += kFireballRise;
   P_Sound(self, Sound::DemonMissileFire);
 }
 

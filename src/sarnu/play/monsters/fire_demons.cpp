@@ -48,8 +48,9 @@ void A_FireDemonRocks(MapObject& self) {
 
 void A_FireDemonShoot(MapObject& self) {
   if (!self.target) return;
-  P_LaunchMissile(self, self.target, Thing::FireDemonMissile);
-  P_Sound(self, Sound::FireDemonAttack);
+  if (P_LaunchMissile(self, self.target, Thing::FireDemonMissile)) {
+    P_Sound(self, Sound::FireDemonAttack);
+  }
 }
 
 void A_RockBounce(MapObject& self) {

@@ -75,8 +75,8 @@ void A_WraithDrain(MapObject& self) {
 
 void A_WraithBolt(MapObject& self) {
   if (!self.target) return;
-  P_LaunchMissile(self, self.target, Thing::WraithBolt);
-  P_Sound(self, Sound::WraithMissileFire);
+  if (P_LaunchMissile(self, self.target, Thing::WraithBolt))
+    P_Sound(self, Sound::WraithMissileFire);
 }
 
 void A_WraithTrail2(MapObject& self) {
