@@ -397,7 +397,7 @@ std::vector<std::string> Environment(const Kind& kind) {
 constexpr char kFromClient[] = "from-client.dat";
 constexpr char kFromServer[] = "from-server.dat";
 
-// Each datagram as its time and size, in 32 bits each, and its bytes.
+// Each datagram as its time, the other side's count and its size, in 32 bits each, and its bytes.
 Bytes EncodeDatagrams(const std::vector<Datagram>& datagrams) {
   Bytes file;
   const auto put = [&](uint32_t value) {
@@ -405,6 +405,7 @@ Bytes EncodeDatagrams(const std::vector<Datagram>& datagrams) {
   };
   for (const Datagram& datagram : datagrams) {
     put(datagram.at_ms);
+    put(datagram.answers);
     put(datagram.bytes.size());
     file.insert(file.end(), datagram.bytes.begin(), datagram.bytes.end());
   }
@@ -413,11 +414,13 @@ Bytes EncodeDatagrams(const std::vector<Datagram>& datagrams) {
 
 std::vector<Datagram> DecodeDatagrams(const Bytes& file) {
   std::vector<Datagram> datagrams;
-  for (size_t at = 0; at + 8 <= file.size();) {
+  constexpr size_t kHeader = 12;
+  for (size_t at = 0; at + kHeader <= file.size();) {
     const int at_ms = static_cast<int>(Little32(file, at));
-    const size_t size = std::min<size_t>(Little32(file, at + 4), file.size() - at - 8);
-    at += 8;
-    datagrams.push_back({Bytes(file.begin() + at, file.begin() + at + size), at_ms});
+    const int answers = static_cast<int>(Little32(file, at + 4));
+    const size_t size = std::min<size_t>(Little32(file, at + 8), file.size() - at - kHeader);
+    at += kHeader;
+    datagrams.push_back({Bytes(file.begin() + at, file.begin() + at + size), at_ms, answers});
     at += size;
   }
   return datagrams;
@@ -458,11 +461,12 @@ bool MakeSlotByWalking(const Kind& kind, const Places& places, const Bytes& head
 // and the settings files that the program wrote when told to end.
 bool PrepareGame(const Kind& kind, const Places& places) {
   const std::string folder = GamePath(kind, places);
-  // Made anew when the program or its data changed since.
+  // Made anew when the program, its data or this runner changed since.
   std::error_code error;
   const auto made = fs::last_write_time(folder + "/ready", error);
   if (!error && fs::last_write_time(ProgramPath(kind, places), error) < made &&
-      fs::last_write_time(IwadPath(kind, places), error) < made && !error) {
+      fs::last_write_time(IwadPath(kind, places), error) < made &&
+      fs::last_write_time("/proc/self/exe", error) < made && !error) {
     return true;
   }
   fs::remove_all(folder, error);

@@ -214,12 +214,17 @@ bool TalkToServer(const Launch& launch, Child& child) {
 // clock, and each of ours goes out at its time. True when the program still talks after the last.
 bool TalkToClient(const Launch& launch, Child& child, int socket_fd) {
   constexpr auto kEndPatience = 5s;
+  constexpr int kSilenceMs = 1000;
   std::optional<std::pair<uint16_t, Bytes>> first;
   while (!first && child.Running() && child.InTime()) first = Receive(socket_fd, 50);
   if (!first) return false;
   const auto start = Clock::now();
+  int heard = 1;
   for (const Datagram& datagram : launch.packets) {
-    while (MillisecondsSince(start) < datagram.at_ms && child.Running()) Receive(socket_fd, 2);
+    while (heard < datagram.answers && MillisecondsSince(start) < datagram.at_ms + kSilenceMs &&
+           child.Running()) {
+      if (Receive(socket_fd, 2)) ++heard;
+    }
     SendTo(socket_fd, first->first, datagram.bytes);
   }
   Drain(socket_fd);
@@ -342,13 +347,15 @@ Conversation RecordConversation(const std::string& program, const std::string& i
       if (auto datagram = Receive(to_client, 5)) {
         if (!start) start = Clock::now();
         client_port = datagram->first;
-        conversation.from_client.push_back({datagram->second, MillisecondsSince(*start)});
+        conversation.from_client.push_back({datagram->second, MillisecondsSince(*start),
+                                            static_cast<int>(conversation.from_server.size())});
         SendTo(to_server, server_port, datagram->second);
       }
       while (auto datagram = Receive(to_server, 0)) {
         if (!client_port) continue;
         if (!game_started && IsGameStart(datagram->second)) game_started = Clock::now();
-        conversation.from_server.push_back({datagram->second, MillisecondsSince(*start)});
+        conversation.from_server.push_back({datagram->second, MillisecondsSince(*start),
+                                            static_cast<int>(conversation.from_client.size())});
         SendTo(to_client, client_port, datagram->second);
       }
     }

@@ -8,10 +8,12 @@
 
 namespace tw::mutate {
 
-// A datagram, and when it was sent: milliseconds after the first one of the other side.
+// A datagram, when it was sent (milliseconds after the client's first one), and how many the
+// other side had sent by then.
 struct Datagram {
   Bytes bytes;
   int at_ms = 0;
+  int answers = 0;
 };
 
 // Who the program talks to over UDP on loopback.
@@ -19,8 +21,9 @@ enum class Peer {
   None,
   Client,  // The runner is a client: once the program answers a query at `port`, it gets the
            // datagrams one after another.
-  Server,  // The runner is the server at `port` that the program joins: the datagrams answer
-           // the program's first one, each at its time.
+  Server,  // The runner is the server at `port` that the program joins: each datagram goes
+           // once the program has said as much as it had when the datagram was recorded, or a
+           // moment after its time when the program has fallen silent.
 };
 
 struct Launch {
