@@ -178,6 +178,11 @@ bool AwaitLine(Child& child, const std::string& output_path, const std::string& 
   return false;
 }
 
+bool IsDisconnect(const Bytes& datagram) {
+  return datagram.size() >= 2 && datagram[0] == 0x00 && datagram[1] == 0x08;
+}
+const Bytes kDisconnected{0x00, 0x09};
+
 // The reliable game start that a server sends each client.
 bool IsGameStart(const Bytes& datagram) {
   return datagram.size() >= 2 && datagram[0] == 0x80 && datagram[1] == 0x05;
@@ -211,9 +216,10 @@ bool TalkToServer(const Launch& launch, Child& child) {
 }
 
 // The runner as the server that the program joins at `socket_fd`: its first datagram starts the
-// clock, and each of ours goes out at its time. True when the program still talks after the last.
+// clock, and each of ours goes out when the program has said what it had said before it, or a
+// moment after its time. True when the program still talks after the last.
 bool TalkToClient(const Launch& launch, Child& child, int socket_fd) {
-  constexpr auto kEndPatience = 5s;
+  constexpr auto kEndPatience = 2s;  // A client keeps its server in mind every second.
   constexpr int kSilenceMs = 1000;
   std::optional<std::pair<uint16_t, Bytes>> first;
   while (!first && child.Running() && child.InTime()) first = Receive(socket_fd, 50);
@@ -282,18 +288,26 @@ Ending Run(const Launch& launch) {
   Child child{pid, Clock::now() + std::chrono::seconds(launch.seconds)};
   // Until the program has shown that it plays: it took the datagrams, or printed the line.
   if (launch.peer == Peer::Client) TalkToServer(launch, child);
-  if (launch.peer == Peer::Server) {
-    TalkToClient(launch, child, server_socket);
-    close(server_socket);
-  }
+  if (launch.peer == Peer::Server) TalkToClient(launch, child, server_socket);
   if (!launch.playing_line.empty()) AwaitLine(child, launch.output, launch.playing_line);
   Ending ending;
   if (launch.plays_on) {
-    child.WaitUntil(Clock::now() + kPlayMoment);
+    const auto wait = [&](Clock::time_point until) {
+      if (server_socket < 0) return WaitUntil(pid, until, child.status);
+      // A client that leaves waits for its server to say goodbye.
+      while (!(child.ended = mutate::WaitUntil(pid, Clock::now(), child.status)) &&
+             Clock::now() < until) {
+        if (auto datagram = Receive(server_socket, 5); datagram && IsDisconnect(datagram->second)) {
+          SendTo(server_socket, datagram->first, kDisconnected);
+        }
+      }
+      return child.ended;
+    };
+    child.ended = wait(std::min(child.deadline, Clock::now() + kPlayMoment));
     if (!child.ended) {
       ending.told_to_end = true;
       kill(pid, SIGTERM);
-      child.ended = WaitUntil(pid, Clock::now() + kGraceToEnd, child.status);
+      child.ended = wait(Clock::now() + kGraceToEnd);
     }
   } else {
     child.WaitUntil(child.deadline);
@@ -306,6 +320,7 @@ Ending Run(const Launch& launch) {
     ending.how = WIFEXITED(child.status) ? Ending::How::Exited : Ending::How::Signalled;
     ending.code = WIFEXITED(child.status) ? WEXITSTATUS(child.status) : WTERMSIG(child.status);
   }
+  if (server_socket >= 0) close(server_socket);
   ending.report = FirstReport(launch.output);
   return ending;
 }
