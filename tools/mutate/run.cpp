@@ -293,6 +293,7 @@ Ending Run(const Launch& launch) {
   Ending ending;
   if (launch.plays_on) {
     const auto wait = [&](Clock::time_point until) {
+      if (child.ended) return true;
       if (server_socket < 0) return WaitUntil(pid, until, child.status);
       // A client that leaves waits for its server to say goodbye.
       while (!(child.ended = mutate::WaitUntil(pid, Clock::now(), child.status)) &&
