@@ -75,6 +75,8 @@ NetGameSettings AwaitGameStart(NetProgressCallback progress) {
     if (progress && !progress(waiting.ready_players, waiting.num_players)) {
       I_Error("Netgame startup aborted.");
     }
+    // A server that never starts the game is left on request.
+    I_QuitOnTerminationSignal();
     I_SleepMs(kStartPollMs);
   }
   return *NET_CL_TakeSettings();

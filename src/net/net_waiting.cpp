@@ -188,6 +188,9 @@ void Update(WaitingScreen& screen) {
 }  // namespace
 
 void NET_ShowWaitingScreen() {
+  // Caught before the screen's video starts, a request to end is not taken for a key press that
+  // the top window may ignore; it ends the program here and in the wait for the game's start.
+  I_CatchTerminationSignals();
   if (!TS_Init()) {
     std::fputs("Failed to initialize GUI\n", stderr);
     std::exit(-1);
@@ -203,6 +206,7 @@ void NET_ShowWaitingScreen() {
     NET_CL_Poll();
     NET_SV_Poll();
     if (!NET_CL_Connected()) I_Error("Lost connection to server");
+    I_QuitOnTerminationSignal();
     TS_Sleep(kPollMs);
   }
 

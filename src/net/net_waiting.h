@@ -3,7 +3,8 @@
 
 namespace tw {
 
-// For a client that has just joined. Cancelling quits the program; losing the server is fatal.
+// For a client that has just joined. Cancelling quits the program, as SIGINT and SIGTERM do from
+// now on; losing the server is fatal.
 void NET_ShowWaitingScreen();
 
 }  // namespace tw

@@ -1,7 +1,10 @@
 // The tic loop, the client and its waiting screen, with the test playing the server byte by byte.
 #include <SDL.h>
 
+#include <csignal>
+
 #include "engine/config/m_settings.h"
+#include "engine/system/i_system.h"
 #include "engine/system/i_timer.h"
 #include "net/d_loop.h"
 #include "net/harness.h"
@@ -231,6 +234,18 @@ TEST(NetClient, TheWaitForTheStartCanFail) {
   EXPECT_FATAL(StartLoop(), "Lost connection to server");
   EXPECT_FATAL(StartLoop({}, [](int ready, int total) { return ready != 1 || total != 2; }),
                "Netgame startup aborted.");
+}
+
+TEST(NetClient, ARequestToEndEndsTheWaitForAStartThatNeverComes) {
+  Join();
+  Say(WaitPacket("01 00 01 04 00 00", "`A` `a`"));
+  EXPECT_EXIT(
+      {
+        I_CatchTerminationSignals();
+        std::raise(SIGTERM);
+        StartLoop();
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(NetClient, KeepsTicsThatArriveWithTheGameStart) {

@@ -2,12 +2,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <optional>
 
 #include "engine/config/m_config.h"
 #include "engine/config/m_settings.h"
 #include "engine/input/input_settings.h"
+#include "engine/system/i_system.h"
 #include "engine/system/i_timer.h"
 #include "engine/video/i_exit_screen.h"
 #include "engine/video/i_startup_screen.h"
@@ -252,6 +254,18 @@ TEST_F(Window, TheStartUpScreenShowsPlanesAndWatchesForEscape) {
   EXPECT_FALSE(I_CheckStartupAbort());
   I_UnsetStartupVideoMode();
   I_UnsetStartupVideoMode();
+}
+
+TEST_F(Window, ARequestToEndDuringTheStartUpScreenEndsTheGameAtItsFirstEvents) {
+  EXPECT_EXIT(
+      {
+        ASSERT_TRUE(I_SetStartupVideoMode());
+        std::raise(SIGTERM);
+        I_UnsetStartupVideoMode();
+        Open({});
+        I_PollInput();
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Window, TheExtraScreensAreSkippedWithoutVideo) {

@@ -1,6 +1,7 @@
 #include "kinds.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -15,10 +16,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Game kVell{"twvell", "vell.wad", "DEMO1", 13, 5, 4, "E1M1"};
-constexpr Game kMorvant{"twmorvant", "morvant.wad", "DEMO1", 7, 6, 3, "E1M1"};
-constexpr Game kSarnu{"twsarnu", "sarnu.wad", "DEMO1", 19, 6, 3, "MAP02"};
-constexpr Game kQuarle{"twquarle", "quarle1.wad", "DEMO1", 16, 6, 0, "MAP02"};
+// The window opens just before the first frame; Quarle's start-up screen opens it earlier.
+constexpr std::string_view kWindowOpens = "I_InitStretchTables";
+
+constexpr Game kVell{"twvell", "vell.wad", "DEMO1", 13, 5, 4, "E1M1", kWindowOpens};
+constexpr Game kMorvant{"twmorvant", "morvant.wad", "DEMO1", 7, 6, 3, "E1M1", kWindowOpens};
+constexpr Game kSarnu{"twsarnu", "sarnu.wad", "DEMO1", 19, 6, 3, "MAP02", kWindowOpens};
+constexpr Game kQuarle{
+    "twquarle",    "quarle1.wad", "DEMO1", 16, 6, 0, "MAP02", "Emulating the behavior of",
+    "qrlesav6.qsg"};
+
+// Quarle's demo player walks from the start of the town to the gate's switch and uses it, which
+// takes him to the works: the game then keeps both maps in its current game's folder. Each step
+// is a number of tics and the record of each: forward, side, turn, buttons, extra buttons, and
+// the inventory, as the demo holds them.
+struct Step {
+  int tics;
+  std::array<uint8_t, 6> record;
+};
+constexpr uint8_t kRun = 4, kUse = 2, kRightTurn = 255;
+constexpr Step kWalkToTheGate[] = {
+    {2, {0, 0, 0, 0, kRun, 0}},   {2, {0, 0, kRightTurn, 0, kRun, 0}},
+    {90, {50, 0, 0, 0, kRun, 0}}, {3, {0, 0, 0, kUse, kRun, 0}},
+    {3, {0, 0, 0, 0, kRun, 0}},   {3, {0, 0, 0, kUse, kRun, 0}},
+    {80, {0, 0, 0, 0, kRun, 0}},
+};
 
 // A patch that touches every kind of section, with values inside the tables.
 constexpr std::string_view kVellPatch = R"(Patch File for DeHackEd v3.0
@@ -147,6 +169,7 @@ constexpr Kind kKinds[] = {
     {"vell-extra-config", kVell, Source::Config, Pick::Map, "-extraconfig twvell.cfg"},
     {"vell-response", kVell, Source::Response},
     {"vell-packets", kVell, Source::Packet},
+    {"vell-client-packets", kVell, Source::ServerPacket},
     {"morvant-directory", kMorvant, Source::Directory},
     {"morvant-maps", kMorvant, Source::Lumps, Pick::Map},
     {"morvant-pictures", kMorvant, Source::Lumps, Pick::Pictures},
@@ -160,6 +183,7 @@ constexpr Kind kKinds[] = {
     {"morvant-extra-config", kMorvant, Source::Config, Pick::Map, "-extraconfig twmorvant.cfg"},
     {"morvant-response", kMorvant, Source::Response},
     {"morvant-packets", kMorvant, Source::Packet},
+    {"morvant-client-packets", kMorvant, Source::ServerPacket},
     {"sarnu-directory", kSarnu, Source::Directory},
     {"sarnu-maps", kSarnu, Source::Lumps, Pick::Map},
     {"sarnu-pictures", kSarnu, Source::Lumps, Pick::Pictures},
@@ -174,6 +198,7 @@ constexpr Kind kKinds[] = {
     {"sarnu-extra-config", kSarnu, Source::Config, Pick::Map, "-extraconfig twsarnu.cfg"},
     {"sarnu-response", kSarnu, Source::Response},
     {"sarnu-packets", kSarnu, Source::Packet},
+    {"sarnu-client-packets", kSarnu, Source::ServerPacket},
     {"quarle-directory", kQuarle, Source::Directory},
     {"quarle-maps", kQuarle, Source::Lumps, Pick::Map},
     {"quarle-pictures", kQuarle, Source::Lumps, Pick::Pictures},
@@ -182,11 +207,13 @@ constexpr Kind kKinds[] = {
     {"quarle-songs", kQuarle, Source::Lumps, Pick::Songs, {}, true},
     {"quarle-dialogue", kQuarle, Source::Lumps, Pick::Dialogue},
     {"quarle-demos", kQuarle, Source::Demo},
+    {"quarle-saves", kQuarle, Source::Save},
     {"quarle-patches", kQuarle, Source::Patch, Pick::Map, kQuarlePatch},
     {"quarle-config", kQuarle, Source::Config, Pick::Map, "-config quarle.cfg"},
     {"quarle-extra-config", kQuarle, Source::Config, Pick::Map, "-extraconfig twquarle.cfg"},
     {"quarle-response", kQuarle, Source::Response},
     {"quarle-packets", kQuarle, Source::Packet},
+    {"quarle-client-packets", kQuarle, Source::ServerPacket},
 };
 
 // Lumps that go into an added file together. `target`, when set, is the one that is damaged;
@@ -201,7 +228,7 @@ struct Prepared {
   std::vector<Group> groups;  // Lumps and Directory.
   Bytes file;                 // The others.
   std::vector<Lump> files;    // A saved game's files, by their paths.
-  std::vector<Bytes> packets;
+  std::vector<Datagram> packets;
 };
 
 std::mutex prepared_lock;
@@ -351,10 +378,12 @@ constexpr size_t kShortDemoTics = 200;
 constexpr int kSaveSlot = 4;
 constexpr int kPrepareSeconds = 120;
 
-// A base command: the program on its sample set, silent unless the kind plays sound.
+// A base command: the program on its sample set, silent unless the kind plays sound. It waits for
+// no keys before the first tic, except where the delay is one of the settings under test.
 std::vector<std::string> BaseCommand(const Kind& kind, const Places& places) {
   std::vector<std::string> command{ProgramPath(kind, places), "-iwad", IwadPath(kind, places)};
   if (!kind.sound) command.push_back("-nosound");
+  if (kind.source != Source::Config) command.insert(command.end(), {"-quickstart", "0"});
   return command;
 }
 
@@ -364,15 +393,80 @@ std::vector<std::string> Environment(const Kind& kind) {
   return environment;
 }
 
+// Where the game folder keeps what a client and its server said.
+constexpr char kFromClient[] = "from-client.dat";
+constexpr char kFromServer[] = "from-server.dat";
+
+// Each datagram as its time, the other side's count and its size, in 32 bits each, and its bytes.
+Bytes EncodeDatagrams(const std::vector<Datagram>& datagrams) {
+  Bytes file;
+  const auto put = [&](uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) file.push_back(value >> shift & 0xff);
+  };
+  for (const Datagram& datagram : datagrams) {
+    put(datagram.at_ms);
+    put(datagram.answers);
+    put(datagram.bytes.size());
+    file.insert(file.end(), datagram.bytes.begin(), datagram.bytes.end());
+  }
+  return file;
+}
+
+std::vector<Datagram> DecodeDatagrams(const Bytes& file) {
+  std::vector<Datagram> datagrams;
+  constexpr size_t kHeader = 12;
+  for (size_t at = 0; at + kHeader <= file.size();) {
+    const int at_ms = static_cast<int>(Little32(file, at));
+    const int answers = static_cast<int>(Little32(file, at + 4));
+    const size_t size = std::min<size_t>(Little32(file, at + 8), file.size() - at - kHeader);
+    at += kHeader;
+    datagrams.push_back({Bytes(file.begin() + at, file.begin() + at + size), at_ms, answers});
+    at += size;
+  }
+  return datagrams;
+}
+
+// The slot's folder is named as the current game's, with the slot's number in place of its own.
+std::string SlotFolder(const Game& game) {
+  std::string name(game.current_game);
+  const size_t digit = name.find_first_of("0123456789");
+  name[digit] = static_cast<char>('0' + kSaveSlot);
+  return name;
+}
+
+// A game that only saves through its menu keeps its current game as a slot does: the demo walks
+// out of the level, and the folder that then holds both levels becomes the slot.
+bool MakeSlotByWalking(const Kind& kind, const Places& places, const Bytes& header) {
+  const std::string folder = GamePath(kind, places);
+  Bytes walk = header;
+  for (const Step& step : kWalkToTheGate) {
+    for (int tic = 0; tic < step.tics; ++tic) {
+      walk.insert(walk.end(), step.record.begin(), step.record.end());
+    }
+  }
+  walk.push_back(0x80);
+  if (!WriteFile(folder + "/walk.lmp", walk)) return false;
+  std::vector<std::string> command = BaseCommand(kind, places);
+  command.insert(command.end(), {"-timedemo", folder + "/walk.lmp"});
+  Run({command, Environment(kind), folder, folder + "/walk.txt", kPrepareSeconds, false});
+  const std::string current = folder + "/" + std::string(kind.game.current_game);
+  const std::string slot = folder + "/" + SlotFolder(kind.game);
+  std::error_code error;
+  fs::remove_all(slot, error);
+  fs::copy(current, slot, error);
+  return !error && !fs::is_empty(slot, error);
+}
+
 // The folder of a game holds the short demo, the saved game that a demo's save command made,
 // and the settings files that the program wrote when told to end.
 bool PrepareGame(const Kind& kind, const Places& places) {
   const std::string folder = GamePath(kind, places);
-  // Made anew when the program or its data changed since.
+  // Made anew when the program, its data or this runner changed since.
   std::error_code error;
   const auto made = fs::last_write_time(folder + "/ready", error);
   if (!error && fs::last_write_time(ProgramPath(kind, places), error) < made &&
-      fs::last_write_time(IwadPath(kind, places), error) < made && !error) {
+      fs::last_write_time(IwadPath(kind, places), error) < made &&
+      fs::last_write_time("/proc/self/exe", error) < made && !error) {
     return true;
   }
   fs::remove_all(folder, error);
@@ -395,6 +489,7 @@ bool PrepareGame(const Kind& kind, const Places& places) {
   if (!WriteFile(folder + "/short.lmp", short_demo)) return false;
 
   const Kind silent{kind.name, kind.game, kind.source};
+  const Bytes header(short_demo.begin(), short_demo.begin() + game.demo_header);
   if (game.demo_buttons) {
     // Halfway through, the player asks to save.
     Bytes saving = short_demo;
@@ -405,30 +500,53 @@ bool PrepareGame(const Kind& kind, const Places& places) {
     command.insert(command.end(), {"-timedemo", folder + "/save.lmp"});
     Run({command, Environment(silent), folder, folder + "/save.txt", kPrepareSeconds, false});
   }
+  if (!game.current_game.empty() && !MakeSlotByWalking(silent, places, header)) {
+    std::fprintf(stderr, "mutate: %s kept no level on the way out of %s\n", game.program.data(),
+                 game.map.data());
+    return false;
+  }
   std::vector<std::string> command = BaseCommand(silent, places);
   command.insert(command.end(), {"-warp", "1"});
-  const Ending ending =
-      Run({command, Environment(silent), folder, folder + "/config.txt", 4, true});
+  const Ending ending = Run({command, Environment(silent), folder, folder + "/config.txt",
+                             kPrepareSeconds, true, std::string(game.playing_line)});
   if (!ending.Fine()) {
     std::fprintf(stderr, "mutate: %s did not run as it should: %s\n", game.program.data(),
                  ending.Describe().c_str());
+    return false;
+  }
+  const Conversation conversation =
+      RecordConversation(ProgramPath(kind, places), IwadPath(kind, places), folder);
+  if (conversation.from_client.empty() || conversation.from_server.empty()) {
+    std::fprintf(stderr, "mutate: a client of %s had no game with its server\n",
+                 game.program.data());
+    return false;
+  }
+  if (!WriteFile(folder + "/" + kFromClient, EncodeDatagrams(conversation.from_client)) ||
+      !WriteFile(folder + "/" + kFromServer, EncodeDatagrams(conversation.from_server))) {
     return false;
   }
   return WriteFile(folder + "/ready", {});
 }
 
 // The files of the saved game that the save demo wrote under the game's folder, relative to it:
-// those that name the slot, such as a hub's level files beside the slot's own.
+// those in a folder or with a name that holds the slot's number, such as a hub's level files
+// beside the slot's own.
 std::vector<std::string> SaveFiles(const Kind& kind, const Places& places) {
   std::vector<std::string> found;
   const std::string folder = GamePath(kind, places);
+  const std::string slot = std::to_string(kSaveSlot);
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    const fs::path path = entry.path();
-    const std::string stem = path.stem();
+    const fs::path path = fs::relative(entry.path(), folder);
     const std::string extension = path.extension();
-    if (entry.is_regular_file() && stem.find(std::to_string(kSaveSlot)) != std::string::npos &&
-        extension != ".cfg" && extension != ".txt" && extension != ".lmp") {
-      found.push_back(fs::relative(path, folder));
+    if (!entry.is_regular_file() || extension == ".cfg" || extension == ".txt" ||
+        extension == ".lmp" || extension == ".dat" ||
+        *path.begin() == fs::path(kind.game.current_game)) {
+      continue;
+    }
+    if (std::any_of(path.begin(), path.end(), [&](const fs::path& part) {
+          return part.stem().string().find(slot) != std::string::npos;
+        })) {
+      found.push_back(path);
     }
   }
   std::sort(found.begin(), found.end());
@@ -481,9 +599,13 @@ Prepared Prepare(const Kind& kind, const Places& places) {
       break;
     }
     case Source::Packet:
-      input.packets = RecordClientPackets(ProgramPath(kind, places), IwadPath(kind, places),
-                                          GamePath(kind, places));
+    case Source::ServerPacket: {
+      const char* name = kind.source == Source::Packet ? kFromClient : kFromServer;
+      if (auto file = ReadFile(GamePath(kind, places) + "/" + name)) {
+        input.packets = DecodeDatagrams(*file);
+      }
       break;
+    }
   }
   return input;
 }
@@ -521,7 +643,9 @@ Mutant MakeMutant(const Kind& kind, const Places& places, uint64_t seed, uint64_
     return prepared.at(kind.name);
   }();
   Random random(seed, kind.name, number);
-  Mutant mutant{.command = BaseCommand(kind, places), .environment = Environment(kind)};
+  Mutant mutant{.command = BaseCommand(kind, places),
+                .environment = Environment(kind),
+                .playing_line = std::string(kind.game.playing_line)};
   const std::vector<std::string> timed_demo{"-timedemo", ShortDemoPath(kind, places)};
   const auto add = [&](std::initializer_list<std::string> words) {
     mutant.command.insert(mutant.command.end(), words);
@@ -596,15 +720,26 @@ Mutant MakeMutant(const Kind& kind, const Places& places, uint64_t seed, uint64_
     case Source::Response:
       mutant.damage = Damage(file, grain, random);
       WriteFile(folder + "/mutant.rsp", file);
-      mutant.command = {ProgramPath(kind, places), "@mutant.rsp"};
+      mutant.command = {ProgramPath(kind, places), "@mutant.rsp", "-quickstart", "0"};
       mutant.plays_on = true;
       break;
-    case Source::Packet: {
+    case Source::Packet:
+    case Source::ServerPacket: {
       mutant.packets = input.packets;
-      Bytes& packet = mutant.packets[random.Below(mutant.packets.size())];
-      mutant.damage = "packet: " + Damage(packet, grain, random);
-      mutant.command = {ProgramPath(kind, places), "-dedicated", "-privateserver", "-port",
-                        std::to_string(port)};
+      const size_t damaged = random.Below(mutant.packets.size());
+      mutant.damage = "packet " + std::to_string(damaged) + ": " +
+                      Damage(mutant.packets[damaged].bytes, grain, random);
+      if (kind.source == Source::Packet) {
+        mutant.command = {ProgramPath(kind, places), "-dedicated", "-privateserver", "-port",
+                          std::to_string(port)};
+        mutant.peer = Peer::Client;
+      } else {
+        mutant.command = BaseCommand(kind, places);
+        add({"-connect", "127.0.0.1:" + std::to_string(port)});
+        mutant.peer = Peer::Server;
+      }
+      // Once the datagrams are through, a moment of play; the window may never open.
+      mutant.playing_line.clear();
       mutant.plays_on = true;
       break;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "damage.h"
+#include "run.h"
 
 namespace tw::mutate {
 
@@ -19,18 +20,23 @@ struct Game {
   size_t demo_record;        // and in each tic's record of one player.
   size_t demo_buttons;       // Where a record keeps its buttons; 0 where a demo saves nothing.
   std::string_view map;      // The level that the demo plays.
+  // The last line that the program prints before it plays, and the folder where the game keeps
+  // the levels of the current game, where it keeps one; a walk out of the demo's level fills it.
+  std::string_view playing_line;
+  std::string_view current_game = {};
 };
 
 // Where the damaged copy comes from and where it goes.
 enum class Source {
-  Lumps,      // Lumps of the sample set that pass a test, in an added WAD file.
-  Directory,  // The header and directory of an added WAD file.
-  Demo,       // A short demo cut from the title demo.
-  Save,       // The slot that a demo's save command made.
-  Patch,      // A patch file from the table.
-  Config,     // The settings file or the extra one, as the program wrote them.
-  Response,   // A response file of options.
-  Packet,     // Datagrams to a server, from a client that talks to it.
+  Lumps,         // Lumps of the sample set that pass a test, in an added WAD file.
+  Directory,     // The header and directory of an added WAD file.
+  Demo,          // A short demo cut from the title demo.
+  Save,          // The slot that a demo's save command made.
+  Patch,         // A patch file from the table.
+  Config,        // The settings file or the extra one, as the program wrote them.
+  Response,      // A response file of options.
+  Packet,        // Datagrams to a server, from a client that talks to it.
+  ServerPacket,  // Datagrams to a client, from the server that it joined.
 };
 
 // Which lumps a Lumps kind damages.
@@ -59,10 +65,12 @@ struct Places {
 struct Mutant {
   std::vector<std::string> command;
   std::vector<std::string> environment;  // On top of the runner's own.
-  bool plays_on = false;  // Whether the program only ends when told to; else it ends by itself.
-  std::string damage;     // What was done to the valid input.
-  // Datagrams to send to the server at 127.0.0.1:port once it listens.
-  std::vector<Bytes> packets;
+  bool plays_on = false;     // Whether the program only ends when told to; else it ends by itself.
+  std::string playing_line;  // What it prints once it plays, where that shows it.
+  std::string damage;        // What was done to the valid input.
+  // Datagrams to or from the program at 127.0.0.1:port.
+  Peer peer = Peer::None;
+  std::vector<Datagram> packets;
 };
 
 // Makes the valid input of a kind under places.work, once, with the program where it must.

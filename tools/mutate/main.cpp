@@ -1,7 +1,8 @@
 // Damages valid inputs and feeds them to the real programs, headless, to find the inputs that end
 // in a signal, a sanitizer's report or a hang instead of a message.
 //
-//   twmutate [--kind NAME]... [--seed N] [--mutants N] [--first N] [--jobs N] [--work DIR]
+//   twmutate [--kind NAME | --game vell]... [--seed N] [--mutants N] [--first N] [--jobs N]
+//            [--work DIR]
 //   twmutate --kind vell-maps --seed 7 --mutant 1234     replays one mutant and keeps its folder
 //   twmutate --list
 //
@@ -37,13 +38,13 @@ struct Options {
   Places places;
 };
 
-// Seconds for a mutant that ends by itself, and for one that plays until told to end.
+// Seconds for a mutant to end by itself, or to show that it plays until told to end.
 constexpr int kTimeLimit = 30;
-constexpr int kPlayTime = 4;
 
 [[noreturn]] void Usage() {
   std::fputs(
-      "usage: twmutate [--kind NAME]... [--seed N] [--mutants N] [--first N] [--jobs N]\n"
+      "usage: twmutate [--kind NAME | --game NAME]... [--seed N] [--mutants N] [--first N]\n"
+      "                [--jobs N]\n"
       "                [--work DIR] [--bin DIR] [--data DIR] [--mutant N] [--list]\n",
       stderr);
   std::exit(2);
@@ -69,7 +70,14 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (i + 1 >= argc) Usage();
     const char* value = argv[++i];
-    if (option == "--kind") {
+    if (option == "--game") {
+      // Every kind of the game, named as its kinds begin.
+      const std::string prefix = std::string(value) + "-";
+      for (const Kind& kind : Kinds()) {
+        if (kind.name.starts_with(prefix)) options.kinds.push_back(&kind);
+      }
+      if (options.kinds.empty()) Usage();
+    } else if (option == "--kind") {
       const Kind* kind = FindKind(value);
       if (!kind) {
         std::fprintf(stderr, "twmutate: no kind %s (see --list)\n", value);
@@ -115,10 +123,9 @@ constexpr int kFirstPort = 27100;
 class Round {
  public:
   explicit Round(const Options& options) : options_(options) {
-    for (const Kind* kind : options.kinds) {
-      for (uint64_t n = options.first; n < options.first + options.mutants; ++n) {
-        tasks_.push_back({kind, n});
-      }
+    // Every kind takes its next mutant in turn, so that a round cut short has covered them all.
+    for (uint64_t n = options.first; n < options.first + options.mutants; ++n) {
+      for (const Kind* kind : options.kinds) tasks_.push_back({kind, n});
     }
   }
 
@@ -142,8 +149,8 @@ class Round {
       const Mutant mutant =
           MakeMutant(*task.kind, options_.places, options_.seed, task.number, folder, port);
       const Ending ending =
-          Run({mutant.command, mutant.environment, folder, folder + "/output.txt",
-               mutant.plays_on ? kPlayTime : kTimeLimit, mutant.plays_on, mutant.packets, port});
+          Run({mutant.command, mutant.environment, folder, folder + "/output.txt", kTimeLimit,
+               mutant.plays_on, mutant.playing_line, mutant.peer, mutant.packets, port});
       std::lock_guard hold(print_lock_);
       if (!ending.Fine()) {
         ++findings_;
@@ -180,8 +187,9 @@ bool PrepareAll(const Options& options) {
   }
   std::atomic<bool> ready = true;
   std::atomic<size_t> next = 0;
+  // Each game's preparation mostly waits for its program, so all of them go at once.
   std::vector<std::thread> workers;
-  for (int job = 0; job < options.jobs; ++job) {
+  for (size_t job = 0; job < programs.size(); ++job) {
     workers.emplace_back([&] {
       for (size_t at; (at = next++) < programs.size();) {
         for (const Kind* kind : options.kinds) {

@@ -8,6 +8,24 @@
 
 namespace tw::mutate {
 
+// A datagram, when it was sent (milliseconds after the client's first one), and how many the
+// other side had sent by then.
+struct Datagram {
+  Bytes bytes;
+  int at_ms = 0;
+  int answers = 0;
+};
+
+// Who the program talks to over UDP on loopback.
+enum class Peer {
+  None,
+  Client,  // The runner is a client: once the program answers a query at `port`, it gets the
+           // datagrams one after another.
+  Server,  // The runner is the server at `port` that the program joins: each datagram goes
+           // once the program has said as much as it had when the datagram was recorded, or a
+           // moment after its time when the program has fallen silent.
+};
+
 struct Launch {
   std::vector<std::string> command;
   std::vector<std::string> environment;  // "NAME=value", on top of the runner's own.
@@ -15,7 +33,11 @@ struct Launch {
   std::string output;                    // The file that takes standard output and error.
   int seconds;                           // The time limit.
   bool plays_on;  // Past the limit it is told to end (SIGTERM) and must then do so.
-  std::vector<Bytes> packets = {};  // Sent to the program's UDP port once it has started.
+  // For a program that plays on: once its output holds this text, and after the datagrams, it
+  // plays for a moment more and is then told to end.
+  std::string playing_line = {};
+  Peer peer = Peer::None;
+  std::vector<Datagram> packets = {};
   int port = 0;
 };
 
@@ -32,9 +54,14 @@ struct Ending {
 
 Ending Run(const Launch& launch);
 
-// Starts a server and a client of that program on loopback, passes their datagrams between them
-// for a few seconds, and returns what the client sent.
-std::vector<Bytes> RecordClientPackets(const std::string& program, const std::string& iwad,
-                                       const std::string& folder);
+// What a server and a client of one program said to each other on loopback, from the client's
+// connection until the game has run for a moment.
+struct Conversation {
+  std::vector<Datagram> from_client;
+  std::vector<Datagram> from_server;
+};
+
+Conversation RecordConversation(const std::string& program, const std::string& iwad,
+                                const std::string& folder);
 
 }  // namespace tw::mutate

@@ -55,6 +55,9 @@ void Show(int left, int top, int right, int bottom) {
 void I_SetStartupTitle(std::string_view title) { startup.title = title; }
 
 bool I_SetStartupVideoMode() {
+  // Before the video starts, so that a request to end is not taken for a window's close, which
+  // would only ask the player a question once the game runs.
+  I_CatchTerminationSignals();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return false;
   SDL_WM_SetCaption(startup.title.c_str(), nullptr);
   startup.window = SDL_SetVideoMode(kStartupWidth, kStartupHeight, 0, 0);

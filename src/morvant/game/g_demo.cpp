@@ -1,4 +1,5 @@
 // Morvant's demos: a header of skill, episode, map and players, then six bytes per player and tic.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,10 @@ void G_StartDemoPlayback() {
   DemoHeader header;
   Archive ar(demo);
   Sync(ar, header);
+  // Its tics hold a record for each player in the game: with none, it would never reach its end.
+  if (std::ranges::none_of(game.player_in_game, [](bool in_game) { return in_game; })) {
+    I_Error("G_StartDemoPlayback: demo %s has no players", requested_demo.c_str());
+  }
 
   precache_level = false;
   G_StartNewGame(header.skill, header.episode, header.map);

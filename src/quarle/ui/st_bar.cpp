@@ -251,6 +251,9 @@ void ST_DrawYellowNumberPositive(int x, int y, int32_t n) { DrawYellowDigits(x, 
 void ST_Init() {
   bar.playpal = W_GetNumForName(DEH_LookupString("PLAYPAL"));
   ST_LoadPictures();
+  // The numbers are made again as each level's console player spawns; a level that has no start
+  // for him shows his numbers all the same.
+  ST_BuildWidgets();
 }
 
 void ST_StartLevel() {

@@ -115,6 +115,7 @@ TEST_F(Demos, PlayBackUntilTheLastWholeRecord) {
 
 TEST_F(Demos, AShortOrMissingLumpIsFatal) {
   EXPECT_FATAL(Play({2, 1, 1, 1, 0}), "DEMOLUMP is only 5 bytes long");
+  EXPECT_FATAL(Play({2, 1, 1, 0, 0, 0, 0, 0x80}), "DEMOLUMP has no players");
   G_RequestDemoPlayback("NODEMO");
   EXPECT_FATAL(G_StartDemoPlayback(), "W_GetNumForName: NODEMO not found");
 }

@@ -7,6 +7,7 @@
 #include "engine/video/v_frame.h"
 #include "quarle/data/weapons.h"
 #include "quarle/ui/st_bar.h"
+#include "quarle/ui/st_pictures.h"
 #include "render/r_main.h"
 #include "st_world.h"
 #include "world/p_level.h"
@@ -161,6 +162,15 @@ TEST(QuarleStatusBar, WhatDoesNotExistIsNotDrawn) {
   Fill(player.inventory, 2);
   player.inventory.slots[1].sprite = Sprite{kNumSprites};
   DrawnBar();
+}
+
+TEST(QuarleStatusBar, ALevelWhoseConsolePlayerNeverSpawnedShowsHisNumbers) {
+  test::StartBar();
+  status_widgets = {};
+  ST_Init();
+  const std::vector<uint8_t> unspawned = DrawnPopups();
+  ST_StartLevel();
+  EXPECT_TRUE(DrawnPopups() == unspawned);
 }
 
 TEST(QuarleStatusBar, ANetworkGameBeginningLaterStillHasItsBacking) {
