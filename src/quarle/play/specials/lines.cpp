@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/patch/deh_str.h"
+#include "engine/system/i_timer.h"
 #include "quarle/audio/s_sound.h"
 #include "quarle/data/area_names.h"
 #include "quarle/data/surfaces.h"
@@ -319,7 +320,7 @@ bool EnterMap(const Trigger& trigger) {
   }
   if (game.netgame && game.deathmatch) {
     if (const int32_t left = P_LevelTimeLeft(); left > 0) {
-      if (player) player->Tell(("" + std::to_string(left / 2100) + " min left").c_str());
+      if (player) player->Tell(("" + std::to_string(left / kTicsPerMinute) + " min left").c_str());
     } else {
       EV_MoveFloors(trigger.line, Floor::Up64);
     }
@@ -335,7 +336,8 @@ void ThrowShard(Fixed x, Fixed y) {
   shard.z += 24_units;
   shard.flags = ActorFlags::FromBits(kShardFlags);
   P_ChangeMobjState(shard, State{Number(kFirstShardState) + P_GameRandom() % 3});
-  const uint32_t fine = static_cast<uint32_t>(P_GameRandom() * 8192 / 255) & (kFineAngles - 1);
+  const uint32_t fine =
+      static_cast<uint32_t>(P_GameRandom() * kFineAngles / 255) & (kFineAngles - 1);
   shard.angle = fine << kAngleToFineShift;
   P_Push(shard, shard.angle, Units(P_GameRandom() & 3));
   shard.vz = Units(P_GameRandom() & 7);
@@ -695,34 +697,6 @@ void P_ShatterGlass(const Line& line) {
 void P_InitSwitchList() {
   P_ClearSwitchPairs();
   for (const SwitchDefinition& row : kSwitches) P_AddSwitchPair(row.off, row.on);
-}
-
-bool EV_TeleportThing(const Line& line, LineSide side, MapObject& thing, int flags) {
-  if (side == LineSide::Back) return false;
-  MapObject* spot = P_FindTeleportDestination<MapObject>(
-      line, [](const MapObject& other) { return other.type == Thing::TeleportSpot; });
-  if (!spot) return false;
-  const Position from = thing;
-  if (!P_TeleportTo(thing, spot->x, spot->y)) return false;
-  if (Player* player = thing.player) player->view_z = thing.z + player->view_height;
-
-  const auto fog_and_sound = [](const Position& at, bool fog, bool sound) {
-    if (fog) {
-      MapObject& puff = P_CreateMobj(at, Thing::TeleportFog);
-      if (sound) S_PlaySound(&puff, Sound::Teleport);
-    } else if (sound) {
-      S_PlaySound(nullptr, Sound::Teleport);
-    }
-  };
-  fog_and_sound(from, !(flags & kTeleportNoStartFog), !(flags & kTeleportNoStartSound));
-  const Vector2 ahead = Polar(spot->angle, 20_units);
-  fog_and_sound(Position{thing.x + ahead.x, thing.y + ahead.y, thing.z},
-                !(flags & kTeleportNoEndFog), !(flags & kTeleportNoEndSound));
-
-  if (thing.player) thing.reaction_time = 18;
-  thing.angle = spot->angle;
-  thing.vx = thing.vy = thing.vz = 0;
-  return true;
 }
 
 }  // namespace tw::quarle
