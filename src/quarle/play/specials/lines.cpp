@@ -34,6 +34,17 @@ constexpr int16_t kGlass = 182;
 constexpr int16_t kForceField = 148;
 constexpr int16_t kLastWalkSpecial = 231;
 constexpr int16_t kMovingWall = 666;
+// Specials that the crossing, shooting and using of lines treat before their tables.
+constexpr int16_t kMonsterTeleport = 125;
+constexpr int16_t kMonsterTeleportAgain = 126;
+constexpr int16_t kEnterMapOnce = 186;
+constexpr int16_t kConsoleMessageOnce = 201;
+constexpr int16_t kShotOpensDoors = 46;
+constexpr int16_t kShotRaisesFloorToCeiling = 24;
+constexpr int16_t kShotRaisesPlatformToNext = 47;
+constexpr int16_t kShotRaisesFloor512AndChanges = 180;
+constexpr int16_t kSlidingDoor = 144;
+constexpr int16_t kCommunicatorVoice = 211;
 
 constexpr ActorFlag kCorpse{0x100000};
 constexpr uint32_t kShardFlags = 0x8040000;
@@ -567,16 +578,18 @@ void P_WalkOverLine(Line& line, LineSide side, MapObject& thing) {
   }
   if (!thing.player && !MonstersTrigger(special)) return;
   if (special > kLastWalkSpecial || special == kGlass) return;
-  if ((special == 186 || special == 201) && side != LineSide::Front) return;
+  if ((special == kEnterMapOnce || special == kConsoleMessageOnce) && side != LineSide::Front) {
+    return;
+  }
   // A player passes over the teleports meant for monsters without using them up.
-  if ((special == 125 || special == 126) && thing.player) return;
+  if ((special == kMonsterTeleport || special == kMonsterTeleportAgain) && thing.player) return;
 
   const Trigger trigger{line, thing, side};
   if (const LineSpecial* row = P_FindLineSpecial(kConditionalWalkSpecials, special)) {
     UsedUp(trigger, row->action(trigger));
     return;
   }
-  if (special == 186) {
+  if (special == kEnterMapOnce) {
     EnterMap(trigger);
     return;
   }
@@ -590,20 +603,20 @@ void P_ShootLine(MapObject& shooter, Line& line) {
     P_FlipSwitch(line, false);
     return;
   }
-  if (special == 46) {
+  if (special == kShotOpensDoors) {
     EV_OpenTaggedDoors(line.tag, Door::Open);
     P_FlipSwitch(line, true);
     return;
   }
   if (!shooter.player) return;
   switch (special) {
-    case 24:
+    case kShotRaisesFloorToCeiling:
       EV_MoveFloors(line, Floor::UpToCeiling);
       return P_FlipSwitch(line, false);
-    case 47:
+    case kShotRaisesPlatformToNext:
       EV_StartPlats(line, Platform::RaiseToNext);
       return P_FlipSwitch(line, false);
-    case 180:
+    case kShotRaisesFloor512AndChanges:
       EV_MoveFloors(line, Floor::Up512AndChange);
       return P_FlipSwitch(line, false);
   }
@@ -623,11 +636,11 @@ bool P_UseLine(MapObject& user, Line& line, LineSide side) {
 
   if (std::ranges::find(kHandDoors, special) != std::end(kHandDoors)) {
     EV_VerticalDoor(line, user);
-  } else if (special == 144) {
+  } else if (special == kSlidingDoor) {
     EV_SlidingDoor(line, user);
   } else if (special == kForceField) {
     PushBackFromField(user);
-  } else if (special == 211) {
+  } else if (special == kCommunicatorVoice) {
     PlayCommunicatorVoice(user, line);
   } else if (special == kMovingWall) {
     MoveWall(user, line);
