@@ -2,11 +2,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "sampledata/format/map_builder.h"
+#include "bench/support/pillared_hall.h"
 #include "sampledata/format/map_data.h"
 #include "sampledata/format/wad_writer.h"
 #include "sarnu/game/d_main.h"
@@ -22,41 +21,21 @@
 namespace tw::sarnu {
 namespace {
 
-using sample::Box;
-using sample::MapBuilder;
-
-constexpr int kSpacing = 128;
-constexpr int kPillarSpacing = 4 * kSpacing;
 constexpr int kTicsPerBattle = 350;  // Short enough that most of the monsters live through it.
 // Walkers, flyers and casters; those that strike, shoot, charge, freeze and blink.
 constexpr Thing kKinds[] = {Thing::Ettin,  Thing::Centaur, Thing::CentaurLeader,
                             Thing::Demon,  Thing::Wraith,  Thing::Serpent,
                             Thing::Bishop, Thing::IceGuy,  Thing::FireDemon};
 
-// The hall grows with the crowd, so that the crowd is always equally dense.
-int Rows(int monsters) { return static_cast<int>(std::ceil(std::sqrt(monsters))); }
-
-MapBuilder PillaredHall(int monsters) {
-  const int size = (Rows(monsters) + 1) * kSpacing;
-  const sample::SectorSpec hall{
-      .ceiling = 256, .floor_flat = "F_010", .ceiling_flat = "F_011", .wall = "CASTLE01"};
-  MapBuilder map;
-  map.AddSector(Box(0, 0, size, size), hall);
-  for (int x = kSpacing * 3 / 2; x < size - kSpacing; x += kPillarSpacing) {
-    for (int y = kSpacing * 3 / 2; y < size - kSpacing; y += kPillarSpacing) {
-      map.AddPillar(Box(x - 24, y - 24, x + 24, y + 24), "CASTLE01");
-    }
-  }
-  const int middle = size / 2 / kPillarSpacing * kPillarSpacing + kSpacing * 7 / 2;
-  map.AddThing({.x = middle, .y = middle, .type = 1});
-  return map;
-}
-
 // The whole game, on the sample data with the hall in place of its first map.
 void StartBattle(int monsters) {
+  const bench::HallSurfaces surfaces{
+      .hall = {.ceiling = 256, .floor_flat = "F_010", .ceiling_flat = "F_011", .wall = "CASTLE01"},
+      .pillar_wall = "CASTLE01"};
   static const test::TempFolder folder;
   sample::WadWriter hall;
-  sample::AddMap(hall, "MAP01", PillaredHall(monsters).Build(), sample::MapFormat::Extended);
+  sample::AddMap(hall, "MAP01", bench::PillaredHall(monsters, surfaces).Build(),
+                 sample::MapFormat::Extended);
   const std::string path = folder.Write("hall.wad", hall.Encode(sample::WadKind::Added));
   if (chdir(folder.path().c_str()) != 0) std::abort();
   setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -68,11 +47,10 @@ void StartBattle(int monsters) {
 
   Player& player = ConsolePlayer();
   player.cheats.Set(Cheat::God);
-  const int rows = Rows(monsters);
   for (int i = 0; i < monsters; ++i) {
+    const sample::Point spot = bench::CrowdSpot(i, monsters);
     MapObject& monster =
-        P_CreateMobj(Units((i % rows + 1) * kSpacing), Units((i / rows + 1) * kSpacing), kOnFloor,
-                     kKinds[i % std::size(kKinds)]);
+        P_CreateMobj(Units(spot.x), Units(spot.y), kOnFloor, kKinds[i % std::size(kKinds)]);
     monster.target = player.body;
     P_ChangeMobjState(monster, monster.info().see_state);
   }

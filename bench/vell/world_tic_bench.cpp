@@ -1,42 +1,22 @@
 // One world tic with a crowd of awake monsters that hunt the player between pillars.
-#include <cmath>
 
 #include "bench/support/fill_floor.h"
+#include "bench/support/pillared_hall.h"
 #include "vell/play/arena.h"
 
 namespace tw::vell::arena {
 namespace {
 
-constexpr int kSpacing = 128;
-constexpr int kPillarSpacing = 4 * kSpacing;
 constexpr int kTicsPerBattle = 350;  // Short enough that most of the monsters live through it.
 constexpr Thing kKinds[] = {Thing::Clawer, Thing::Biter, Thing::Rifleman, Thing::Floater,
                             Thing::Champion};
 
-// The hall grows with the crowd, so that the crowd is always equally dense.
-int Rows(int monsters) { return static_cast<int>(std::ceil(std::sqrt(monsters))); }
-
-MapBuilder PillaredHall(int monsters) {
-  const int size = (Rows(monsters) + 1) * kSpacing;
-  MapBuilder map;
-  map.AddSector(Box(0, 0, size, size), {.ceiling = 256});
-  for (int x = kSpacing * 3 / 2; x < size - kSpacing; x += kPillarSpacing) {
-    for (int y = kSpacing * 3 / 2; y < size - kSpacing; y += kPillarSpacing) {
-      map.AddPillar(Box(x - 24, y - 24, x + 24, y + 24));
-    }
-  }
-  const int middle = size / 2 / kPillarSpacing * kPillarSpacing + kSpacing * 7 / 2;
-  map.AddThing({.x = middle, .y = middle, .type = 1});
-  return map;
-}
-
 void StartBattle(const MapBuilder& map, int monsters) {
   StartLevel(map);
   Hero().cheats.Set(Cheat::God);
-  const int rows = Rows(monsters);
   for (int i = 0; i < monsters; ++i) {
-    MapObject& monster =
-        Spawn(kKinds[i % std::size(kKinds)], (i % rows + 1) * kSpacing, (i / rows + 1) * kSpacing);
+    const sample::Point spot = bench::CrowdSpot(i, monsters);
+    MapObject& monster = Spawn(kKinds[i % std::size(kKinds)], spot.x, spot.y);
     monster.target = &Body();
     P_ChangeMobjState(monster, monster.info().see_state);
   }
@@ -44,7 +24,7 @@ void StartBattle(const MapBuilder& map, int monsters) {
 
 void WorldTic(benchmark::State& state) {
   const int monsters = static_cast<int>(state.range(0));
-  StartBattle(PillaredHall(monsters), monsters);
+  StartBattle(bench::PillaredHall(monsters), monsters);
   for (auto _ : state) RunTics(1);
 }
 BENCHMARK(WorldTic)

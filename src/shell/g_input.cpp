@@ -215,8 +215,12 @@ bool G_RunHeld() {
 bool G_SpeedKeyLocked() { return key_speed >= kKeyCount; }
 
 void G_ApplyTurbo(MoveSpeeds& speeds) {
+  constexpr int kTurboWithoutPercent = 200;
+  constexpr int kLeastTurbo = 10;
+  constexpr int kMostTurbo = 400;
   if (!M_HasArg("-turbo")) return;
-  const int scale = std::clamp(M_ArgInt("-turbo").value_or(200), 10, 400);
+  const int scale =
+      std::clamp(M_ArgInt("-turbo").value_or(kTurboWithoutPercent), kLeastTurbo, kMostTurbo);
   std::printf("turbo scale: %i%%\n", scale);
   for (int& speed : speeds.forward) speed = speed * scale / 100;
   for (int& speed : speeds.side) speed = speed * scale / 100;

@@ -14,6 +14,7 @@
 #include "engine/wad/w_wad.h"
 #include "platform/files.h"
 #include "platform/unique_file.h"
+#include "sound/i_oplbank.h"
 #include "sound/midi/midifile.h"
 #include "sound/midi/mus2mid.h"
 #include "sound/opl/opl.h"
@@ -22,20 +23,11 @@
 namespace tw {
 namespace {
 
-constexpr char kGenmidiSignature[] = "#OPL_II#";
-constexpr int kMelodicCount = 128;
-constexpr int kPercussionCount = 47;
-constexpr int kInstrumentCount = kMelodicCount + kPercussionCount;
-constexpr int kInstrumentSize = 36;
-constexpr int kNameSize = 32;
-constexpr size_t kGenmidiSize = 8 + kInstrumentCount * (kInstrumentSize + kNameSize);
 constexpr int kFirstPercussionKey = 35;
 constexpr int kLastPercussionKey = 81;
 constexpr int kPercussionMidiChannel = 9;
 constexpr int kPercussionRecord = 15;
 constexpr size_t kLongestMidiLump = 98303;
-constexpr uint16_t kFixedPitch = 0x0001;
-constexpr uint16_t kDoubleVoice = 0x0004;
 constexpr int kMaxVoices = 18;
 constexpr uint64_t kRestartDelayUs = 5000;
 constexpr int kFreshLevel = 999;  // Forces the next level write.
@@ -61,29 +53,6 @@ const std::array<uint16_t, 668> kFrequencyCurve = [] {
   curve[667] = 876;
   return curve;
 }();
-
-struct GenmidiOperator {
-  uint8_t tremolo = 0;   // Register 0x20.
-  uint8_t attack = 0;    // 0x60
-  uint8_t sustain = 0;   // 0x80
-  uint8_t waveform = 0;  // 0xE0
-  uint8_t scale = 0;     // Bits 6-7 of 0x40.
-  uint8_t level = 0;     // Bits 0-5 of 0x40.
-};
-
-struct GenmidiVoice {
-  GenmidiOperator modulator;
-  uint8_t feedback = 0;  // Register 0xC0; bit 0: the modulator is heard directly.
-  GenmidiOperator carrier;
-  int16_t base_note_offset = 0;
-};
-
-struct GenmidiInstrument {
-  uint16_t flags = 0;
-  uint8_t fine_tuning = 0;
-  uint8_t fixed_note = 0;
-  std::array<GenmidiVoice, 2> voices;
-};
 
 struct PlayerChannel {
   int instrument = 0;  // Into the bank: melodic programs, then percussion.
@@ -167,37 +136,12 @@ int RecordOf(int midi_channel) {
   return midi_channel;
 }
 
-GenmidiOperator ReadOperator(ByteReader& in) {
-  GenmidiOperator op;
-  op.tremolo = in.U8();
-  op.attack = in.U8();
-  op.sustain = in.U8();
-  op.waveform = in.U8();
-  op.scale = in.U8();
-  op.level = in.U8();
-  return op;
-}
-
 bool LoadBank(Bytes lump) {
-  if (lump.size() < kGenmidiSize || AsText(lump.first(8)) != kGenmidiSignature) return false;
-  ByteReader in(lump);
-  in.Skip(8);
-  player.bank.assign(kInstrumentCount, {});
-  for (GenmidiInstrument& instrument : player.bank) {
-    instrument.flags = in.U16();
-    instrument.fine_tuning = in.U8();
-    instrument.fixed_note = in.U8();
-    for (GenmidiVoice& voice : instrument.voices) {
-      voice.modulator = ReadOperator(in);
-      voice.feedback = in.U8();
-      voice.carrier = ReadOperator(in);
-      in.Skip(1);
-      voice.base_note_offset = in.I16();
-    }
-  }
-  player.names.clear();
-  for (int i = 0; i < kInstrumentCount; ++i) player.names.emplace_back(in.Text(kNameSize));
-  return in.ok();
+  std::optional<GenmidiBank> bank = I_ReadGenmidiBank(lump);
+  if (!bank) return false;
+  player.bank = std::move(bank->instruments);
+  player.names = std::move(bank->names);
+  return true;
 }
 
 // Registers by voice.

@@ -92,7 +92,9 @@ void P_NewChaseDir(Actor& monster, const Position& target, FunctionRef<bool()> t
     return;
   }
 
-  if (P_GameRandom() > 200 || Abs(dy) > Abs(dx)) std::swap(first, second);
+  // The longer way comes first, and now and then the north or south one regardless.
+  constexpr int32_t kTurnsAsideAbove = 200;
+  if (P_GameRandom() > kTurnsAsideAbove || Abs(dy) > Abs(dx)) std::swap(first, second);
   if (walks_onward(first) || walks_onward(second) || walks(old)) return;
 
   const bool anticlockwise = P_GameRandom() & 1;

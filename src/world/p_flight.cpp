@@ -38,33 +38,6 @@ void P_ApplyWind(Actor& self) {
 
 Fixed P_HoverWobble() { return level.time & 2 ? FineSine(level.time * 409 >> 2) : 0; }
 
-bool P_FlierClearsProbe(Actor& self) {
-  constexpr Fixed kDodgeSpeed = 8_units;
-  if (probe.ceiling_z - self.z < self.height) {
-    self.vz = -kDodgeSpeed;
-    return false;
-  }
-  if (self.z < probe.floor_z && probe.floor_z - probe.dropoff_z > 24_units) {
-    self.vz = kDodgeSpeed;
-    return false;
-  }
-  return true;
-}
-
-Actor* P_FindThingAtHeight(const Actor& self, Fixed z) {
-  Actor* found = nullptr;
-  const BlockBox blocks = P_BlocksUnder(BoxAround(self.x, self.y, self.radius), kMaxRadius);
-  P_VisitThingsIn(blocks, [&](Actor& other) {
-    const Fixed reach = other.radius + self.radius;
-    if (other.flags.Has(ActorFlag::Solid) && &other != &self && Abs(other.x - self.x) < reach &&
-        Abs(other.y - self.y) < reach && P_HeightsOverlap(self, z, other)) {
-      found = &other;
-    }
-    return !found;
-  });
-  return found;
-}
-
 bool P_TurnToward(const Actor& self, const Position& target, Angle& turn) {
   const Angle wanted = R_AngleFromPoint(self, target);
   const bool ahead = wanted > self.angle;
@@ -87,11 +60,14 @@ void P_SteerToward(Actor& missile, const Actor& target, Fixed speed, Angle thres
 
 void P_ApplyLookCommand(PlayerBase& player, bool& recentring) {
   constexpr int32_t kRecentreSpeed = 8;
+  constexpr int32_t kLookSpeed = 5;
+  constexpr int32_t kLowestLook = -110;
+  constexpr int32_t kHighestLook = 90;
   const int32_t look = LookOf(player.cmd);
-  const int32_t wanted = player.look_dir + 5 * look;
+  const int32_t wanted = player.look_dir + kLookSpeed * look;
   if (look == kLookOrFlyReset) {
     recentring = true;
-  } else if (wanted >= -110 && wanted <= 90) {
+  } else if (wanted >= kLowestLook && wanted <= kHighestLook) {
     player.look_dir = wanted;
   }
   if (!recentring) return;

@@ -24,17 +24,10 @@ void P_ApplyWind(Actor& self);
 // What a flying player's height changes by on this tic.
 Fixed P_HoverWobble();
 
-// For a flier's move that has just been probed. Where it would hit a ceiling or a high ledge, it
-// is sent down or up instead, and the result is false.
-bool P_FlierClearsProbe(Actor& self);
-
 // False when a thing at height `z` is wholly above or below the other.
 inline bool P_HeightsOverlap(const Actor& self, Fixed z, const Actor& other) {
   return z <= other.top() && z + self.height >= other.z;
 }
-
-// The solid thing that it would touch at height `z`, or null.
-Actor* P_FindThingAtHeight(const Actor& self, Fixed z);
 
 // The shorter way to face the target: true for counter-clockwise. `turn` gets its size, one short
 // when the turn is the long way round from the first angle; demos depend on it.

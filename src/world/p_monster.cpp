@@ -28,11 +28,12 @@ void P_Face(Actor& self, const Actor& other) {
 bool P_NoticesPartlyInvisible(const Actor& self, const Actor& body) {
   constexpr Fixed kCreepingSpeed = 5_units;
   constexpr Fixed kNoticedWhileCreeping = 128_units;
+  constexpr int32_t kNoticedAbove = 224;  // Even then, a little over one draw in eight.
   if (!body.flags.Has(ActorFlag::PartlyInvisible)) return true;
   const bool near = P_QuickDistance(self, body) <= kNoticedWhileCreeping;
   const bool fast = P_QuickDistance(body.vx, body.vy) >= kCreepingSpeed;
   if (!near && !fast) return false;
-  return P_GameRandom() > 224;
+  return P_GameRandom() > kNoticedAbove;
 }
 
 bool P_TargetWithinReach(const Actor& self, const Actor& target, Fixed near, Fixed far) {
@@ -50,9 +51,15 @@ bool P_DecideToFire(Actor& self, const Actor& target, bool has_melee_attack,
   }
   if (self.reaction_time != 0) return false;
 
-  const Fixed point_blank = has_melee_attack ? 64_units : 192_units;
+  // The distance that the game's temper weighs counts from here; a monster without a blow of its
+  // own stays farther off.
+  constexpr Fixed kPointBlankWithBlows = 64_units;
+  constexpr Fixed kPointBlankWithout = 192_units;
+  // However far off the target, a draw of this or more fires.
+  constexpr int32_t kMostReluctance = 200;
+  const Fixed point_blank = has_melee_attack ? kPointBlankWithBlows : kPointBlankWithout;
   const auto reluctance = temper((P_QuickDistance(self, target) - point_blank) >> kFracBits);
-  return reluctance && P_GameRandom() >= std::min(*reluctance, 200);
+  return reluctance && P_GameRandom() >= std::min(*reluctance, kMostReluctance);
 }
 
 bool P_StepMonster(Actor& self, const Gait& gait) {

@@ -32,12 +32,13 @@ bool P_TargetWithinReach(const Actor& self, const Actor& target, Fixed near, Fix
 template <typename Monster, typename Accepts>
 Monster* P_FindFeudTarget(Monster& self, const Actor& witness, Fixed range, Accepts accepts) {
   constexpr int kMaxCandidates = 64;
+  constexpr int32_t kPassedOverBelow = 16;
   if (!P_CanSee(witness, self)) return nullptr;
   int candidates = 0;
   for (Monster& other : Thinkers<Monster>()) {
     if (!other.flags.Has(ActorFlag::CountsAsKill) || &other == &self || other.health <= 0) continue;
     if (P_QuickDistance(self, other) > range) continue;
-    if (P_GameRandom() < 16) continue;
+    if (P_GameRandom() < kPassedOverBelow) continue;
     if (candidates++ > kMaxCandidates) return nullptr;
     if (P_CanSee(self, other) && accepts(other)) return &other;
   }

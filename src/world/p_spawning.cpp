@@ -31,8 +31,10 @@ void P_SettlePlacedThing(Actor& thing, const MapThing& spot) {
 
 bool P_MonsterRespawnIsDue(Actor& self, int32_t delay) {
   if (!game.monsters_respawn || !self.flags.Has(ActorFlag::CountsAsKill)) return false;
-  if (++self.move_count < delay || level.time % 32 != 0) return false;
-  return P_GameRandom() <= 4;
+  constexpr int32_t kTicsBetweenChances = 32;
+  constexpr int32_t kReturnsAtMost = 4;  // Five draws in 256.
+  if (++self.move_count < delay || level.time % kTicsBetweenChances != 0) return false;
+  return P_GameRandom() <= kReturnsAtMost;
 }
 
 }  // namespace tw

@@ -6,19 +6,13 @@
 #include <deque>
 
 #include "net/packets.h"
+#include "support/options.h"
 #include "support/paths.h"
 #include "support/process.h"
 #include "support/udp.h"
 
 namespace tw::test {
 namespace {
-
-using Options = std::vector<std::string>;
-
-Options operator+(Options first, const Options& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
 
 Launch Game(const Options& options) {
   return {.command = Options{ToolPath("net_test_game")} + options,

@@ -86,6 +86,18 @@ class DehMember {
   uint32_t limit_ = 0;
 };
 
+// A member that indexes a table of `kRows` rows, such as the states or the sounds. A game names the
+// tables once:
+//
+//   template <auto kMember>
+//   using StateMember = DehRowMember<kMember, kNumStates>;
+template <auto kMember, uint32_t kRows>
+class DehRowMember : public DehMember<kMember> {
+ public:
+  constexpr explicit DehRowMember(const char* name)
+      : DehMember<kMember>(DehMember<kMember>(name).Below(kRows)) {}
+};
+
 // The supported field of that name; otherwise null, after a warning.
 template <typename Record>
 const DehField<Record>* DEH_FindField(DehStream& stream, DehMapping<Record> mapping,

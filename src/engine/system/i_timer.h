@@ -6,6 +6,7 @@
 namespace tw {
 
 inline constexpr int kTicRate = 35;
+inline constexpr int kTicsPerMinute = 60 * kTicRate;
 
 constexpr int MillisecondsToTics(uint32_t milliseconds) {
   return static_cast<int>(uint64_t{milliseconds} * kTicRate / 1000);

@@ -87,14 +87,9 @@ void SetField(DehStream& stream, DehMapping<Record> mapping, Record& record,
 }
 
 template <auto kMember>
-constexpr auto StateMember(const char* name) {
-  return DehMember<kMember>(name).Below(kNumStates);
-}
-
+using StateMember = DehRowMember<kMember, kNumStates>;
 template <auto kMember>
-constexpr auto SoundMember(const char* name) {
-  return DehMember<kMember>(name).Below(kNumSounds);
-}
+using SoundMember = DehRowMember<kMember, kNumSounds>;
 
 constexpr DehField<StateInfo> kFrameFields[] = {
     DehMember<&StateInfo::sprite>("Sprite number"),

@@ -1,5 +1,6 @@
 #include "morvant/play/p_world.h"
 
+#include "engine/system/i_timer.h"
 #include "engine/system/m_argv.h"
 #include "morvant/data/sprites.h"
 #include "morvant/play/p_ambient.h"
@@ -32,8 +33,6 @@ constexpr WorldRules kWorldRules{
           return true;
         },
 };
-
-constexpr int32_t kTicsPerMinute = 60 * 35;
 
 int32_t level_timer = 0;
 

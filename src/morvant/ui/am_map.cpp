@@ -19,6 +19,8 @@ namespace tw::morvant {
 namespace {
 
 constexpr int kRows = 316;  // Above the doubled status bar.
+// The parchment's rows start again from its top once 156 of its 158 rows are drawn.
+constexpr int kParchmentWrap = 156 * MapBackdrop::kWidth;
 constexpr int kTeleportSpecial = 39;
 
 namespace colour {
@@ -68,7 +70,7 @@ struct {
   int cheat_level = 0;
   size_t cheat_matched = 0;
   std::array<std::optional<Position>, 3> keys;  // Yellow, green and blue.
-  MapBackdrop parchment{{.rows_drawn = kRows, .wrap_at = 49920}};
+  MapBackdrop parchment{{.rows_drawn = kRows, .wrap_at = kParchmentWrap}};
 } automap;
 
 Player& Viewer() { return players[automap.player]; }

@@ -18,14 +18,9 @@ std::span<SoundEffectInfo> sounds;
 // Every number that the game uses to index a table is checked against that table.
 
 template <auto kMember>
-constexpr auto StateMember(const char* name) {
-  return DehMember<kMember>(name).Below(kNumStates);
-}
-
+using StateMember = DehRowMember<kMember, kNumStates>;
 template <auto kMember>
-constexpr auto SoundMember(const char* name) {
-  return DehMember<kMember>(name).Below(kNumSounds);
-}
+using SoundMember = DehRowMember<kMember, kNumSounds>;
 
 // Type 8 is no ammunition, which the weapons that need none use.
 constexpr DehField<WeaponInfo> AmmoTypeField() {

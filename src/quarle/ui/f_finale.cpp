@@ -111,7 +111,7 @@ void TakeStep() {
   switch (step) {
     case kBackToLevel:
       flow.state = GameState::Level;
-      P_StartConversation(players[0]);
+      P_StartPlayerOneConversation();
       return;
     case kGunfire:
       S_PlaySound(nullptr, Sound::Rifle);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/system/i_timer.h"
 #include "world/p_rules.h"
 
 namespace tw::sarnu {
@@ -12,8 +13,6 @@ namespace tw::sarnu {
 inline int32_t game_timer = 0;
 // Whether P_LoadLevel caches the level's pictures ahead of time.
 inline bool precache_graphics = true;
-
-inline constexpr int32_t kTicsPerMinute = 35 * 60;
 
 // What start-up and level set-up ask of the rest of the game, which fills this in before P_Init.
 // Each step runs in the place that its comment gives.

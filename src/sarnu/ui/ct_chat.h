@@ -34,7 +34,5 @@ std::string_view CT_ReceivedLine(int slot);
 const char* CT_LastMessage(int slot);
 
 inline bool CT_Responder(const InputEvent& event) { return CT_HandleEvent(event); }
-inline void CT_Ticker() { CT_RunTic(); }
-inline void CT_Drawer() { CT_Draw(); }
 
 }  // namespace tw::sarnu

@@ -39,8 +39,6 @@ int32_t F_HandleEvent(const InputEvent& event);
 // Text n (0-2) into the finale's buffer; one longer than 1023 bytes is fatal.
 void F_LoadFinaleText(int n);
 
-inline void F_Ticker() { F_FinaleTicker(); }
-inline void F_Drawer() { F_FinaleDrawer(); }
 inline bool F_Responder(const InputEvent& event) { return F_HandleEvent(event) != 0; }
 
 }  // namespace tw::sarnu

@@ -40,8 +40,4 @@ void IM_Draw();
 // when the limit is under 1000.
 void IM_DrawNumber(int32_t value, int x, int y, int32_t limit);
 
-inline void IM_Start(int leave_map) { IM_Begin(leave_map); }
-inline void IM_Ticker() { IM_Tick(); }
-inline void IM_Drawer() { IM_Draw(); }
-
 }  // namespace tw::sarnu

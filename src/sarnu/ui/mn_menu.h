@@ -47,10 +47,8 @@ void MN_OpenMenu();
 void MN_CloseMenu();
 void MN_ReadSlotTexts();
 
-// The names the game's loop knows them by.
+// The name the game's loop knows it by.
 inline bool MN_Responder(const InputEvent& event) { return MN_HandleKey(event) != 0; }
-inline void MN_Ticker() { MN_MenuTicker(); }
-inline void MN_Drawer() { MN_DrawMenus(); }
 
 // Item routines that other screens and keys reach as well.
 int32_t MN_NetCheck(int32_t kind);

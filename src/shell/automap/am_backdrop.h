@@ -37,9 +37,8 @@ class MapBackdrop {
   static constexpr int kSize = kWidth * kHeight;
 
   struct Layout {
-    int rows_drawn;        // Frame rows that the picture fills.
-    int wrap_at;           // The byte at which the rows start again from the first.
-    bool pan_wraps_fully;  // Otherwise a pan brings the offsets back by one width at most.
+    int rows_drawn;  // Frame rows that the picture fills.
+    int wrap_at;     // The byte at which the rows start again from the first.
   };
 
   explicit MapBackdrop(Layout layout) : layout_(layout) {}

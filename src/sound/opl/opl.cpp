@@ -43,8 +43,6 @@ OplChipKind StartDriver(const OplDriver& driver, unsigned port_base) {
 
 }  // namespace
 
-std::span<const OplDriver* const> OPL_Drivers() { return kDrivers; }
-
 OplChipKind OPL_Init(unsigned port_base) {
   if (const char* name = std::getenv("OPL_DRIVER")) {
     for (const OplDriver* driver : kDrivers) {

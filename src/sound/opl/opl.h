@@ -34,9 +34,6 @@ struct OplDriver {
   void (*adjust_callbacks)(float factor);
 };
 
-// In the order they are tried.
-std::span<const OplDriver* const> OPL_Drivers();
-
 // The environment variable OPL_DRIVER names one driver to use.
 OplChipKind OPL_Init(unsigned port_base);
 void OPL_Shutdown();

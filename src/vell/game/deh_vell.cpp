@@ -13,14 +13,9 @@ namespace tw::vell {
 namespace {
 
 template <auto kMember>
-constexpr auto StateMember(const char* name) {
-  return DehMember<kMember>(name).Below(kNumStates);
-}
-
+using StateMember = DehRowMember<kMember, kNumStates>;
 template <auto kMember>
-constexpr auto SoundMember(const char* name) {
-  return DehMember<kMember>(name).Below(kNumSounds);
-}
+using SoundMember = DehRowMember<kMember, kNumSounds>;
 
 constexpr DehField<WeaponInfo> AmmoTypeField() {
   DehField<WeaponInfo> field = DehMember<&WeaponInfo::ammo>("Ammo type");

@@ -16,7 +16,6 @@
 namespace tw::vell {
 namespace {
 
-constexpr int kTicsPerMinute = 60 * kTicRate;
 constexpr int kTicsPerHour = 60 * kTicsPerMinute;
 
 // In the font, '#' is the digits' colour and '+' their shadow.

@@ -42,10 +42,6 @@ PlaneResult T_MoveSectorPlane(Sector& sector, Fixed speed, Fixed destination, in
   if (arrived) height = destination;
   const PlaneResult unhindered = arrived ? PlaneResult::Arrived : PlaneResult::Moved;
 
-  if (receding && mover_rules.receding_planes_ignore_things) {
-    if (plane == Plane::Floor) P_SectorHeightChanged(sector, crush);
-    return unhindered;
-  }
   if (!P_SectorHeightChanged(sector, crush)) return unhindered;
 
   // Something does not fit. A last step is always taken back, yet still counts as arriving.

@@ -84,8 +84,6 @@ struct PlatformKind {
 struct MoverRules {
   void (*play_sound)(const Position& origin, int32_t sound) = nullptr;
 
-  // A sinking floor and a rising ceiling are never held up.
-  bool receding_planes_ignore_things = false;
   // A rising floor or sinking ceiling with a crush value of exactly 1 stays where something holds
   // it, rather than going back.
   bool crush_one_presses_on = true;

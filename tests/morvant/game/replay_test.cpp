@@ -12,6 +12,7 @@
 #include "morvant/play/p_player.h"
 #include "shell/g_flow.h"
 #include "support/engine.h"
+#include "support/options.h"
 #include "support/paths.h"
 #include "support/process.h"
 #include "support/replay.h"
@@ -19,12 +20,7 @@
 namespace tw::morvant {
 namespace {
 
-using Options = std::vector<std::string>;
-
-Options operator+(Options first, const Options& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
+using test::Options;
 
 class MorvantGame : public testing::Test {
  protected:

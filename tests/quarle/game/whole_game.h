@@ -19,17 +19,14 @@
 #include "shell/g_flow.h"
 #include "support/engine.h"
 #include "support/files.h"
+#include "support/options.h"
 #include "support/paths.h"
 #include "support/replay.h"
 
 namespace tw::quarle::test {
 
-using Options = std::vector<std::string>;
-
-inline Options operator+(Options first, const Options& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
+using tw::test::Options;
+using tw::test::operator+;
 
 // As the program starts, with the screens in place but no window, sound or start-up pictures.
 inline void StartQuarle(const Options& options) {

@@ -11,18 +11,14 @@
 #include "shell/g_flow.h"
 #include "support/engine.h"
 #include "support/files.h"
+#include "support/options.h"
 #include "support/paths.h"
 #include "support/replay.h"
 
 namespace tw::sarnu {
 namespace {
 
-using Options = std::vector<std::string>;
-
-Options operator+(Options first, const Options& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
+using test::Options;
 
 class SarnuReplay : public testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include "sampledata/format/map_builder.h"
 #include "shell/g_flow.h"
 #include "support/engine.h"
+#include "support/options.h"
 #include "support/paths.h"
 #include "support/replay.h"
 #include "vell/game/d_main.h"
@@ -17,12 +18,7 @@
 
 namespace tw::vell {
 
-using Options = std::vector<std::string>;
-
-inline Options operator+(Options first, const Options& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
+using test::Options;
 
 inline constexpr TicCommand kForward{.forward = 50};
 inline constexpr TicCommand kBackward{.forward = -50};

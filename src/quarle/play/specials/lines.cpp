@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/patch/deh_str.h"
+#include "engine/system/i_timer.h"
 #include "quarle/audio/s_sound.h"
 #include "quarle/data/area_names.h"
 #include "quarle/data/surfaces.h"
@@ -33,6 +34,17 @@ constexpr int16_t kGlass = 182;
 constexpr int16_t kForceField = 148;
 constexpr int16_t kLastWalkSpecial = 231;
 constexpr int16_t kMovingWall = 666;
+// Specials that the crossing, shooting and using of lines treat before their tables.
+constexpr int16_t kMonsterTeleport = 125;
+constexpr int16_t kMonsterTeleportAgain = 126;
+constexpr int16_t kEnterMapOnce = 186;
+constexpr int16_t kConsoleMessageOnce = 201;
+constexpr int16_t kShotOpensDoors = 46;
+constexpr int16_t kShotRaisesFloorToCeiling = 24;
+constexpr int16_t kShotRaisesPlatformToNext = 47;
+constexpr int16_t kShotRaisesFloor512AndChanges = 180;
+constexpr int16_t kSlidingDoor = 144;
+constexpr int16_t kCommunicatorVoice = 211;
 
 constexpr ActorFlag kCorpse{0x100000};
 constexpr uint32_t kShardFlags = 0x8040000;
@@ -319,7 +331,7 @@ bool EnterMap(const Trigger& trigger) {
   }
   if (game.netgame && game.deathmatch) {
     if (const int32_t left = P_LevelTimeLeft(); left > 0) {
-      if (player) player->Tell(("" + std::to_string(left / 2100) + " min left").c_str());
+      if (player) player->Tell(("" + std::to_string(left / kTicsPerMinute) + " min left").c_str());
     } else {
       EV_MoveFloors(trigger.line, Floor::Up64);
     }
@@ -335,7 +347,8 @@ void ThrowShard(Fixed x, Fixed y) {
   shard.z += 24_units;
   shard.flags = ActorFlags::FromBits(kShardFlags);
   P_ChangeMobjState(shard, State{Number(kFirstShardState) + P_GameRandom() % 3});
-  const uint32_t fine = static_cast<uint32_t>(P_GameRandom() * 8192 / 255) & (kFineAngles - 1);
+  const uint32_t fine =
+      static_cast<uint32_t>(P_GameRandom() * kFineAngles / 255) & (kFineAngles - 1);
   shard.angle = fine << kAngleToFineShift;
   P_Push(shard, shard.angle, Units(P_GameRandom() & 3));
   shard.vz = Units(P_GameRandom() & 7);
@@ -565,16 +578,18 @@ void P_WalkOverLine(Line& line, LineSide side, MapObject& thing) {
   }
   if (!thing.player && !MonstersTrigger(special)) return;
   if (special > kLastWalkSpecial || special == kGlass) return;
-  if ((special == 186 || special == 201) && side != LineSide::Front) return;
+  if ((special == kEnterMapOnce || special == kConsoleMessageOnce) && side != LineSide::Front) {
+    return;
+  }
   // A player passes over the teleports meant for monsters without using them up.
-  if ((special == 125 || special == 126) && thing.player) return;
+  if ((special == kMonsterTeleport || special == kMonsterTeleportAgain) && thing.player) return;
 
   const Trigger trigger{line, thing, side};
   if (const LineSpecial* row = P_FindLineSpecial(kConditionalWalkSpecials, special)) {
     UsedUp(trigger, row->action(trigger));
     return;
   }
-  if (special == 186) {
+  if (special == kEnterMapOnce) {
     EnterMap(trigger);
     return;
   }
@@ -588,20 +603,20 @@ void P_ShootLine(MapObject& shooter, Line& line) {
     P_FlipSwitch(line, false);
     return;
   }
-  if (special == 46) {
+  if (special == kShotOpensDoors) {
     EV_OpenTaggedDoors(line.tag, Door::Open);
     P_FlipSwitch(line, true);
     return;
   }
   if (!shooter.player) return;
   switch (special) {
-    case 24:
+    case kShotRaisesFloorToCeiling:
       EV_MoveFloors(line, Floor::UpToCeiling);
       return P_FlipSwitch(line, false);
-    case 47:
+    case kShotRaisesPlatformToNext:
       EV_StartPlats(line, Platform::RaiseToNext);
       return P_FlipSwitch(line, false);
-    case 180:
+    case kShotRaisesFloor512AndChanges:
       EV_MoveFloors(line, Floor::Up512AndChange);
       return P_FlipSwitch(line, false);
   }
@@ -621,11 +636,11 @@ bool P_UseLine(MapObject& user, Line& line, LineSide side) {
 
   if (std::ranges::find(kHandDoors, special) != std::end(kHandDoors)) {
     EV_VerticalDoor(line, user);
-  } else if (special == 144) {
+  } else if (special == kSlidingDoor) {
     EV_SlidingDoor(line, user);
   } else if (special == kForceField) {
     PushBackFromField(user);
-  } else if (special == 211) {
+  } else if (special == kCommunicatorVoice) {
     PlayCommunicatorVoice(user, line);
   } else if (special == kMovingWall) {
     MoveWall(user, line);
@@ -695,34 +710,6 @@ void P_ShatterGlass(const Line& line) {
 void P_InitSwitchList() {
   P_ClearSwitchPairs();
   for (const SwitchDefinition& row : kSwitches) P_AddSwitchPair(row.off, row.on);
-}
-
-bool EV_TeleportThing(const Line& line, LineSide side, MapObject& thing, int flags) {
-  if (side == LineSide::Back) return false;
-  MapObject* spot = P_FindTeleportDestination<MapObject>(
-      line, [](const MapObject& other) { return other.type == Thing::TeleportSpot; });
-  if (!spot) return false;
-  const Position from = thing;
-  if (!P_TeleportTo(thing, spot->x, spot->y)) return false;
-  if (Player* player = thing.player) player->view_z = thing.z + player->view_height;
-
-  const auto fog_and_sound = [](const Position& at, bool fog, bool sound) {
-    if (fog) {
-      MapObject& puff = P_CreateMobj(at, Thing::TeleportFog);
-      if (sound) S_PlaySound(&puff, Sound::Teleport);
-    } else if (sound) {
-      S_PlaySound(nullptr, Sound::Teleport);
-    }
-  };
-  fog_and_sound(from, !(flags & kTeleportNoStartFog), !(flags & kTeleportNoStartSound));
-  const Vector2 ahead = Polar(spot->angle, 20_units);
-  fog_and_sound(Position{thing.x + ahead.x, thing.y + ahead.y, thing.z},
-                !(flags & kTeleportNoEndFog), !(flags & kTeleportNoEndSound));
-
-  if (thing.player) thing.reaction_time = 18;
-  thing.angle = spot->angle;
-  thing.vx = thing.vy = thing.vz = 0;
-  return true;
 }
 
 }  // namespace tw::quarle

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engine/system/i_system.h"
+#include "engine/system/i_timer.h"
 #include "quarle/audio/s_sound.h"
 #include "quarle/data/surfaces.h"
 #include "quarle/play/p_host.h"
@@ -18,8 +19,6 @@
 
 namespace tw::quarle {
 namespace {
-
-constexpr int32_t kTicsPerMinute = 2100;
 
 // clang-format off
 constexpr ScrollDefinition kScrollingWalls[] = {

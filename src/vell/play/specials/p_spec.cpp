@@ -2,6 +2,7 @@
 #include "vell/play/specials/p_spec.h"
 
 #include "engine/system/i_system.h"
+#include "engine/system/i_timer.h"
 #include "vell/data/surfaces.h"
 #include "vell/play/p_host.h"
 #include "vell/play/specials/mover_kinds.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr ScrollDefinition kScrollers[] = {{.special = 48, .dx = 1_units}};
 constexpr size_t kMaxScrollingWalls = 16384;
-constexpr int32_t kTicsPerMinute = 60 * 35;
 
 int32_t tics_to_time_limit = 0;  // 0 without a limit.
 
