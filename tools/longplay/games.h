@@ -56,6 +56,11 @@ struct GameDriver {
   void (*after_tic)(Dice& dice) = [](Dice&) {};
 };
 
+// Sets the program's command line: the run's own words, then "-warp" to the leg's level (episode
+// and map, or the map alone) and its "-skill".
+void UseCommandLine(const std::vector<std::string>& command_line, const Leg& first,
+                    bool maps_by_episode);
+
 extern const GameDriver kVell;
 extern const GameDriver kMorvant;
 extern const GameDriver kSarnu;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/system/i_system.h"
+#include "engine/system/m_argv.h"
 #include "engine/system/z_zone.h"
 #include "engine/util/m_string.h"
 #include "engine/util/sha1.h"
@@ -128,6 +129,20 @@ Options ParseOptions(int argc, char** argv) {
                      : ParseLegs(*options.game, legs);
   return options;
 }
+
+}  // namespace
+
+void UseCommandLine(const std::vector<std::string>& command_line, const Leg& first,
+                    bool maps_by_episode) {
+  program_argv = command_line;
+  program_argv.push_back("-warp");
+  if (maps_by_episode) program_argv.push_back(M_Format("%i", first.episode));
+  program_argv.push_back(M_Format("%i", first.map));
+  program_argv.push_back("-skill");
+  program_argv.push_back(M_Format("%i", Number(first.skill) + 1));
+}
+
+namespace {
 
 std::string LegName(const GameDriver& game, const Leg& leg) {
   const std::string map = game.maps_by_episode ? M_Format("E%iM%i", leg.episode, leg.map)

@@ -1,5 +1,3 @@
-#include "engine/system/m_argv.h"
-#include "engine/util/m_string.h"
 #include "games.h"
 #include "morvant/game/d_loop.h"
 #include "morvant/game/d_main.h"
@@ -37,10 +35,7 @@ const GameDriver kMorvant{
     .legs = kLegs,
     .start =
         [](const std::vector<std::string>& command_line, const Leg& first) {
-          program_argv = command_line;
-          program_argv.insert(program_argv.end(),
-                              {"-warp", M_Format("%i", first.episode), M_Format("%i", first.map),
-                               "-skill", M_Format("%i", Number(first.skill) + 1)});
+          UseCommandLine(command_line, first, true);
           morvant::D_PrepareGame();
         },
     .begin_leg = [](const Leg& leg) { morvant::G_RequestNewGame(leg.skill, leg.episode, leg.map); },

@@ -1,5 +1,4 @@
 #include "engine/system/m_argv.h"
-#include "engine/util/m_string.h"
 #include "games.h"
 #include "quarle/audio/s_sound.h"
 #include "quarle/dialogue/p_conversation.h"
@@ -50,10 +49,8 @@ const GameDriver kQuarle{
     .legs = kLegs,
     .start =
         [](const std::vector<std::string>& command_line, const Leg& first) {
-          program_argv = command_line;
-          program_argv.insert(program_argv.end(),
-                              {"-nograph", "-warp", M_Format("%i", first.map), "-skill",
-                               M_Format("%i", Number(first.skill) + 1)});
+          UseCommandLine(command_line, first, false);
+          program_argv.push_back("-nograph");
           quarle::DEH_UseQuarleSections(quarle::sound_table);
           quarle::D_InstallScreens();
           quarle::D_PrepareGame();

@@ -1,5 +1,3 @@
-#include "engine/system/m_argv.h"
-#include "engine/util/m_string.h"
 #include "games.h"
 #include "vell/game/d_loop.h"
 #include "vell/game/d_main.h"
@@ -26,10 +24,7 @@ const GameDriver kVell{
     .legs = kLegs,
     .start =
         [](const std::vector<std::string>& command_line, const Leg& first) {
-          program_argv = command_line;
-          program_argv.insert(program_argv.end(),
-                              {"-warp", M_Format("%i", first.episode), M_Format("%i", first.map),
-                               "-skill", M_Format("%i", Number(first.skill) + 1)});
+          UseCommandLine(command_line, first, true);
           vell::D_PrepareGame();
         },
     .begin_leg = [](const Leg& leg) { vell::G_RequestNewGame(leg.skill, leg.episode, leg.map); },
