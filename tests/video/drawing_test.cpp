@@ -179,11 +179,14 @@ TEST(Drawing, ShapesAreClippedAndAlwaysGoToTheFrame) {
   EXPECT_EQ(std::count(frame_buffer, frame_buffer + kFrameSize, 3), 14);
   EXPECT_EQ(FramePixel(14, 23), 3);
 
+  // The box only grows, so it is compared with what earlier drawing left.
+  const BoundingBox before = V_DirtyBox();
   V_MarkDirtyRect(0, 0, 100, 100);  // Not in the frame.
+  EXPECT_EQ(V_DirtyBox().left, before.left);
   V_ResetDestBuffer();
   V_MarkDirtyRect(5, 6, 10, 10);
-  EXPECT_EQ(V_DirtyBox().left, 5);
-  EXPECT_EQ(V_DirtyBox().top, 15);
+  EXPECT_EQ(V_DirtyBox().left, std::min(before.left, 5));
+  EXPECT_EQ(V_DirtyBox().top, std::max(before.top, 15));
 }
 
 TEST(Palettes, GoThroughTheGammaRowAndLoseTwoBits) {
@@ -235,6 +238,9 @@ class Screenshots : public testing::Test {
     LoadLumps({PaletteLump(ColourfulPalette())});
     EXPECT_EQ(chdir(folder.path().c_str()), 0);
   }
+  ~Screenshots() override { video_settings.png_screenshots = saved_png; }
+
+  const int saved_png = video_settings.png_screenshots;
 
   TempFolder folder;
 };

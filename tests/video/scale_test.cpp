@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 #include <sstream>
+#include <string>
 
 #include "engine/video/i_screen_mode.h"
 #include "engine/video/video_settings.h"
@@ -116,24 +118,34 @@ TEST(Scalers, OnlyWholeMultiplesDrawPartOfTheFrame) {
   EXPECT_EQ(picture[43 * 1280 + 25], 1);
 }
 
+// The tables last as long as the process, so this runs in a fresh one (the death test style that
+// starts the program again), where none is built yet whatever ran before.
 TEST(Scalers, TablesAreBuiltOnceAndRebuiltOnRequest) {
-  EXPECT_EQ(Printed([] { I_ResetScaleTables(GreyPalette()); }), "");
-  EXPECT_EQ(Printed([] { I_InitStretchTables(GreyPalette()); }),
-            "I_InitStretchTables: Generating lookup tables....\n");
-  EXPECT_EQ(Printed([] { I_InitStretchTables(Palette{}); }), "");
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        EXPECT_EQ(Printed([] { I_ResetScaleTables(GreyPalette()); }), "");
+        EXPECT_EQ(Printed([] { I_InitStretchTables(GreyPalette()); }),
+                  "I_InitStretchTables: Generating lookup tables....\n");
+        EXPECT_EQ(Printed([] { I_InitStretchTables(Palette{}); }), "");
 
-  std::fill_n(frame_buffer, kFrameSize, 9);
-  std::vector<uint8_t> picture(512 * 400);
-  I_SetScaleTarget(frame_buffer, picture.data(), 512);
-  Mode(512, 400).draw(0, 0, kFrameWidth, kFrameHeight);
-  EXPECT_EQ(picture[0], 9);
+        std::fill_n(frame_buffer, kFrameSize, 9);
+        std::vector<uint8_t> picture(512 * 400);
+        I_SetScaleTarget(frame_buffer, picture.data(), 512);
+        Mode(512, 400).draw(0, 0, kFrameWidth, kFrameHeight);
+        EXPECT_EQ(picture[0], 9);
 
-  Palette twins = GreyPalette();
-  std::fill_n(&twins[4 * 3], 3, 9);  // The lower of two equal colours wins.
-  EXPECT_EQ(Printed([&] { I_ResetScaleTables(twins); }),
-            "I_ResetScaleTables: Regenerating lookup tables..\n");
-  Mode(512, 400).draw(0, 0, kFrameWidth, kFrameHeight);
-  EXPECT_EQ(picture[0], 4);
+        Palette twins = GreyPalette();
+        std::fill_n(&twins[4 * 3], 3, 9);  // The lower of two equal colours wins.
+        EXPECT_EQ(Printed([&] { I_ResetScaleTables(twins); }),
+                  "I_ResetScaleTables: Regenerating lookup tables..\n");
+        Mode(512, 400).draw(0, 0, kFrameWidth, kFrameHeight);
+        EXPECT_EQ(picture[0], 4);
+        std::exit(testing::Test::HasFailure() ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 // Distances are summed squares: (3, 4, 0) away is 25, nearer than (0, 0, 6) at 36. Of colours at

@@ -31,7 +31,13 @@ class Window : public testing::Test {
     video_settings = {.autoadjust_video_settings = 0, .startup_delay = -1, .usegamma = 0};
     tw_quickstart_delay = -1;
   }
-  ~Window() override { I_ShutdownGraphics(); }
+  ~Window() override {
+    I_ShutdownGraphics();
+    // What a screensaver's window leaves behind.
+    screensaver_mode = false;
+    unsetenv("XSCREENSAVER_WINDOW");
+    unsetenv("SDL_WINDOWID");
+  }
 
   static std::string Open(
       const std::vector<std::string>& options, void (*dispatch)() = [] {}) {
