@@ -63,6 +63,7 @@ TEST(OplSdlDriverTest, FindsAnOpl3AndNamesDriversExactly) {
   EXPECT_EQ(OPL_Init(0x388), kOplNone);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "OPL_Init: unknown driver: 'sdl'.\n");
   unsetenv("OPL_DRIVER");
+  platform::port_io = {};
 }
 
 TEST(OplSdlDriverTest, RunsCallbacksAtTheirSampleAndChainsZeroDelays) {
@@ -201,6 +202,7 @@ TEST(OplPortDriverTest, DetectsTheChipThroughTheTimerThread) {
     OPL_Shutdown();
   }
   unsetenv("OPL_DRIVER");
+  platform::port_io = {};
 }
 
 TEST(OplPortDriverTest, ItsThreadRunsCallbacksInOrderAndHoldsThemWhilePaused) {
@@ -236,6 +238,7 @@ TEST(OplPortDriverTest, ItsThreadRunsCallbacksInOrderAndHoldsThemWhilePaused) {
   EXPECT_EQ(count, 4);
   OPL_Shutdown();
   unsetenv("OPL_DRIVER");
+  platform::port_io = {};
 }
 
 TEST(OplPortDriverTest, WithoutPortsTheEmulatorIsChosen) {
@@ -295,6 +298,7 @@ TEST(OplDriversTest, ClearingUnderTheLockStopsEveryPendingCallback) {
     OPL_Shutdown();
     if (ports) {
       unsetenv("OPL_DRIVER");
+      platform::port_io = {};
     } else {
       Mix_CloseAudio();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
