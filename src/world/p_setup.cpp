@@ -28,6 +28,8 @@ SpecialArgs ReadArgs(ByteReader& in) {
   return args;
 }
 
+constexpr int32_t kNoSide = -1;
+
 bool Names(int32_t index, size_t count) { return index >= 0 && static_cast<size_t>(index) < count; }
 
 // What once lay at address 0, which is where a missing sector was looked for.
@@ -154,9 +156,13 @@ class MapReader {
       }
       line.front_side = &Pick(level.sides, in.I16(), "front side");
       line.front_sector = line.front_side->sector;
-      if (const int32_t back = in.I16(); Names(back, level.sides.size())) {
+      const int32_t back = in.I16();
+      if (Names(back, level.sides.size())) {
         line.back_side = &level.sides[back];
         line.back_sector = line.back_side->sector;
+      } else if (Scripted() && back != kNoSide) {
+        // Here only -1 means none; in the tagged format so does any number that names no side.
+        Fail("back side", back);
       }
     });
   }

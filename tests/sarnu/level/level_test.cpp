@@ -77,6 +77,22 @@ TEST(LevelLoading, ReadsMissingRejectBytesAsZero) {
   EXPECT_EQ(level.reject[1], 0);
 }
 
+TEST(LevelLoading, OnlyTheTwoSidedFlagPutsASectorBehindSegs) {
+  MapData data = TwoRoomsWithSpecials();
+  const int passage = data.FindLine({256, 96}, {256, 160});
+  data.lines[passage].flags &= ~sample::kLineTwoSided;
+  LoadLevel(data);
+  const Line& line = level.lines[passage];
+  EXPECT_NE(line.back_sector, nullptr);
+  int segs = 0;
+  for (const Seg& seg : level.segs) {
+    if (seg.line != &line) continue;
+    ++segs;
+    EXPECT_EQ(seg.back_sector, nullptr);
+  }
+  EXPECT_GT(segs, 0);
+}
+
 TEST(LevelLoadingDeathTest, StopsAtABadIndex) {
   struct Case {
     const char* message;
@@ -85,6 +101,8 @@ TEST(LevelLoadingDeathTest, StopsAtABadIndex) {
   const Case cases[] = {
       {"line 0 has a bad vertex \\(999\\)", [](MapData& map) { map.lines[0].v1 = 999; }},
       {"line 0 has a bad front side \\(-1\\)", [](MapData& map) { map.lines[0].front = -1; }},
+      // Only -1 stands for no side.
+      {"line 0 has a bad back side \\(-2\\)", [](MapData& map) { map.lines[0].back = -2; }},
       {"side 0 has a bad sector \\(77\\)", [](MapData& map) { map.sides[0].sector = 77; }},
       {"segment 0 has a bad line \\(500\\)", [](MapData& map) { map.segs[0].line = 500; }},
       {"segment 0 has a bad side \\(2\\)", [](MapData& map) { map.segs[0].side = 2; }},

@@ -9,6 +9,7 @@
 #include "engine/system/i_system.h"
 #include "engine/util/m_string.h"
 #include "sampledata/sarnu/script_assembler.h"
+#include "sarnu/data/script_things.h"
 #include "sarnu/level/scripts/p_opcodes.h"
 #include "sarnu/level/scripts/p_script_world.h"
 #include "sarnu/play/p_player.h"
@@ -460,6 +461,31 @@ TEST_F(Scripts, RandomNumbersAndCounts) {
             (std::vector<int32_t>{0, 0}));
 }
 
+TEST_F(Scripts, CountsTheLivingOfATypeOrEverythingWithAThingId) {
+  const Thing ettin = kScriptThingTypes[4];
+  const Thing mana = kScriptThingTypes[11];
+  const auto add = [](Thing type, int16_t tid, int32_t health) -> MapObject& {
+    MapObject& thing = P_NewThinker<MapObject>();
+    thing.type = type;
+    thing.tid = tid;
+    thing.health = health;
+    return thing;
+  };
+  add(ettin, 5, 100).flags.Set(Flag::CountsAsKill);
+  add(ettin, 5, 0).flags.Set(Flag::CountsAsKill);  // Dead.
+  add(ettin, 0, 1).flags.Set(Flag::CountsAsKill);
+  add(ettin, 0, -10);  // Not a monster, so its health does not matter.
+  add(mana, 5, 0);
+  P_MarkThinkerRemoved(add(mana, 0, 0));
+
+  const struct {
+    int32_t type, tid, count;
+  } cases[] = {{4, 0, 3}, {4, 5, 1}, {0, 5, 3}, {11, 0, 1}, {11, 5, 1}, {4, 9, 0}, {0, 9, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(P_CountThings(c.type, c.tid), c.count) << c.type << ", " << c.tid;
+  }
+}
+
 TEST_F(Scripts, GameQueries) {
   using enum Op;
   game.player_in_game = {true, false, true, true};
@@ -480,11 +506,13 @@ TEST_F(Scripts, LineSpecialsShareOneArgumentBuffer) {
       Special1Direct, {80, 9})(Push, {9})(Push, {300})(Special2, {81})(Push, {7})(Special1, {82})(
       Push, {10})(Push, {20})(Push, {30})(Special3, {83})(Special3Direct, {84, 1, 1, 1})(
       Special4Direct, {85, 6, 6, 6, 6})(Push, {1})(Push, {2})(Push, {3})(Push, {4})(Push, {-1})(
-      Special5, {86}));
+      Special5, {86})(Special1Direct, {256 + 80, 7}));
   EXPECT_EQ(calls, (std::vector<std::string>{
                        "special 70 1 2 3 4 0", "special 11 1 2 3 4 5", "special 80 9 2 3 4 5",
                        "special 81 9 44 3 4 5", "special 82 7 44 3 4 5", "special 83 10 20 30 4 5",
-                       "special 84 1 1 1 4 5", "special 85 6 6 6 6 5", "special 86 1 2 3 4 255"}));
+                       "special 84 1 1 1 4 5", "special 85 6 6 6 6 5", "special 86 1 2 3 4 255",
+                       // Unlike its arguments, the special is not cut to a byte.
+                       "special 336 7 2 3 4 255"}));
 }
 
 TEST_F(Scripts, Printing) {
@@ -492,8 +520,9 @@ TEST_F(Scripts, Printing) {
   ScriptAssembler code;
   code.Script(1);
   const int32_t hello = code.String("Hello ");
-  code(BeginPrint)(Push, {hello})(PrintString)(Push, {-42})(PrintNumber)(Push, {0x121})(
-      PrintCharacter)(EndPrint);
+  // A character 0 would end the text, so it adds nothing.
+  code(BeginPrint)(Push, {hello})(PrintString)(Push, {-42})(PrintNumber)(Push, {0x100})(
+      PrintCharacter)(Push, {0x121})(PrintCharacter)(EndPrint);
   code(BeginPrint);
   const int32_t long_text = code.String(std::string(200, 'a'));
   code(Push, {long_text})(PrintString)(Push, {long_text})(PrintString)(EndPrintBold);

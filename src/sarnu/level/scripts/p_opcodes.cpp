@@ -84,7 +84,7 @@ struct Machine {
     return value;
   }
 
-  // The special is cut to its low byte like each argument.
+  // Each argument is cut to its low byte; the special keeps its whole number.
   void LineSpecial(int32_t special, std::span<const int32_t> args) {
     for (size_t i = 0; i < args.size(); ++i) special_arg_buffer[i] = static_cast<uint8_t>(args[i]);
     world.run_line_special(Special{special}, special_arg_buffer, script.cause());
@@ -466,8 +466,9 @@ OpResult Machine::Step(Op op) {
       Print(M_Format("%d", Pop()));
       return OpResult::Next;
     case PrintCharacter: {
+      // The buffer is zero-terminated text, to which a zero adds nothing.
       const char character = static_cast<char>(Pop() & 255);
-      Print(std::string_view(&character, 1));
+      if (character != '\0') Print(std::string_view(&character, 1));
       return OpResult::Next;
     }
     case PlayerCount: {
