@@ -155,8 +155,12 @@ TEST(Morvant, WeaponsDropAtFullSizeAndAChickenPecks) {
   EXPECT_EQ(Pixel(320, 210), kMostlyWall);
 
   EXPECT_NE(Pixel(100, 111), kPlain);
-  morvant::R_DrawPlayerView(scene.player, scene.body, {.peck = 12});
+  morvant::R_DrawPlayerView(scene.player, scene.body, {.morphed = true, .peck = 12});
   EXPECT_EQ(Pixel(100, 111), kPlain);  // 86.5 * 320 / 308 above the horizon.
+
+  // Changed back in the middle of a peck, a player keeps what is left of it, but the eye is home.
+  morvant::R_DrawPlayerView(scene.player, scene.body, {.peck = 12});
+  EXPECT_NE(Pixel(100, 111), kPlain);
 }
 
 TEST(Sarnu, TheSecondSkyShowsThroughTheFirstAndUnderSpecial200) {

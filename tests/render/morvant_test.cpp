@@ -202,7 +202,7 @@ TEST(Morvant, ACourtLooksAsItAlwaysHas) {
     morvant::Viewer viewer;
   } views[] = {
       {11, -40, {.ready_weapon = 1}},
-      {7, 25, {.invisibility = 300, .peck = 6}},
+      {7, 25, {.invisibility = 300, .morphed = true, .peck = 6}},
   };
   std::vector<uint32_t> digests;
   for (const auto& view : views) {

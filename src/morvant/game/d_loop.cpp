@@ -29,6 +29,7 @@ void DrawLevel() {
       R_DrawPlayerView(player, *player.body,
                        {.invisibility = player.power(Power::Invisibility),
                         .ready_weapon = Number(player.ready_weapon),
+                        .morphed = player.morph_tics != 0,
                         .peck = player.peck});
     }
   }

@@ -141,9 +141,10 @@ void R_Init(int screenblocks, bool shareware, const RenderStartup& startup) {
 }
 
 void R_DrawPlayerView(const PlayerBase& player, const Actor& body, const Viewer& viewer) {
+  const int peck = viewer.morphed ? viewer.peck : 0;
   R_RenderView(player, body,
-               {.shift_x = viewer.peck * Cosine(body.angle),
-                .shift_y = viewer.peck * Sine(body.angle),
+               {.shift_x = peck * Cosine(body.angle),
+                .shift_y = peck * Sine(body.angle),
                 .weapon = LookOfWeapon(viewer)});
 }
 

@@ -19,7 +19,8 @@ void R_Init(int screenblocks, bool shareware, const RenderStartup& startup = {})
 struct Viewer {
   int invisibility = 0;  // Tics left of the power.
   int ready_weapon = 0;
-  int peck = 0;  // How far a chicken's head is thrust out; 0 for anyone else.
+  bool morphed = false;  // Into a chicken, whose eye follows its pecking head.
+  int peck = 0;          // How far that head is thrust out. A player changed back may keep some.
 };
 
 void R_DrawPlayerView(const PlayerBase& player, const Actor& body, const Viewer& viewer);
