@@ -17,9 +17,10 @@ struct FrameStyle {
   std::string_view prefix;
   int thickness;
   int length;
+  bool lower_right_corner_first;  // Which of two overlapping corners shows.
 };
-constexpr FrameStyle kBufferedFrame{"brdr_", 8, 8};
-constexpr FrameStyle kPaintedFrame{"bord", 4, 16};
+constexpr FrameStyle kBufferedFrame{"brdr_", 8, 8, false};
+constexpr FrameStyle kPaintedFrame{"bord", 4, 16, true};
 
 struct {
   std::string flat;
@@ -66,8 +67,9 @@ void DrawFrame(const FrameStyle& style, FramePart part) {
   draw("tl", outer_left, outer_top);
   draw("tr", right, outer_top);
   if (!whole) return;
+  if (style.lower_right_corner_first) draw("br", right, bottom);
   draw("bl", outer_left, bottom);
-  draw("br", right, bottom);
+  if (!style.lower_right_corner_first) draw("br", right, bottom);
 }
 
 }  // namespace

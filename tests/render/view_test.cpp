@@ -436,6 +436,36 @@ TEST(Border, PaintedOneIsServedOnRequest) {
   }
 }
 
+// Vell draws the lower left corner before the right one, Morvant the right before the left.
+TEST(Border, OverlappingLowerCornersShowInEachGamesOrder) {
+  constexpr int kOtherCorner = 33;
+  const struct {
+    Title title;
+    std::string prefix;
+    int thickness;
+    int shown;
+  } tests[] = {
+      {Title::Vell, "brdr_", 8, kOtherCorner},
+      {Title::Morvant, "bord", 4, kBorderFrame},
+  };
+  for (const auto& test : tests) {
+    // A right corner moved left onto the left one.
+    sample::WadWriter wad = SceneWad(test.title, Room(320).Build());
+    sample::Image corner(test.thickness, test.thickness, kOtherCorner);
+    corner.left_offset = 96 + test.thickness;
+    wad.Add(test.prefix + "br", EncodePicture(corner));
+    Scene scene(test.title, wad);
+    scene.Resize(3);
+    if (render_rules.border == BorderKind::Buffered) {
+      R_FillBorderBackground();
+      R_RedrawViewBorder();
+    }
+    const int x = view_window.x - 2 * test.thickness;
+    const int y = view_window.y / 2 * 2 + view_window.height;
+    EXPECT_EQ(Pixel(x, y), test.shown) << test.prefix;
+  }
+}
+
 // Saved games and patch files can hold any numbers. The drawers' range checks and the sanitizers
 // are the judges here.
 TEST(View, AbsurdHeightsAndPlacesStayInsideTheFrame) {
