@@ -132,17 +132,20 @@ void R_GenerateLookup(int number) {
     texture.columns[x] = {placement.lump, static_cast<int32_t>(pixels)};
   });
 
-  for (size_t x = 0; x < covers.size(); ++x) {
-    if (covers[x] < 2) continue;
+  // The first column without a patch ends the search: the shared columns after it are drawn from
+  // the last picture that covers them, as they always have been.
+  const auto uncovered = std::ranges::find(covers, 0);
+  for (auto x = covers.begin(); x != uncovered; ++x) {
+    if (*x < 2) continue;
     if (texture.composite_size > kMaxCompositeSize - texture.height) {
       I_Error("R_GenerateLookup: texture %i is >64k", number);
     }
-    texture.columns[x] = {kInComposite, texture.composite_size};
+    texture.columns[x - covers.begin()] = {kInComposite, texture.composite_size};
     texture.composite_size += texture.height;
   }
 
   // All uncovered columns share a blank one at the composite's end.
-  if (std::ranges::find(covers, 0) == covers.end()) return;
+  if (uncovered == covers.end()) return;
   std::printf("R_GenerateLookup: column without a patch (%s)\n", texture.name.c_str());
   for (size_t x = 0; x < covers.size(); ++x) {
     if (covers[x] == 0) texture.columns[x] = {kInComposite, texture.composite_size};
@@ -232,7 +235,7 @@ int R_TextureNumIfPresent(std::string_view name) {
 
 int R_TextureNumForName(std::string_view name) {
   const int texture = R_TextureNumIfPresent(name);
-  if (texture < 0) I_Error("R_TextureNumForName: %.8s not found", std::string(name).c_str());
+  if (texture < 0) I_Error("R_TextureNumForName: %s not found", std::string(name).c_str());
   return texture;
 }
 

@@ -46,15 +46,20 @@ TEST(Textures, AreNumberedAcrossBothListsAndFoundByFirstName) {
   EXPECT_EQ(R_TextureNumForName("-LAST"), 0);
   EXPECT_EQ(R_TextureNumIfPresent("LAS"), -1);
   EXPECT_FATAL(R_TextureNumForName("LAS"), "R_TextureNumForName: LAS not found");
+  EXPECT_FATAL(R_TextureNumForName("NINELETTERS"), "R_TextureNumForName: NINELETTERS not found");
 }
 
 TEST(Textures, ComposeOnlyTheColumnsThatPicturesShare) {
-  // Twelve columns repeat after eight. Nothing covers columns 6 and up.
-  Load(TextureWad({{"MIX", 12, 6, {{"RAMP", -2, -3}, {"DOT", 1, 1}, {"DOT", 2, 5}}}}));
+  // Twelve columns repeat after eight. Nothing covers columns 6 and up of MIX, nor 2 and 3 of GAP,
+  // where the search for shared columns ends: GAP's column 4 is the last picture's alone.
+  Load(
+      TextureWad({{"MIX", 12, 6, {{"RAMP", -2, -3}, {"DOT", 1, 1}, {"DOT", 2, 5}}},
+                  {"GAP", 8, 4, {{"RAMP", -6, 0}, {"DOT", 0, 1}, {"RAMP", 4, 0}, {"DOT", 4, 1}}}}));
   testing::internal::CaptureStdout();
   R_InitTextures();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "R_GenerateLookup: column without a patch (MIX)\n");
+            "R_GenerateLookup: column without a patch (MIX)\n"
+            "R_GenerateLookup: column without a patch (GAP)\n");
 
   using Rows = std::vector<int>;
   for (int purges = 0; purges < 2; ++purges) {
@@ -63,6 +68,11 @@ TEST(Textures, ComposeOnlyTheColumnsThatPicturesShare) {
     EXPECT_EQ(ColumnOf(0, 3, 6), (Rows{60, 61, 62, 63, 64, 7}));
     EXPECT_EQ(ColumnOf(0, 7, 6), Rows(6, 0));
     EXPECT_EQ(ColumnOf(0, 9, 6), ColumnOf(0, 1, 6));
+    EXPECT_EQ(ColumnOf(1, 0, 4), (Rows{70, 7, 7, 73}));
+    EXPECT_EQ(ColumnOf(1, 2, 4), Rows(4, 0));
+    EXPECT_FALSE(R_IsCompositeColumn(1, 4));
+    EXPECT_EQ(ColumnOf(1, 4, 2), (Rows{7, 7}));
+    EXPECT_EQ(ColumnOf(1, 6, 4), (Rows{30, 31, 32, 33}));
     Z_FreeTagRange(ZT_CACHE, ZT_CACHE);
   }
 }
