@@ -66,7 +66,7 @@ bool HasAnyColumn(const Visplane& plane, int start, int stop) {
 
 void R_MapPlane(const Surface& surface, int y, int first, int last) {
   if (last < first || first < 0 || last >= view.width ||
-      static_cast<uint32_t>(y) > static_cast<uint32_t>(view.height)) {
+      static_cast<uint32_t>(y) >= static_cast<uint32_t>(view.height)) {
     I_Error("R_MapPlane: %i, %i at %i", first, last, y);
   }
   auto& row = planes.rows[y];

@@ -6,6 +6,7 @@
 
 #include "engine/video/v_frame.h"
 #include "render/r_border.h"
+#include "render/r_planes.h"
 #include "render/r_view.h"
 #include "render/scene.h"
 #include "support/engine.h"
@@ -251,6 +252,16 @@ TEST(View, FullTablesAreFatalBeforeTheyOverflow) {
   render_rules.max_openings = 65536;
   render_rules.max_visplanes = 3;
   EXPECT_FATAL(scene.Draw(), "R_DrawPlanes: visplane overflow \\(4\\)");
+}
+
+TEST(View, APlaneRowBelowTheViewIsFatal) {
+  Scene scene(Title::Sarnu, Room(640).Build());
+  scene.Resize(10);
+  scene.Draw();
+  R_ResetPlanes();
+  Visplane& plane = R_ExtendPlane(R_FindPlane({0, level.sectors[0].floor_flat, 255, 0}), 5, 5);
+  plane.Mark(5, view.height, view.height);
+  EXPECT_FATAL(R_DrawPlanes(), "R_MapPlane: 5, 5 at " + std::to_string(view.height));
 }
 
 TEST(View, ANodeThatNamesNoSubsectorIsFatal) {
