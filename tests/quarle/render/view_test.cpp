@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/patch/deh_str.h"
 #include "engine/video/v_frame.h"
 #include "quarle/render/r_quarle.h"
 #include "render/r_border.h"
@@ -46,7 +47,10 @@ TEST(QuarleView, ASpecialAloneNeitherDrawsALineNorSplitsThePlanes) {
 
 TEST(QuarleView, AReducedViewIsFramedAndRepairedFromTheBackBuffer) {
   // Size 7 puts a 448 x 224 window at (96, 56). The pictures are 8 units, 16 frame pixels, thick.
-  Scene scene(Title::Quarle, Room(320).Build());
+  sample::WadWriter wad = SceneWad(Title::Quarle, Room(320).Build());
+  constexpr int kRenamedFrame = 33;
+  wad.Add("brdr_x", EncodePicture(sample::Image(8, 8, kRenamedFrame)));
+  Scene scene(Title::Quarle, wad);
   scene.Resize(7);
   R_FillBorderBackground();
   ClearFrame();
@@ -71,6 +75,14 @@ TEST(QuarleView, AReducedViewIsFramedAndRepairedFromTheBackBuffer) {
   R_RestoreBorderArea(0, 20 * kFrameWidth);
   EXPECT_EQ(std::count(frame_buffer, frame_buffer + 20 * kFrameWidth, 7), 0);
   EXPECT_EQ(Pixel(300, 10), kBorderFlat);
+
+  // A patch file may rename the pictures.
+  DEH_AddStringReplacement("brdr_t", "brdr_x");
+  R_FillBorderBackground();
+  R_RedrawViewBorder();
+  DEH_AddStringReplacement("brdr_t", "brdr_t");
+  EXPECT_EQ(Pixel(300, 40), kRenamedFrame);
+  EXPECT_EQ(Pixel(80, 40), kBorderFrame);
 
   scene.Resize(10);
   R_FillBorderBackground();
