@@ -32,15 +32,18 @@ void SkipSpaces(std::string_view& text) {
 // The error, or nothing when the line holds an entry.
 const char* ParseEntry(std::string_view line, std::string_view folder, MusicSubstitution& entry) {
   SkipSpaces(line);
+  // The digits end at white space or at "=".
   for (uint8_t& byte : entry.digest) {
-    if (line.size() < 2 || line.front() == '=') return "SHA1 hash too short";
+    if (line.size() < 2 || line.front() == '=' || M_IsSpace(line.front())) {
+      return "SHA1 hash too short";
+    }
     const int high = HexValue(line[0]), low = HexValue(line[1]);
     if (high < 0 || low < 0) return "Invalid hex digit in SHA1 hash";
     byte = static_cast<uint8_t>(high << 4 | low);
     line.remove_prefix(2);
   }
-  SkipSpaces(line);
   if (!line.empty() && HexValue(line.front()) >= 0) return "SHA1 hash too long";
+  SkipSpaces(line);
   if (line.empty() || line.front() != '=') return "Expected '='";
   line.remove_prefix(1);
   const std::string name = M_StringReplace(M_TrimSpaces(line), "\\", "/");

@@ -20,13 +20,26 @@ const std::string kHash = "0123456789abcdefABCDEF0123456789abcdef01";
 
 TEST(SubstituteConfig, TakesGoodLinesAndReportsBadOnesByNumber) {
   const std::string long_name(200, 'n');
-  const std::string text =
-      "# A comment\n"
-      "\n" +
-      kHash + " = music\\e1m1.ogg   # the first\n" + kHash.substr(0, 38) + "=a.ogg\n" + kHash +
-      "ab=a.ogg\n" + "zz" + kHash.substr(2) + "=a.ogg\n" + kHash + "x=a.ogg\n" + kHash + "=  \n" +
-      "=a.ogg\n" + "  " + kHash + "\t= /srv/tunes/b.flac\n" + kHash + "=c:\\tunes\\c.ogg\n" +
-      kHash + "=" + long_name + "\r\n";
+  const std::string lines[] = {
+      "# A comment",
+      "",
+      kHash + " = music\\e1m1.ogg   # the first",
+      kHash.substr(0, 38) + "=a.ogg",
+      kHash + "ab=a.ogg",
+      "zz" + kHash.substr(2) + "=a.ogg",
+      kHash + "x=a.ogg",
+      kHash + "=  ",
+      "=a.ogg",
+      "  " + kHash + "\t= /srv/tunes/b.flac",
+      kHash + "=c:\\tunes\\c.ogg",
+      kHash + "=" + long_name + "\r",
+      // White space ends the digits.
+      kHash.substr(0, 38) + " = a.ogg",
+      kHash.substr(0, 20) + " " + kHash.substr(20) + "=a.ogg",
+      kHash + " ab=a.ogg",
+  };
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
   std::vector<MusicSubstitution> table;
   testing::internal::CaptureStderr();
   I_ParseSubstituteConfig(text, "conf/music/vell1-music.cfg", table);
@@ -36,7 +49,10 @@ TEST(SubstituteConfig, TakesGoodLinesAndReportsBadOnesByNumber) {
             "conf/music/vell1-music.cfg:6: Error: Invalid hex digit in SHA1 hash\n"
             "conf/music/vell1-music.cfg:7: Error: Expected '='\n"
             "conf/music/vell1-music.cfg:8: Error: No filename specified for music substitution\n"
-            "conf/music/vell1-music.cfg:9: Error: SHA1 hash too short\n");
+            "conf/music/vell1-music.cfg:9: Error: SHA1 hash too short\n"
+            "conf/music/vell1-music.cfg:13: Error: SHA1 hash too short\n"
+            "conf/music/vell1-music.cfg:14: Error: SHA1 hash too short\n"
+            "conf/music/vell1-music.cfg:15: Error: Expected '='\n");
   ASSERT_EQ(table.size(), 4u);
   EXPECT_EQ(SHA1_ToHex(table[0].digest), M_LowerCaseString(kHash));
   EXPECT_EQ(table[0].file, "conf/music/music/e1m1.ogg");
