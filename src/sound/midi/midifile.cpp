@@ -172,10 +172,10 @@ std::unique_ptr<MidiFileData> MIDI_LoadBytes(Bytes data) {
   EventReader in(data);
   auto file = std::make_unique<MidiFileData>();
   const Bytes header = in.Take(file->header.size());
-  if (header.empty() || !CheckChunkHeader(header.first(4), "MThd")) return nullptr;
+  if (header.empty()) return nullptr;
   std::copy(header.begin(), header.end(), file->header.begin());
   const uint32_t chunk_size = BigEndian(header.subspan(4, 4));
-  if (chunk_size != 6) {
+  if (!CheckChunkHeader(header.first(4), "MThd") || chunk_size != 6) {
     std::fprintf(stderr, "ReadFileHeader: Invalid MIDI chunk header! chunk_size=%i\n",
                  static_cast<int>(chunk_size));
     return nullptr;

@@ -92,6 +92,8 @@ TEST(MidiFileTest, SmpteDivisionGivesFramesTimesTicks) {
 TEST(MidiFileTest, RefusesBrokenFilesWithTheirReasons) {
   ByteList bad_size = Midi(0, 70, {kEnd});
   bad_size[7] = 7;
+  ByteList bad_id = Midi(0, 70, {kEnd});
+  bad_id[3] = 'x';
   ByteList bad_track = Midi(0, 70, {kEnd});
   bad_track[17] = 'x';
   const struct {
@@ -106,6 +108,10 @@ TEST(MidiFileTest, RefusesBrokenFilesWithTheirReasons) {
       {"type 2", Midi(2, 70, {kEnd}), {"ReadFileHeader: Only type 0/1 MIDI files supported!\n"}},
       {"no tracks", Midi(0, 70, {}), {"ReadFileHeader: Only type 0/1 MIDI files supported!\n"}},
       {"chunk size", bad_size, {"ReadFileHeader: Invalid MIDI chunk header! chunk_size=7\n"}},
+      {"header id",
+       bad_id,
+       {"CheckChunkHeader: Expected 'MThd' chunk header, got 'MThx'\n",
+        "ReadFileHeader: Invalid MIDI chunk header! chunk_size=6\n"}},
       {"track id", bad_track, {"CheckChunkHeader: Expected 'MTrk' chunk header, got 'MTrx'\n"}},
       {"missing track", Midi(0, 70, {kEnd}, 2), {}},
       {"unknown type",
