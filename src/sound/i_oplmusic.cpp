@@ -173,8 +173,10 @@ void SetVoiceLevel(PlayerVoice& voice, int strength) {
     voice.car_volume = data.carrier.scale | attenuation;
     WriteVoiceRegister(voice, 0x40, voice.op2, uint8_t(voice.car_volume));
   }
+  // A modulator that is heard directly is as quiet as the note, and never louder than the bank
+  // sets it.
   if ((data.feedback & 1) && data.modulator.level != 0x3F) {
-    const int level = std::min(attenuation, 63 - data.modulator.level);
+    const int level = std::max(attenuation, int{data.modulator.level});
     WriteVoiceRegister(voice, 0x40, voice.op1, uint8_t(data.modulator.scale | level));
   }
 }

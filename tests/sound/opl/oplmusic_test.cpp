@@ -29,26 +29,29 @@ namespace {
 using ByteList = std::vector<uint8_t>;
 
 // A bank of our own: pure sines an octave below the player's table, so that MIDI note 69 is
-// 440 Hz; program 1 doubles its note a semitone higher; percussion plays note 60, middle C.
+// 440 Hz; program 1 doubles its note a semitone higher; program 3 also hears its modulator, set
+// 20 steps below full level; percussion plays note 60, middle C.
 struct BankOperator {
   uint8_t r20, r60, r80, re0, scale, level;
 };
 constexpr BankOperator kSilent{0x21, 0x00, 0x00, 0, 0, 0x3F};
 constexpr BankOperator kSine{0x21, 0xF0, 0x00, 0, 0, 0};
 constexpr BankOperator kFading{0x01, 0xF5, 0x05, 0, 0, 0};  // Attack 15, decay 5, no hold.
+constexpr BankOperator kQuieter{0x21, 0xF0, 0x00, 0, 0, 20};
 
 void WriteOperator(ByteWriter& out, const BankOperator& op) {
   for (uint8_t b : {op.r20, op.r60, op.r80, op.re0, op.scale, op.level}) out.U8(b);
 }
 
 void WriteInstrument(ByteWriter& out, uint16_t flags, uint8_t fine_tuning,
-                     const BankOperator& carrier = kSine) {
+                     const BankOperator& carrier = kSine, const BankOperator& modulator = kSilent,
+                     uint8_t feedback = 0) {
   out.U16(flags);
   out.U8(fine_tuning);
   out.U8(0);
   for (int voice = 0; voice < 2; ++voice) {
-    WriteOperator(out, kSilent);
-    out.U8(0);
+    WriteOperator(out, modulator);
+    out.U8(feedback);
     WriteOperator(out, carrier);
     out.U8(0);
     out.U16(uint16_t(-12));
@@ -61,6 +64,8 @@ ByteList SineBank(size_t cut = 0) {
   for (int i = 0; i < 175; ++i) {
     if (i == 1) {
       WriteInstrument(out, 0x0004, 128 + 64);  // fine tuning / 2 - 64 = +32: a semitone.
+    } else if (i == 3) {
+      WriteInstrument(out, 0, 128, kSine, kQuieter, 1);
     } else {
       WriteInstrument(out, 0, 128, i == 2 ? kFading : kSine);
     }
@@ -242,6 +247,25 @@ TEST(OplMusicTest, LevelsFollowTheVolumeMap) {
   // The music level scales the channel volume before the map.
   kOplMusicModule.set_volume(64);
   EXPECT_EQ(level(), 63 - ((127 * 2 * (kVolumeMap[64] + 1)) >> 9));
+}
+
+// A modulator that is heard directly follows the note down, and is never louder than the bank
+// sets it: its attenuation is the larger of the two.
+TEST(OplMusicTest, AHeardModulatorIsNeverLouderThanItsLevelOrTheNote) {
+  const struct {
+    int music_level;
+    int carrier, modulator;
+  } cases[] = {{127, 0, 20}, {40, 32, 32}, {0, 63, 63}};
+  Player player;
+  player.Play(Midi({Join({{0, 0xC0, 3}, NoteOn(0, 69, 127)})}));
+  player.Mix(5);
+  ASSERT_EQ(player.Keyed().size(), 1u);
+  const OplEmuChannel& channel = ChipChannel(player.Keyed()[0]);
+  for (const auto& c : cases) {
+    kOplMusicModule.set_volume(c.music_level);
+    EXPECT_EQ(channel.op[1].reg_40 & 0x3F, c.carrier) << c.music_level;
+    EXPECT_EQ(channel.op[0].reg_40 & 0x3F, c.modulator) << c.music_level;
+  }
 }
 
 TEST(OplMusicTest, PercussionPlaysNotesThirtyFiveToEightyOneAtNoteSixty) {
