@@ -40,7 +40,7 @@ constexpr int kMapShownWhole = 15;  // Its unseen lines are drawn as if the play
 constexpr ActorFlags kPickupOrMissileFlags{ActorFlag::Pickup, ActorFlag::Missile};
 
 struct {
-  MapWindow window{kRows};
+  MapWindow window{kRows, /*edge_stops_pan=*/false, /*release_stops_vertical_pan=*/true};
   // Not closed since it was last opened. Whether it is shown is `flow.automap_active`, which
   // starting a game or a slideshow clears on its own.
   bool open = false;
@@ -83,9 +83,11 @@ bool TakeOwnKey(KeyCode key) {
   if (key == key_map_mark) {
     AddMark();
   } else if (key == key_map_clearmark) {
-    if (automap.mark_count == 0) return false;
-    --automap.mark_count;
-    Viewer().Tell("Last Mark Cleared");
+    // Taken also when there is no mark to clear.
+    if (automap.mark_count > 0) {
+      --automap.mark_count;
+      Viewer().Tell("Last Mark Cleared");
+    }
   } else {
     return key == key_map_grid;
   }

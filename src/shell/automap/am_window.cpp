@@ -90,6 +90,7 @@ MapKey MapWindow::HandleKey(const InputEvent& event, const Position& player) {
   if (event.type == EventType::KeyDown) return PressKey(key, player);
   if (event.type == EventType::KeyUp) {
     SetPan(key, 0);
+    if (release_stops_vertical_pan_ && (key == key_map_north || key == key_map_south)) pan_.y = 0;
     if (key == key_map_zoomin || key == key_map_zoomout) zoom_ = kFracUnit;
   }
   return MapKey::Ignored;

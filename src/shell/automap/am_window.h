@@ -53,9 +53,13 @@ enum class MapKey {
 
 class MapWindow {
  public:
-  // It fills the frame's width and its first `rows` rows.
-  explicit MapWindow(int rows, bool edge_stops_pan = false)
-      : rows_(rows), edge_stops_pan_(edge_stops_pan) {}
+  // It fills the frame's width and its first `rows` rows. Releasing a pan key stops its pan
+  // only while not following, unless `release_stops_vertical_pan` lets north and south stop
+  // theirs at any time.
+  explicit MapWindow(int rows, bool edge_stops_pan = false, bool release_stops_vertical_pan = false)
+      : rows_(rows),
+        edge_stops_pan_(edge_stops_pan),
+        release_stops_vertical_pan_(release_stops_vertical_pan) {}
 
   // Centres on the player. True when this is another level than last time; the scale then starts
   // afresh.
@@ -98,6 +102,7 @@ class MapWindow {
 
   int rows_;
   bool edge_stops_pan_;
+  bool release_stops_vertical_pan_;
 
   int32_t episode_ = -1;
   int32_t map_ = -1;

@@ -178,6 +178,38 @@ TEST_F(QuarleAutomap, PanKeysAreNotTakenWhileFollowing) {
   EXPECT_EQ(frame_after_tics(), on_player);
 }
 
+// A pan key held while following is switched back on: letting go of north or south stops the pan,
+// so the map stays on the player; east and west go on panning, which ends following again.
+TEST_F(QuarleAutomap, ReleasingNorthOrSouthStopsThePanEvenWhileFollowing) {
+  const auto frame_after_tics = [] {
+    for (int tic = 0; tic < 5; ++tic) AM_RunTic();
+    AM_Draw();
+    return std::vector<uint8_t>(frame_buffer, frame_buffer + kFrameSize);
+  };
+  const struct {
+    const KeyCode& key;
+    bool stays_on_player;
+  } kCases[] = {
+      {key_map_north, true},
+      {key_map_south, true},
+      {key_map_east, false},
+      {key_map_west, false},
+  };
+  for (const auto& test_case : kCases) {
+    SCOPED_TRACE(test_case.key);
+    Press(key_map_toggle);  // Opening ends any pan.
+    Press(key_map_follow);
+    if (players[0].message != "Follow Mode ON") Press(key_map_follow);
+    const std::vector<uint8_t> on_player = frame_after_tics();
+    Press(key_map_follow);
+    Press(test_case.key);
+    Press(key_map_follow);
+    AM_HandleEvent({EventType::KeyUp, test_case.key});
+    EXPECT_EQ(frame_after_tics() == on_player, test_case.stays_on_player);
+    Press(key_map_toggle);
+  }
+}
+
 TEST_F(QuarleAutomap, TheEleventhMarkReplacesTheTenth) {
   Press(key_map_toggle);
   for (int mark = 1; mark <= 11; ++mark) {
@@ -190,7 +222,8 @@ TEST_F(QuarleAutomap, TheEleventhMarkReplacesTheTenth) {
     EXPECT_EQ(players[0].message, "Last Mark Cleared");
   }
   players[0].message.clear();
-  EXPECT_FALSE(AM_HandleEvent({EventType::KeyDown, key_map_clearmark}));
+  // With no mark left the key is still the map's, and says nothing.
+  EXPECT_TRUE(AM_HandleEvent({EventType::KeyDown, key_map_clearmark}));
   EXPECT_EQ(players[0].message, "");
 }
 
