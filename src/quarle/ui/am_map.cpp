@@ -60,12 +60,14 @@ void NotifyStatusBar(int32_t code) {
   automap_host.notify_status_bar({.type = EventType::KeyUp, .data1 = code});
 }
 
+// Not in a level whose start left the followed player without a body.
 void Open() {
   if (automap.open) AM_Close();
+  automap.player = AM_FollowedPlayer();
+  if (!Viewer().body) return;
   automap.open = true;
   flow.automap_active = true;
   flow.view_active = false;
-  automap.player = AM_FollowedPlayer();
   if (automap.window.Open(*Viewer().body)) automap.mark_count = 0;
   NotifyStatusBar(kAutomapOpened);
 }
@@ -124,7 +126,7 @@ void DrawArrow(const Player& player, uint8_t colour) {
 
 void DrawPlayers() {
   if (!game.netgame) {
-    DrawArrow(Viewer(), colour::kOwnArrow);
+    if (Viewer().body) DrawArrow(Viewer(), colour::kOwnArrow);
     return;
   }
   const bool all_shown = game.skill == Skill::Easiest || !game.deathmatch || flow.single_demo;
@@ -168,8 +170,9 @@ bool AM_HandleEvent(const InputEvent& event) {
   if (!flow.automap_active) {
     if (!down || event.key() != key_map_toggle) return false;
     Open();
-    return true;
+    return flow.automap_active;
   }
+  if (!Viewer().body) return false;
 
   const MapKey result = automap.window.HandleKey(event, *Viewer().body);
   if (!down) return false;
@@ -190,7 +193,7 @@ bool AM_HandleEvent(const InputEvent& event) {
 }
 
 void AM_RunTic() {
-  if (flow.automap_active) automap.window.Tick(*Viewer().body);
+  if (flow.automap_active && Viewer().body) automap.window.Tick(*Viewer().body);
 }
 
 void AM_Draw() {

@@ -252,6 +252,24 @@ TEST_F(QuarleAutomap, OpensOnlyOnItsKey) {
   EXPECT_TRUE(flow.view_active);
 }
 
+// A level whose start gave the player no body has no map to show, and one that loses the body
+// while the map is up leaves the map as it was.
+TEST_F(QuarleAutomap, APlayerWithoutABodyGetsNoMap) {
+  players[0].body = nullptr;
+  EXPECT_FALSE(AM_HandleEvent({EventType::KeyDown, key_map_toggle}));
+  EXPECT_FALSE(flow.automap_active);
+
+  players[0].body = &body;
+  OpenWholeMap();
+  players[0].body = nullptr;
+  for (const KeyCode key : {key_map_maxzoom, key_map_follow, key_map_east}) Press(key);
+  AM_RunTic();
+  AM_Draw();
+  EXPECT_EQ(FramePixel(220, 118), 5);            // The seen wall, where it was.
+  EXPECT_EQ(FramePixel(320, 169), kBackground);  // No arrow.
+  players[0].body = &body;
+}
+
 // The status bar hears of every opening and closing. A map that a new game or a slideshow put
 // out of sight is closed before it opens again, and its key then opens it at once.
 TEST_F(QuarleAutomap, TellsTheStatusBarWhenItOpensAndCloses) {
