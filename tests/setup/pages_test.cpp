@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <functional>
 #include <numeric>
+#include <tuple>
 
 #include "engine/config/m_controls.h"
+#include "engine/config/m_settings.h"
 #include "engine/input/input_settings.h"
 #include "engine/system/m_argv.h"
 #include "engine/video/video_settings.h"
@@ -512,6 +514,49 @@ TEST_F(Pages, TheMainMenuOffersWhatTheGameHas) {
     EXPECT_EQ(labels, expected) << c.game;
     CloseAll();
   }
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// The four fields between the two pairs of check boxes, in the page's order, keep typed values
+// within their ranges.
+TEST_F(Pages, AdvancedSettingsClampWhatIsTyped) {
+  const auto saved = std::tuple(video_settings.startup_delay, tw_quickstart_delay,
+                                tw_typematic_delay, tw_typematic_rate);
+  struct Case {
+    int* variable;
+    int maximum;
+  };
+  const Case cases[] = {{&video_settings.startup_delay, 5000},
+                        {&tw_quickstart_delay, 300},
+                        {&tw_typematic_delay, 1000},
+                        {&tw_typematic_rate, 30}};
+  OpenAdvancedPage();
+  std::vector<TS_Widget*> fields;
+  for (TS_Widget* widget : FindWidgets<TS_Widget>(*TS_GetTopWindow())) {
+    if (widget->Selectable() && !dynamic_cast<TS_Table*>(widget)) fields.push_back(widget);
+  }
+  ASSERT_EQ(fields.size(), 8u);  // Two check boxes, the four fields, two check boxes.
+  const auto type = [](TS_Widget& field, std::string_view text) {
+    field.KeyPress(kKeyEnter);
+    for (const char c : text) field.KeyPress(c);
+    field.KeyPress(kKeyEnter);
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    TS_Widget& field = *fields[2 + i];
+    type(field, "99999");
+    EXPECT_EQ(*cases[i].variable, cases[i].maximum) << i;
+    type(field, "-9");
+    EXPECT_EQ(*cases[i].variable, 0) << i;
+    type(field, "7");
+    EXPECT_EQ(*cases[i].variable, 7) << i;
+  }
+  std::tie(video_settings.startup_delay, tw_quickstart_delay, tw_typematic_delay,
+           tw_typematic_rate) = saved;
 }
 
 }  // namespace
