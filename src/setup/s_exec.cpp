@@ -106,13 +106,19 @@ std::optional<int> ExecuteGame(const ResponseLines& lines) {
   return end.status.value_or(-1);
 }
 
+bool SaveSettings() {
+  if (M_WriteDefaults()) return true;
+  TS_MessageBox("", "Unable to save the settings.");
+  return false;
+}
+
 void LaunchGame(ResponseLines lines) {
   lines.OwnArguments();
   if (!lines.refusal().empty()) {
     TS_MessageBox("", "%s", lines.refusal().c_str());
     return;
   }
-  M_WriteDefaults();
+  if (!SaveSettings()) return;
   TS_Shutdown();
   if (!ExecuteGame(lines)) {
     std::fprintf(stderr, "Failed to start %s\n", GamePath().c_str());
@@ -136,12 +142,17 @@ void TestControls() {
   TS_Window& notice =
       TS_MessageBox("Starting Vell", "Starting Vell to test the\nsettings.  Please wait.");
   TS_DrawDesktop();
-  M_WriteDefaultsTo(main_path, extra_path);
-  const bool started = ExecuteGame(lines).has_value();
+  // Without its files the game would test its own defaults, not these settings.
+  const bool written = M_WriteDefaultsTo(main_path, extra_path);
+  const bool started = written && ExecuteGame(lines).has_value();
   TS_CloseWindow(notice);
   platform::RemoveFile(main_path);
   platform::RemoveFile(extra_path);
-  if (!started) TS_MessageBox("", "Unable to start %s.", GamePath().c_str());
+  if (!written) {
+    TS_MessageBox("", "Unable to save the settings for the test.");
+  } else if (!started) {
+    TS_MessageBox("", "Unable to start %s.", GamePath().c_str());
+  }
 }
 
 std::unique_ptr<TS_WindowAction> NewTestAction() {

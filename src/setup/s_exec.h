@@ -48,8 +48,12 @@ std::string TempFilePath(std::string_view name);
 // ended the game), and nothing when the game could not be started.
 std::optional<int> ExecuteGame(const ResponseLines& lines);
 
+// Writes both configuration files; when either cannot be written, says so and gives false.
+bool SaveSettings();
+
 // Saves the settings, closes the screen, runs the game with the options and the setup's own
-// arguments, and exits. A refusal is shown and nothing happens.
+// arguments, and exits. A refusal, or settings that cannot be saved, are shown and nothing else
+// happens.
 void LaunchGame(ResponseLines lines);
 
 // Runs the game with the settings in temporary files, to try the controls, and comes back.

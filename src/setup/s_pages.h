@@ -1,14 +1,11 @@
-// The pages that the main menu opens, and the settings each one binds.
+// The pages that the main menu opens.
 #pragma once
 
 namespace tw {
 
+// The display settings, with the setup's own start for the colour depth. The other pages edit
+// settings that are bound with the game's own.
 void BindDisplayPageSettings();
-void BindSoundPageSettings();
-void BindKeyboardPageSettings();
-void BindMousePageSettings();
-void BindGamepadPageSettings();
-void BindContestPageSettings();
 
 void OpenDisplayPage();
 void OpenSoundPage();

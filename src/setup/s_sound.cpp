@@ -113,8 +113,6 @@ int MusicDeviceOf(int choice, int device) {
   return choice >= 0 && choice < 5 ? kDevices[choice] : device;
 }
 
-void BindSoundPageSettings() { I_BindSoundSettings(); }
-
 void OpenSoundPage() {
   page.sfx_choice = SfxChoiceOf(sound.snd_sfxdevice);
   page.music_choice = MusicChoiceOf(sound.snd_musicdevice);

@@ -127,8 +127,9 @@ void ApplyHiddenPreset() {
   input_settings.novert = 1;
 }
 
-[[noreturn]] void QuitSetup(bool save) {
-  if (save) M_WriteDefaults();
+// Settings that cannot be saved are not thrown away: the setup stays open, and "No" still quits.
+void QuitSetup(bool save) {
+  if (save && !SaveSettings()) return;
   TS_Shutdown();
   std::exit(0);
 }
@@ -142,6 +143,8 @@ void OpenQuitConfirmation() {
       TS_Aligned(TS_Align::Center, TS_NewCallbackButton("  No   ", [] { QuitSetup(false); })));
   TS_SetWindowActions(window, nullptr, TS_NewAbortAction(window), nullptr);
 }
+
+}  // namespace
 
 void SetupMainMenu() {
   TS_Window& window = TS_NewWindow("Main Menu");
@@ -164,8 +167,6 @@ void SetupMainMenu() {
   TS_SetWindowAction(window, TS_Align::Center, TS_NewWindowAction(kKeyF2, "Warp", OpenWarpPage));
   TS_SetWindowKeyListener(window, MainMenuKeyHook);
 }
-
-}  // namespace
 
 std::span<const SetupGame> SetupGames() { return kGames; }
 

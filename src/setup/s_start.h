@@ -14,6 +14,9 @@ void LoadSetupSettings();
 
 void SetupStart();
 
+// The main menu, with the buttons of the chosen game.
+void SetupMainMenu();
+
 // Opens the screen; exits when it cannot.
 void InitSetupGUI();
 

@@ -112,6 +112,8 @@ void Z_FreeTagRange(ZoneTag low, ZoneTag high) {
 void Z_ChangeTag(void* data, ZoneTag tag, const char* file, int line) {
   HeapBlock* block = BlockOf(data);
   if (block->id != ZONEID) I_Error("%s:%i: Z_ChangeTag: block without a ZONEID!", file, line);
+  // The tag chooses the list that the block joins; there are only so many.
+  if (tag < 0 || tag >= kTagCount) I_Error("%s:%i: Z_ChangeTag: invalid tag %i", file, line, tag);
   if (Z_IsPurgeable(tag) && !block->user) {
     I_Error("%s:%i: Z_ChangeTag: an owner is required for purgable blocks", file, line);
   }

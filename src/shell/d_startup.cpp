@@ -43,7 +43,7 @@ void D_LoadSettings() {
   I_BindSoundSettings();
   NET_BindPlayerName();
   M_LoadDefaults();
-  I_AddExitHandler(M_WriteDefaults, false);
+  I_AddExitHandler([] { M_WriteDefaults(); }, false);
 }
 
 std::string D_FindBaseData(MissionMask missions) {

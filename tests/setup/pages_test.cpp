@@ -2,9 +2,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <numeric>
+#include <tuple>
 
 #include "engine/config/m_controls.h"
+#include "engine/config/m_settings.h"
 #include "engine/input/input_settings.h"
 #include "engine/system/m_argv.h"
 #include "engine/video/video_settings.h"
@@ -12,6 +15,7 @@
 #include "net/net_records.h"
 #include "setup/fixture.h"
 #include "setup/s_display.h"
+#include "setup/s_exec.h"
 #include "setup/s_icon.h"
 #include "setup/s_multiplayer.h"
 #include "setup/s_pages.h"
@@ -411,6 +415,148 @@ TEST(SetupIcon, TheMaskHasABitForEachPixelThatIsNotBlack) {
   EXPECT_EQ(mask[1], 0x40 | 0x01);
   EXPECT_EQ(mask[127], 0x01);
   EXPECT_EQ(std::accumulate(mask.begin(), mask.end(), 0), 0x80 + 0x41 + 0x01);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// The first line of the message in the window on top, or nothing when another window is on top.
+std::string TopMessage() {
+  TS_Window* top = TS_GetTopWindow();
+  if (!top || !top->title.empty()) return "";
+  const auto labels = FindWidgets<TS_Label>(*top);
+  return labels.empty() || labels[0]->lines.empty() ? "" : labels[0]->lines[0];
+}
+
+// Settings that cannot be written are not thrown away: quitting with "Yes", launching and testing
+// the controls each say so and leave the setup open, where "No" still quits.
+TEST_F(Pages, SettingsThatCannotBeSavedKeepTheSetupOpen) {
+  const test::TempFolder folder;
+  const std::string missing = folder / "missing";
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"quit",
+       [] {
+         Press({kKeyEscape, kKeyEnter});
+       },
+       "Unable to save the settings."},
+      {"launch", [] { LaunchGame({}); }, "Unable to save the settings."},
+      {"test",
+       [] {
+         OpenKeyboardPage();
+         Press({'t'});
+       },
+       "Unable to save the settings for the test."},
+  };
+  // Both files, and the temporary ones, go to a folder that is not there.
+  const auto start = [&missing] {
+    setenv("TEMP", missing.c_str(), 1);
+    program_argv = {"twsetup", "-config", missing + "/main.cfg", "-extraconfig",
+                    missing + "/extra.cfg"};
+    SetupStart();
+  };
+  const auto told = [&](const Case& c) {
+    start();
+    c.act();
+    std::exit(TopMessage() == c.message ? 3 : 4);
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT(told(c), testing::ExitedWithCode(3), "") << c.name;
+  }
+  const auto quit_unsaved = [&] {
+    start();
+    Press({kKeyEscape, kKeyEnter, kKeyEscape, kKeyDown, kKeyEnter});  // Yes, then No.
+    std::exit(4);
+  };
+  EXPECT_EXIT(quit_unsaved(), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// The advanced settings are for the two games that keep the vanilla limits; each launch button
+// names its game.
+TEST_F(Pages, TheMainMenuOffersWhatTheGameHas) {
+  struct Case {
+    int game;
+    bool advanced;
+    const char* launch;
+  };
+  const Case cases[] = {
+      {0, true, "Save parameters and launch VELL"},
+      {1, false, "Save parameters and launch Morvant"},
+      {2, false, "Save parameters and launch Sarnu"},
+      {3, true, "Save parameters and launch QUARLE!"},
+  };
+  for (const Case& c : cases) {
+    SetGame(SetupGames()[c.game]);
+    SetupMainMenu();
+    std::vector<std::string> labels;
+    for (TS_Button* button : FindWidgets<TS_Button>(*TS_GetTopWindow())) {
+      labels.push_back(button->label);
+    }
+    std::vector<std::string> expected{"Configure Display",          "Configure Sound",
+                                      "Configure Keyboard",         "Configure Mouse",
+                                      "Configure Gamepad/Joystick", "Tarnwick"};
+    if (c.advanced) expected.emplace_back("Advanced settings");
+    expected.insert(expected.end(), {c.launch, "Start a Network Game", "Join a Network Game",
+                                     "Multiplayer Configuration"});
+    EXPECT_EQ(labels, expected) << c.game;
+    CloseAll();
+  }
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// The four fields between the two pairs of check boxes, in the page's order, keep typed values
+// within their ranges.
+TEST_F(Pages, AdvancedSettingsClampWhatIsTyped) {
+  const auto saved = std::tuple(video_settings.startup_delay, tw_quickstart_delay,
+                                tw_typematic_delay, tw_typematic_rate);
+  struct Case {
+    int* variable;
+    int maximum;
+  };
+  const Case cases[] = {{&video_settings.startup_delay, 5000},
+                        {&tw_quickstart_delay, 300},
+                        {&tw_typematic_delay, 1000},
+                        {&tw_typematic_rate, 30}};
+  OpenAdvancedPage();
+  std::vector<TS_Widget*> fields;
+  for (TS_Widget* widget : FindWidgets<TS_Widget>(*TS_GetTopWindow())) {
+    if (widget->Selectable() && !dynamic_cast<TS_Table*>(widget)) fields.push_back(widget);
+  }
+  ASSERT_EQ(fields.size(), 8u);  // Two check boxes, the four fields, two check boxes.
+  const auto type = [](TS_Widget& field, std::string_view text) {
+    field.KeyPress(kKeyEnter);
+    for (const char c : text) field.KeyPress(c);
+    field.KeyPress(kKeyEnter);
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    TS_Widget& field = *fields[2 + i];
+    type(field, "99999");
+    EXPECT_EQ(*cases[i].variable, cases[i].maximum) << i;
+    type(field, "-9");
+    EXPECT_EQ(*cases[i].variable, 0) << i;
+    type(field, "7");
+    EXPECT_EQ(*cases[i].variable, 7) << i;
+  }
+  std::tie(video_settings.startup_delay, tw_quickstart_delay, tw_typematic_delay,
+           tw_typematic_rate) = saved;
 }
 
 }  // namespace

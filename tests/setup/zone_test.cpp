@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/system/z_zone.h"
@@ -28,7 +29,13 @@ TEST(SetupZone, RefusesBadTagsAndPurgeableBlocksWithoutOwner) {
         << c.tag;
   }
   EXPECT_DEATH(Z_Malloc(-5, ZT_STATIC), "failed on allocation of -5 bytes");
+  void* owner = nullptr;
   void* block = Z_Malloc(16, ZT_STATIC);  // Tag 1 needs no owner.
+  Z_ChangeUser(block, &owner);            // A tag past the lists is refused all the same.
+  for (const int tag : {9, -1}) {
+    EXPECT_DEATH(Z_ChangeTag(block, static_cast<ZoneTag>(tag), "caller.cpp", 7),
+                 "caller.cpp:7: Z_ChangeTag: invalid tag " + std::to_string(tag));
+  }
   Z_Free(block);
 }
 

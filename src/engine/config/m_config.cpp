@@ -235,7 +235,7 @@ void M_LoadDefaults() {
   Load(config.extra);
 }
 
-void M_WriteDefaults() { M_WriteDefaultsTo(config.main.path, config.extra.path); }
+bool M_WriteDefaults() { return M_WriteDefaultsTo(config.main.path, config.extra.path); }
 
 bool M_WriteDefaultsTo(std::string_view main_path, std::string_view extra_path) {
   const bool main_saved = Save(config.main, main_path);

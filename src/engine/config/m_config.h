@@ -34,8 +34,8 @@ void M_StoreConfigFileNames(std::string_view main_name, std::string_view extra_n
 // Reads the files that "-config" and "-extraconfig" name, or those of the stored names.
 void M_LoadDefaults();
 
-// A file that cannot be written gets a warning on standard error.
-void M_WriteDefaults();
+// A file that cannot be written gets a warning on standard error; false when either could not be.
+bool M_WriteDefaults();
 bool M_WriteDefaultsTo(std::string_view main_path, std::string_view extra_path);
 
 // Stores the text as if it had been read from the file; false when the setting is not bound.
