@@ -51,10 +51,15 @@ void P_AddSwitchPair(const char* first, const char* second) {
   }
 }
 
-std::optional<SwitchMatch> P_FindSwitch(const Line& line) {
+std::optional<SwitchMatch> P_FindSwitch(const Line& line, SwitchPlaces places) {
+  using Place = int16_t Side::*;
+  constexpr Place kAll[] = {&Side::upper_texture, &Side::middle_texture, &Side::lower_texture};
+  constexpr Place kMiddle[] = {&Side::middle_texture};
+  const std::span<const Place> searched =
+      places == SwitchPlaces::All ? std::span<const Place>(kAll) : std::span<const Place>(kMiddle);
   const std::vector<int16_t>& textures = switches.textures;
   for (size_t i = 0; i < textures.size(); ++i) {
-    for (const auto part : {&Side::upper_texture, &Side::middle_texture, &Side::lower_texture}) {
+    for (const Place part : searched) {
       if (line.front_side->*part == textures[i]) return SwitchMatch{i / 2, part, textures[i ^ 1]};
     }
   }

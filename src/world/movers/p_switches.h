@@ -18,8 +18,10 @@ struct SwitchMatch {
   int16_t other_texture;
 };
 
-// The first switch texture in the list that the line's front side shows.
-std::optional<SwitchMatch> P_FindSwitch(const Line& line);
+// The first switch texture in the list that the line's front side shows, in its upper, middle or
+// lower place, or in its middle place alone.
+enum class SwitchPlaces { All, MiddleOnly };
+std::optional<SwitchMatch> P_FindSwitch(const Line& line, SwitchPlaces places = SwitchPlaces::All);
 
 // Shows the other texture of the pair; a repeatable switch flips back by itself.
 void P_FlipSwitch(Line& line, const SwitchMatch& match, bool repeatable);

@@ -364,6 +364,31 @@ TEST(QuarleSlidingDoors, OpenWaitAndClose) {
   EXPECT_EQ(DoorSector().ceiling_height, 0);
 }
 
+// Both moves of the ceiling go at most 128 at once: a doorway 50 high under rooms 256 high opens
+// to 178, and before it closes the trial drop to 10 above the floor is put back only to 138.
+TEST(QuarleSlidingDoors, ATallDoorwayMovesItsCeiling128AtATime) {
+  MapBuilder map;
+  map.AddSector(Box(0, 0, 256, 256), {.ceiling = 256});
+  map.AddSector(Box(272, 0, 528, 256), {.ceiling = 256});
+  map.AddSector(Box(256, 96, 272, 160),
+                {.ceiling = 50,
+                 .tag = kTag,
+                 .edge = sample::LineSpec{.special = 207, .texture = "DORSTN01"}});
+  Start(map);
+  P_FindSlidingDoorTextures();
+  Player& hero = Hero(128, 128);
+  EV_SlidingDoor(DoorLine(), *hero.body);
+  EXPECT_EQ(DoorSector().ceiling_height, 178_units);
+  RunTics(32 + 105);
+  auto* door = DoorSector().mover->As<SlidingDoor>();
+  ASSERT_TRUE(door);
+  EXPECT_EQ(door->status, SlidingDoor::Status::Closing);
+  EXPECT_EQ(DoorSector().ceiling_height, 138_units);
+  RunTics(32);
+  EXPECT_FALSE(DoorSector().mover);
+  EXPECT_EQ(DoorSector().ceiling_height, 10_units);
+}
+
 TEST(QuarleSlidingDoors, NothingOpensBehindAOneSidedLine) {
   MapBuilder map;
   map.AddSector(Box(0, 0, 256, 256));

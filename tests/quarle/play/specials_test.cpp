@@ -589,6 +589,20 @@ TEST(QuarleSpecials, SwitchesForTheGameFlowAndForceFields) {
   EXPECT_EQ(field->back_side->middle_texture, 0);
 }
 
+TEST(QuarleSpecials, ALineThatIsNotTwoSidedIsNoForceField) {
+  Start(Neighbours());
+  Player& user = Hero(128, 128);
+  Line* field = *std::ranges::find_if(Tagged().lines, [](const Line* l) { return l->back_side; });
+  field->special = 148;
+  field->flags.Set(LineFlag::Blocks);
+  field->flags.Clear(LineFlag::TwoSided);
+  field->front_side->middle_texture = static_cast<int16_t>(TextureNumber("FORCE01"));
+  P_UseLine(*user.body, Trigger(147), LineSide::Front);
+  EXPECT_EQ(field->special, 148);
+  EXPECT_TRUE(field->flags.Has(LineFlag::Blocks));
+  EXPECT_EQ(field->front_side->middle_texture, TextureNumber("FORCE01"));
+}
+
 TEST(QuarleSpecials, TeleportingWithoutATraceAtTheStart) {
   Start(Neighbours());
   Spawn(Thing::TeleportSpot, 400, 128, 64, {});
@@ -755,6 +769,44 @@ TEST(QuarleSpecials, GlassBreaksForMissilesOnly) {
     EXPECT_EQ(pane.front_side->middle_texture == TextureNumber("GLASS02"), c.breaks);
     EXPECT_EQ(calls.spawned.size(), c.breaks ? 7u : 0u) << "seven shards";
     EXPECT_EQ(!calls.sounds.empty(), c.breaks);
+  }
+}
+
+// A pane looks for its switch texture by its kind of use, and sounds like glass by default.
+TEST(QuarleSpecials, GlassFindsItsSwitchTextureAndSound) {
+  const struct {
+    const char* what;
+    bool missile;  // Crossing it; else a player shoots it.
+    const char* upper;
+    const char* middle;
+    const char* middle_after;
+    Sound sound;
+  } cases[] = {
+      {"a row without a sound", false, nullptr, "SWLITE01", "SWLITE02", Sound::BreakGlass},
+      {"a missile sees the middle only", true, "GLASS01", "SWKNOB01", "SWKNOB02", Sound::Knob},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(Neighbours());
+    P_InitSwitchList();
+    Player& hero = Hero(128, 128);
+    Line& pane = Trigger(182);
+    const int16_t upper = c.upper ? static_cast<int16_t>(TextureNumber(c.upper)) : 0;
+    pane.front_side->upper_texture = upper;
+    pane.front_side->middle_texture = static_cast<int16_t>(TextureNumber(c.middle));
+    if (c.missile) {
+      MapObject& bolt = Spawn(Thing::ElectricBolt, 128, 128);
+      bolt.flags = {Flag::Missile};
+      P_WalkOverLine(pane, LineSide::Front, bolt);
+    } else {
+      P_ShootLine(*hero.body, pane);
+    }
+    EXPECT_EQ(pane.front_side->middle_texture, TextureNumber(c.middle_after));
+    EXPECT_EQ(pane.front_side->upper_texture, upper);
+    ASSERT_FALSE(calls.sounds.empty());
+    EXPECT_EQ(calls.sounds.front(), c.sound);
+    EXPECT_EQ(pane.special, 0);
+    EXPECT_EQ(calls.spawned.size(), 7u) << "it shatters all the same";
   }
 }
 

@@ -339,8 +339,8 @@ bool EV_RemoveForceFields(Line& line) {
     if (sector.tag != line.tag) continue;
     found = true;
     for (Line* field : sector.lines) {
-      // A line that claims two sides but has one is no field.
-      if (!field->back_side || field->special != 148) continue;
+      // Only a two-sided line is a field; one that claims two sides but has one is not.
+      if (!field->two_sided() || !field->back_side || field->special != 148) continue;
       field->flags.Clear(LineFlag::Blocks);
       field->special = 0;
       field->front_side->middle_texture = 0;

@@ -668,13 +668,15 @@ void P_FlipSwitch(Line& line, bool use_again) {
     line.special = kNoSpecial;
   }
 
-  const std::optional<SwitchMatch> match = P_FindSwitch(line);
-  if (!match || (middle_only && match->part != &Side::middle_texture)) {
+  const std::optional<SwitchMatch> match =
+      P_FindSwitch(line, middle_only ? SwitchPlaces::MiddleOnly : SwitchPlaces::All);
+  if (!match) {
     if (glass) P_ShatterGlass(line);
     return;
   }
   const Sound row_sound = kSwitches[match->pair].sound;
-  const Sound sound = row_sound == Sound::None ? Sound::Switch : row_sound;
+  const Sound usual = glass ? Sound::BreakGlass : Sound::Switch;
+  const Sound sound = row_sound == Sound::None ? usual : row_sound;
   S_PlaySound(line.front_sector->sound_origin, sound);
   const bool middle = match->part == &Side::middle_texture;
   // A switch used again before its button has flipped it back stays as it is.

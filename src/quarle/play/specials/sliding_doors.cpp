@@ -7,7 +7,6 @@
 #include "engine/system/i_system.h"
 #include "quarle/data/surfaces.h"
 #include "world/movers/p_neighbours.h"
-#include "world/p_probe.h"
 #include "world/p_surfaces.h"
 
 namespace tw::quarle {
@@ -52,17 +51,14 @@ void MoveCeilingAtOnce(Sector& sector, Fixed height, int32_t direction) {
   T_MoveSectorPlane(sector, kAtOnce, height, 0, Plane::Ceiling, direction);
 }
 
-// Whether the door could shut now without closing on anything.
+// Whether the door could shut now without closing on anything. A trial drop of the ceiling to
+// just above the floor tells; a blocked one is taken back by the mover, one that fitted stays for
+// the caller to put back.
 bool DoorwayIsClear(Sector& sector) {
   if (sector.things) return false;
-  const Fixed ceiling = sector.ceiling_height;
-  const Fixed speed = ceiling - sector.floor_height - kTrialGap;
-  const PlaneResult result =
-      T_MoveSectorPlane(sector, speed, sector.floor_height, 0, Plane::Ceiling, kMoveDown);
-  const bool clear = result != PlaneResult::Blocked;
-  sector.ceiling_height = ceiling;
-  P_SectorHeightChanged(sector, 0);
-  return clear;
+  const Fixed speed = sector.ceiling_height - sector.floor_height - kTrialGap;
+  return T_MoveSectorPlane(sector, speed, sector.floor_height, 0, Plane::Ceiling, kMoveDown) !=
+         PlaneResult::Blocked;
 }
 
 void Open(SlidingDoor& door) {
@@ -81,9 +77,9 @@ void Close(SlidingDoor& door) {
   door.Finish();
 }
 
-void StartClosing(SlidingDoor& door) {
-  Sector& sector = *door.sector;
-  MoveCeilingAtOnce(sector, P_LowestNeighbourCeiling(sector), kMoveUp);
+// The ceiling goes back up from the trial, as far as one step at once takes it.
+void StartClosing(SlidingDoor& door, Fixed ceiling) {
+  MoveCeilingAtOnce(*door.sector, ceiling, kMoveUp);
   SetBlocking(door, true);
   door.PlaySound(kSlidingDoorFamilies[door.family].close_sound);
   door.status = SlidingDoor::Status::Closing;
@@ -98,12 +94,14 @@ void SlidingDoor::Think() {
     case Status::Opening:
       timer = kFrameTics;
       return Open(*this);
-    case Status::Waiting:
+    case Status::Waiting: {
+      const Fixed ceiling = sector->ceiling_height;
       if (!DoorwayIsClear(*sector)) {
         timer = kOpenTics;
         return;
       }
-      return StartClosing(*this);
+      return StartClosing(*this, ceiling);
+    }
     case Status::Closing:
       timer = kFrameTics;
       return Close(*this);
