@@ -19,18 +19,14 @@
 namespace tw {
 namespace {
 
-constexpr int kInComposite = -1;
+using ColumnPlace = TextureColumns::Place;
+constexpr int kInComposite = TextureColumns::kInComposite;
 constexpr int kMaxCompositeSize = 65536;
 
 struct Placement {
   int x;
   int y;
   int lump;
-};
-
-struct ColumnPlace {
-  int32_t lump = kInComposite;
-  int32_t offset = 0;
 };
 
 // A column that one picture covers is drawn from that picture's lump, whatever its vertical place.
@@ -246,6 +242,12 @@ ColumnPixels R_TextureColumn(int number, int column) {
   if (!texture.composite) R_BuildComposite(texture);
   return {Composite(texture), place.offset};
 }
+
+TextureColumns::TextureColumns(int texture)
+    : texture_(texture),
+      places_(textures.all[texture].columns.data()),
+      width_mask_(textures.all[texture].width_mask),
+      lumps_(W_Lumps()) {}
 
 bool R_IsCompositeColumn(int texture, int column) {
   return textures.all[texture].PlaceOf(column).lump == kInComposite;

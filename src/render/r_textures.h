@@ -6,6 +6,7 @@
 
 #include "engine/util/m_bytes.h"
 #include "engine/video/v_patch.h"
+#include "engine/wad/w_wad.h"
 
 namespace tw {
 
@@ -42,6 +43,38 @@ struct ColumnPixels {
 // Columns repeat at the largest power of two that the width holds. The result lasts until the next
 // zone allocation.
 ColumnPixels R_TextureColumn(int texture, int column);
+
+// The columns of one texture, for a loop that asks for many: each is what R_TextureColumn gives,
+// but a column of a picture that is in the zone is found here, without a call.
+class TextureColumns {
+ public:
+  explicit TextureColumns(int texture);
+
+  ColumnPixels operator[](int column) const {
+    const Place place = places_[column & width_mask_];
+    if (place.lump != kInComposite) {
+      const LumpInfo& lump = lumps_[place.lump];
+      if (lump.cache) {
+        return {{static_cast<const uint8_t*>(lump.cache), static_cast<size_t>(lump.size)},
+                place.offset};
+      }
+    }
+    return R_TextureColumn(texture_, column);
+  }
+
+  // Where a column lies: in a picture lump, or at an offset in the composite.
+  struct Place {
+    int32_t lump = kInComposite;
+    int32_t offset = 0;
+  };
+  static constexpr int32_t kInComposite = -1;
+
+ private:
+  int texture_;
+  const Place* places_;
+  int width_mask_;
+  std::span<const LumpInfo> lumps_;
+};
 
 // A composite column is just pixels. Any other lies in a picture, and starts with its first post.
 bool R_IsCompositeColumn(int texture, int column);

@@ -1,10 +1,13 @@
 #include "render/r_walls.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/system/i_system.h"
+#include "render/r_draw.h"
 #include "render/r_rules.h"
+#include "render/r_textures.h"
 #include "render/r_view.h"
 #include "world/p_surfaces.h"
 
@@ -186,19 +189,19 @@ WallPlan PlanOpenWall(const Sector& front, const Sector& back, const DrawSeg& ra
   return plan;
 }
 
+// What the tiers of one column have in common.
+struct WallSlice {
+  Fixed step;
+  int texture_column;
+  Colormap colormap;
+};
+
 void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing& bearing,
                       WallPlan plan) {
   const ScaleLights& lights = R_WallLights(*range.seg, wall.front);
-  const auto draw = [&](const Tier& tier, int x, Fixed scale, int top, int bottom) {
-    if (top > bottom) return;
-    R_DrawColumn({.x = x,
-                  .top = top,
-                  .bottom = bottom,
-                  .step = R_InverseScale(scale),
-                  .middle = tier.middle,
-                  .source = R_TextureColumn(tier.texture, TextureColumnAt(bearing, x)),
-                  .colormap = R_WallColormap(lights, scale)});
-  };
+  const TextureColumns middle(plan.middle.texture);
+  const TextureColumns upper(plan.upper.texture);
+  const TextureColumns lower(plan.lower.texture);
 
   Fixed scale = range.first_scale;
   for (int x = range.first; x <= range.last; ++x) {
@@ -209,26 +212,44 @@ void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing&
     if (plan.mark_ceiling) wall.ceiling->Mark(x, ceiling_clip + 1, std::min(top, floor_clip) - 1);
     if (plan.mark_floor) wall.floor->Mark(x, std::max(bottom, ceiling_clip) + 1, floor_clip - 1);
 
+    // Worked out once for all the tiers of the column, and only if one of them shows.
+    std::optional<WallSlice> slice;
+    const auto draw = [&](const Tier& tier, const TextureColumns& columns, int first, int last) {
+      if (first > last) return;
+      if (!slice) {
+        slice = {R_InverseScale(scale), TextureColumnAt(bearing, x), R_WallColormap(lights, scale)};
+      }
+      R_DrawColumn({.x = x,
+                    .top = first,
+                    .bottom = last,
+                    .step = slice->step,
+                    .middle = tier.middle,
+                    .source = columns[slice->texture_column],
+                    .colormap = slice->colormap});
+    };
+
     if (plan.middle.texture) {
-      draw(plan.middle, x, scale, top, bottom);
+      draw(plan.middle, middle, top, bottom);
       ceiling_clip = view.height;
       floor_clip = -1;
     } else {
       if (plan.upper.texture) {
         const int last = std::min(plan.upper_bottom.RowAbove(), floor_clip - 1);
-        draw(plan.upper, x, scale, top, last);
+        draw(plan.upper, upper, top, last);
         ceiling_clip = std::max(last, top - 1);
       } else if (plan.mark_ceiling) {
         ceiling_clip = top - 1;
       }
       if (plan.lower.texture) {
         const int first = std::max(plan.lower_top.RowBelow(), ceiling_clip + 1);
-        draw(plan.lower, x, scale, first, bottom);
+        draw(plan.lower, lower, first, bottom);
         floor_clip = std::min(first, bottom + 1);
       } else if (plan.mark_floor) {
         floor_clip = bottom + 1;
       }
-      if (range.masked_columns) range.masked_columns[x] = TextureColumnAt(bearing, x);
+      if (range.masked_columns) {
+        range.masked_columns[x] = slice ? slice->texture_column : TextureColumnAt(bearing, x);
+      }
     }
 
     scale += range.scale_step;
@@ -251,6 +272,7 @@ void SaveClip(const DrawSeg& range, Silhouette& edge, const ColumnTable& clip, F
 
 void R_ResetWalls() {
   walls.draw_segs.clear();
+  walls.draw_segs.reserve(kMaxDrawSegs);
   walls.openings.resize(render_rules.max_openings);
   walls.openings_used = 0;
   walls.ceiling_clip = view.above_top;
@@ -264,7 +286,8 @@ void R_RenderWallRange(SeenWall& wall, int start, int stop) {
   seg.line->flags.Set(LineFlag::Mapped);
 
   const Bearing bearing = TakeBearing(seg, wall.first_angle);
-  DrawSeg range{.seg = &seg, .first = start, .last = stop};
+  // Made in its place: a copy of the whole record at the end would cost more than filling it in.
+  DrawSeg& range = walls.draw_segs.emplace_back(DrawSeg{.seg = &seg, .first = start, .last = stop});
   range.first_scale = R_ScaleAtAngle(bearing, eye.angle + view.column_angle[start]);
   range.last_scale = R_ScaleAtAngle(bearing, eye.angle + view.column_angle[stop]);
   if (stop > start) range.scale_step = (range.last_scale - range.first_scale) / (stop - start);
@@ -288,7 +311,6 @@ void R_RenderWallRange(SeenWall& wall, int start, int stop) {
 
   SaveClip(range, range.top, walls.ceiling_clip, INT32_MIN);
   SaveClip(range, range.bottom, walls.floor_clip, INT32_MAX);
-  walls.draw_segs.push_back(range);
 }
 
 std::span<const DrawSeg> R_DrawSegs() { return walls.draw_segs; }
