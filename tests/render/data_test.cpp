@@ -3,6 +3,7 @@
 
 #include "render/r_flats.h"
 #include "render/r_sprite_defs.h"
+#include "render/r_textures.h"
 #include "render/scene.h"
 #include "support/engine.h"
 #include "world/p_surfaces.h"
@@ -30,8 +31,17 @@ WadWriter TextureWad(const std::vector<sample::TextureDef>& textures,
   return wad;
 }
 
-std::vector<int> ColumnOf(int texture, int x, int rows) {
-  const ColumnPixels column = R_TextureColumn(texture, x);
+using ColumnLookup = ColumnPixels (*)(int texture, int x);
+
+// The two ways to a column: one at a time, and through the lookup that a wall keeps for its tiers,
+// which finds a picture that is in the zone by itself and asks for anything else.
+constexpr ColumnLookup kLookups[] = {
+    R_TextureColumn,
+    [](int texture, int x) { return TextureColumns(texture)[x]; },
+};
+
+std::vector<int> ColumnOf(int texture, int x, int rows, ColumnLookup lookup = R_TextureColumn) {
+  const ColumnPixels column = lookup(texture, x);
   const Bytes pixels = R_ColumnRows(column, rows);
   return {pixels.begin(), pixels.end()};
 }
@@ -61,19 +71,23 @@ TEST(Textures, ComposeOnlyTheColumnsThatPicturesShare) {
             "R_GenerateLookup: column without a patch (MIX)\n"
             "R_GenerateLookup: column without a patch (GAP)\n");
 
+  // Each lookup starts with nothing in the cache, and so meets a picture that is not there yet.
   using Rows = std::vector<int>;
-  for (int purges = 0; purges < 2; ++purges) {
-    EXPECT_EQ(ColumnOf(0, 0, 6), (Rows{30, 31, 32, 33, 34, 35}));  // Not moved up at all.
-    EXPECT_EQ(ColumnOf(0, 1, 6), (Rows{40, 7, 7, 43, 44, 0}));     // Cut without skipping.
-    EXPECT_EQ(ColumnOf(0, 3, 6), (Rows{60, 61, 62, 63, 64, 7}));
-    EXPECT_EQ(ColumnOf(0, 7, 6), Rows(6, 0));
-    EXPECT_EQ(ColumnOf(0, 9, 6), ColumnOf(0, 1, 6));
-    EXPECT_EQ(ColumnOf(1, 0, 4), (Rows{70, 7, 7, 73}));
-    EXPECT_EQ(ColumnOf(1, 2, 4), Rows(4, 0));
-    EXPECT_FALSE(R_IsCompositeColumn(1, 4));
-    EXPECT_EQ(ColumnOf(1, 4, 2), (Rows{7, 7}));
-    EXPECT_EQ(ColumnOf(1, 6, 4), (Rows{30, 31, 32, 33}));
+  for (const ColumnLookup lookup : kLookups) {
     Z_FreeTagRange(ZT_CACHE, ZT_CACHE);
+    for (int purges = 0; purges < 2; ++purges) {
+      EXPECT_EQ(ColumnOf(0, 0, 6, lookup), (Rows{30, 31, 32, 33, 34, 35}));  // Not moved up.
+      EXPECT_EQ(ColumnOf(0, 1, 6, lookup), (Rows{40, 7, 7, 43, 44, 0}));     // Cut, not skipped.
+      EXPECT_EQ(ColumnOf(0, 3, 6, lookup), (Rows{60, 61, 62, 63, 64, 7}));
+      EXPECT_EQ(ColumnOf(0, 7, 6, lookup), Rows(6, 0));
+      EXPECT_EQ(ColumnOf(0, 9, 6, lookup), ColumnOf(0, 1, 6, lookup));
+      EXPECT_EQ(ColumnOf(1, 0, 4, lookup), (Rows{70, 7, 7, 73}));
+      EXPECT_EQ(ColumnOf(1, 2, 4, lookup), Rows(4, 0));
+      EXPECT_FALSE(R_IsCompositeColumn(1, 4));
+      EXPECT_EQ(ColumnOf(1, 4, 2, lookup), (Rows{7, 7}));
+      EXPECT_EQ(ColumnOf(1, 6, 4, lookup), (Rows{30, 31, 32, 33}));
+      Z_FreeTagRange(ZT_CACHE, ZT_CACHE);
+    }
   }
 }
 
