@@ -48,6 +48,7 @@ ColumnPixels R_TextureColumn(int texture, int column);
 // but a column of a picture that is in the zone is found here, without a call.
 class TextureColumns {
  public:
+  TextureColumns() = default;  // Of no texture: for a tier that a wall lacks, and never asked.
   explicit TextureColumns(int texture);
 
   ColumnPixels operator[](int column) const {
@@ -70,9 +71,9 @@ class TextureColumns {
   static constexpr int32_t kInComposite = -1;
 
  private:
-  int texture_;
-  const Place* places_;
-  int width_mask_;
+  int texture_ = 0;
+  const Place* places_ = nullptr;
+  int width_mask_ = 0;
   std::span<const LumpInfo> lumps_;
 };
 

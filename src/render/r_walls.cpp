@@ -199,9 +199,12 @@ struct WallSlice {
 void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing& bearing,
                       WallPlan plan) {
   const ScaleLights& lights = R_WallLights(*range.seg, wall.front);
-  const TextureColumns middle(plan.middle.texture);
-  const TextureColumns upper(plan.upper.texture);
-  const TextureColumns lower(plan.lower.texture);
+  const auto columns_of = [](const Tier& tier) {
+    return tier.texture ? TextureColumns(tier.texture) : TextureColumns();
+  };
+  const TextureColumns middle = columns_of(plan.middle);
+  const TextureColumns upper = columns_of(plan.upper);
+  const TextureColumns lower = columns_of(plan.lower);
 
   Fixed scale = range.first_scale;
   for (int x = range.first; x <= range.last; ++x) {
