@@ -146,11 +146,14 @@ void S_PlaySoundAtVolume(SoundOrigin origin, Sound sound, int volume) {
   mixer.channels.Start(*channel, origin, info, volume, priority, loudness);
 }
 
-void S_StopSoundsOf(SoundOrigin origin) { mixer.channels.StopOrigin(origin.position); }
+void S_StopSoundsOf(SoundOrigin origin) {
+  mixer.channels.StopOrigin(mixer.listener.OrListener(origin).position);
+}
 
 void S_SilenceAll() { mixer.channels.StopAll(); }
 
 bool S_IsSoundPlaying(SoundOrigin origin, Sound sound) {
+  origin = mixer.listener.OrListener(origin);
   const SoundEffectInfo& info = InfoFor(sound);
   return std::ranges::any_of(mixer.channels.all(), [&](const RankedChannel& channel) {
     return channel.in_use() && channel.origin == origin.position && channel.sound == &info &&

@@ -35,6 +35,7 @@ inline void S_PlaySound(SoundOrigin origin, Sound sound) {
   S_PlaySoundAtVolume(origin, sound, kMaxVolume);
 }
 
+// Here too nullptr stands for the listener, from which the sounds from no place play.
 void S_StopSoundsOf(SoundOrigin origin);
 void S_SilenceAll();
 bool S_IsSoundPlaying(SoundOrigin origin, Sound sound);

@@ -192,6 +192,22 @@ TEST_F(SarnuSequences, ARepeatedSoundStartsAgainWheneverItHasEnded) {
   EXPECT_EQ(Only().offset, 2);
 }
 
+// A script without a line starts its sequence from no place, which is the listener's.
+TEST_F(SarnuSequences, ASequenceFromNoPlaceFollowsAndStopsTheListenersSound) {
+  SN_BeginSequence(nullptr, kPlatformSequences);
+  for (int frame = 0; frame < 3; ++frame) SN_TickSequences();
+  EXPECT_EQ(Started(), "stone@118");
+  EXPECT_EQ(Channels(), "stone . . . . . . .");
+  Finish(0);
+  SN_TickSequences();
+  EXPECT_EQ(Started(), "stone@118 stone@118");
+
+  SN_EndSequence(nullptr);
+  EXPECT_TRUE(SN_RunningSequences().empty());
+  EXPECT_EQ(Started(), "stone@118 stone@118 pstop@118");
+  EXPECT_EQ(Channels(), "pstop . . . . . . .");
+}
+
 // Between a level's exit and the travel that stores the map, the sequences are quiet and stand
 // still, so that they are stored as they were; the next level load ends them.
 TEST_F(SarnuSequences, SilencedSequencesWaitWithoutASound) {

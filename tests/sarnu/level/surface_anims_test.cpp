@@ -85,6 +85,13 @@ TEST(SarnuSurfaceAnims, BadDefinitionsAreFatal) {
          return blocks;
        }(),
        "P_InitFTAnims: too many AnimDefs."},
+      // Any word after the twentieth block, before it is known to begin one.
+      {[] {
+         std::string blocks;
+         for (int i = 0; i < 20; ++i) blocks += "flat F_A pic 1 tics 1 pic 2 tics 1\n";
+         return blocks + "sprite";
+       }(),
+       "P_InitFTAnims: too many AnimDefs."},
       {[] {
          std::string blocks = "flat F_A";
          for (int i = 0; i < 97; ++i) blocks += " pic 1 tics 1";

@@ -27,20 +27,28 @@ int CountCalls(std::string_view prefix) {
 }
 
 TEST(SarnuMonsterShots, AimedShotsNeedATargetAndSurviveAMissileThatBurstsAtOnce) {
+  // Some shooters sound whenever they have a target; the Demons, the Wraith and the FireDemon
+  // only when a missile leaves.
   struct Case {
     ObjectAction* action;
     Thing shooter;
     std::string missile;
+    std::string sound;
+    bool sounds_when_bursting;
   };
   const Case cases[] = {
-      {A_SerpentSpit, Thing::SerpentLeader, "missile 317 from 316 at 275"},
-      {A_CentaurBolt, Thing::CentaurLeader, "missile 285 from 284 at 275"},
-      {A_DemonFireball, Thing::Demon, "missile 294 from 288 at 275"},
-      {A_DemonFireball, Thing::AshDemon, "missile 301 from 295 at 275"},
-      {A_WraithBolt, Thing::Wraith, "missile 304 from 303 at 275"},
-      {A_DragonShoot, Thing::Dragon, "missile 328 from 327 at 275"},
-      {A_FireDemonShoot, Thing::FireDemon, "missile 360 from 352 at 275"},
-      {A_IceGuyShoot, Thing::IceGuy, "missile 362 from 361 aside at 275"},
+      {A_SerpentSpit, Thing::SerpentLeader, "missile 317 from 316 at 275", "", false},
+      {A_CentaurBolt, Thing::CentaurLeader, "missile 285 from 284 at 275", "sound 101 from 284",
+       true},
+      {A_DemonFireball, Thing::Demon, "missile 294 from 288 at 275", "sound 115 from 288", false},
+      {A_DemonFireball, Thing::AshDemon, "missile 301 from 295 at 275", "sound 115 from 295",
+       false},
+      {A_WraithBolt, Thing::Wraith, "missile 304 from 303 at 275", "sound 122 from 303", false},
+      {A_DragonShoot, Thing::Dragon, "missile 328 from 327 at 275", "", false},
+      {A_FireDemonShoot, Thing::FireDemon, "missile 360 from 352 at 275", "sound 147 from 352",
+       false},
+      {A_IceGuyShoot, Thing::IceGuy, "missile 362 from 361 aside at 275", "sound 152 from 361",
+       true},
   };
   for (const Case& c : cases) {
     for (const bool bursts : {false, true}) {
@@ -49,12 +57,16 @@ TEST(SarnuMonsterShots, AimedShotsNeedATargetAndSurviveAMissileThatBurstsAtOnce)
       MapObject& shooter = Spawn(c.shooter, 100, 100);
       c.action(shooter);
       EXPECT_EQ(CountCalls("missile"), 0) << c.missile;
+      EXPECT_TRUE(test::sounds.empty()) << c.missile;
 
       MapObject& body = SpawnPlayer(400, 100);
       shooter.target = &body;
       c.action(shooter);
       EXPECT_EQ(calls.front(), c.missile);
       EXPECT_EQ(CountCalls("missile"), c.shooter == Thing::IceGuy ? 2 : 1);
+      std::vector<std::string> heard;
+      if (!c.sound.empty() && (!bursts || c.sounds_when_bursting)) heard.push_back(c.sound);
+      EXPECT_EQ(test::sounds, heard) << c.missile << (bursts ? " bursting" : "");
     }
   }
 }

@@ -1,7 +1,7 @@
 #include "monster_world.h"
 
-#include "engine/config/m_settings.h"
 #include "engine/util/m_string.h"
+#include "sarnu/audio/s_sound.h"
 #include "sarnu/level/p_world.h"
 #include "sarnu/play/p_actions.h"
 #include "sarnu/play/p_attack.h"
@@ -26,6 +26,7 @@ namespace tw::sarnu {
 namespace test {
 
 std::vector<std::string> calls;
+std::vector<std::string> sounds;
 std::function<bool(const MapObject&, Fixed, Fixed)> may_move_to;
 bool objects_fit = true;
 bool launches_burst = false;
@@ -65,7 +66,7 @@ void StartLevel(const sample::MapBuilder& map) {
     return P_AttemptMove(AsMapObject(actor), x, y);
   };
   calls.clear();
-  sfx_volume = 0;  // The sounds play nowhere.
+  sounds.clear();
   may_move_to = nullptr;
   objects_fit = true;
   launches_burst = false;
@@ -238,6 +239,15 @@ Fixed FloatBob(int32_t index) {
       -200637, -152193, -102284, -51389};
   return kBob[index & 63];
 }
+
+void S_PlaySoundAtVolume(SoundOrigin origin, Sound sound, int) {
+  const std::string from =
+      origin.actor ? M_Format("from %d", Number(AsMapObject(*origin.actor).type)) : "loud";
+  test::sounds.push_back(M_Format("sound %d %s", Number(sound), from.c_str()));
+}
+
+void S_StopSoundsOf(SoundOrigin) {}
+bool S_IsSoundPlaying(SoundOrigin, Sound) { return false; }
 
 void P_UnlistMobjTID(MapObject& self) {
   for (Ref<MapObject>& entry : test::listed) {

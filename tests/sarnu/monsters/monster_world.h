@@ -15,6 +15,8 @@ namespace tw::sarnu::test {
 // "damage 16 to 275 from 283", "missile 317 from 316 at 275", "state 2131 of 316", "create 318",
 // "delete 282", "blast 128/128 from 322 hurting it", "splash 329", "dirt 303", ...
 extern std::vector<std::string> calls;
+// "sound 115 from 288", or "sound 101 loud" for one from no place; apart from the calls.
+extern std::vector<std::string> sounds;
 
 // Whether P_AttemptMove lets a thing go to a point; by default everywhere.
 extern std::function<bool(const MapObject&, Fixed x, Fixed y)> may_move_to;

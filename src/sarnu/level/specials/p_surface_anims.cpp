@@ -121,13 +121,14 @@ void P_InitFTAnims() {
   surface.frames.clear();
   SC_Open("ANIMDEFS");
   while (SC_ReadToken()) {
+    // Counted before the block's first word is looked at.
+    if (surface.anims.size() == kMaxAnims) I_Error("P_InitFTAnims: too many AnimDefs.");
     SurfaceType type = SurfaceType::Flat;
     if (SC_Is("texture")) {
       type = SurfaceType::Texture;
     } else if (!SC_Is("flat")) {
       SC_Fail();
     }
-    if (surface.anims.size() == kMaxAnims) I_Error("P_InitFTAnims: too many AnimDefs.");
     const int32_t base = FindPicture(type, SC_RequireString());
     const auto first = static_cast<int32_t>(surface.frames.size());
     while (SC_ReadToken()) {
