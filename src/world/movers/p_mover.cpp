@@ -42,6 +42,10 @@ PlaneResult T_MoveSectorPlane(Sector& sector, Fixed speed, Fixed destination, in
   if (arrived) height = destination;
   const PlaneResult unhindered = arrived ? PlaneResult::Arrived : PlaneResult::Moved;
 
+  if (receding && mover_rules.receding_planes_stay) {
+    if (!arrived || plane == Plane::Floor) P_SectorHeightChanged(sector, crush);
+    return unhindered;
+  }
   if (!P_SectorHeightChanged(sector, crush)) return unhindered;
 
   // Something does not fit. A last step is always taken back, yet still counts as arriving.

@@ -87,6 +87,8 @@ struct MoverRules {
   // A rising floor or sinking ceiling with a crush value of exactly 1 stays where something holds
   // it, rather than going back.
   bool crush_one_presses_on = true;
+  // A sinking floor is never taken back, and a rising ceiling that reaches its top is not refitted.
+  bool receding_planes_stay = false;
   Fixed (*next_higher_floor)(const Sector& sector) = nullptr;
 
   std::span<const DoorKind> doors;

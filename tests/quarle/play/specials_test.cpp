@@ -1078,6 +1078,31 @@ TEST(QuarleSpecials, APerpetualPlatformFromACrossing) {
   EXPECT_TRUE(Tagged().mover);
 }
 
+// A floor going down is never taken back, even under a thing that cannot fit; and a ceiling that
+// reaches its top leaves the things below as the step before left them.
+TEST(QuarleSpecials, RecedingPlanesStayWhereTheyWent) {
+  Start(Neighbours());
+  // Across room 1's floor at 64 and sector 2's ceiling at 100: no room for its 56.
+  MapObject& stuck = *Hero(264, 128).body;
+  EXPECT_EQ(T_MoveSectorPlane(Tagged(), 8_units, 0, 0, Plane::Floor, kMoveDown),
+            PlaneResult::Moved);
+  EXPECT_EQ(Tagged().floor_height, 24_units);
+  EXPECT_EQ(T_MoveSectorPlane(Tagged(), 32_units, 0, 0, Plane::Floor, kMoveDown),
+            PlaneResult::Arrived);
+  EXPECT_EQ(Tagged().floor_height, 0);
+  EXPECT_EQ(stuck.ceiling_z, 100_units);
+
+  Start(Neighbours());
+  MapObject& below = *Hero(250, 128).body;  // Under sector 2's ceiling, over room 0's floor.
+  EXPECT_EQ(T_MoveSectorPlane(Tagged(), 3_units, 104_units, 0, Plane::Ceiling, kMoveUp),
+            PlaneResult::Moved);
+  EXPECT_EQ(below.ceiling_z, 103_units);
+  EXPECT_EQ(T_MoveSectorPlane(Tagged(), 3_units, 104_units, 0, Plane::Ceiling, kMoveUp),
+            PlaneResult::Arrived);
+  EXPECT_EQ(Tagged().ceiling_height, 104_units);
+  EXPECT_EQ(below.ceiling_z, 103_units);
+}
+
 // Strobing goes between the sector's own light, 150, and the lowest light around, 128.
 TEST(QuarleSpecials, ACrossingStartsStrobing) {
   Start(Neighbours());

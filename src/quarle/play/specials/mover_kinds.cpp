@@ -68,6 +68,7 @@ Fixed P_NextHigherFloor(const Sector& sector) {
 const MoverRules kMoverRules{
     .play_sound = [](const Position& origin,
                      int32_t sound) { S_PlaySound(&origin, static_cast<Sound>(sound)); },
+    .receding_planes_stay = true,
     .next_higher_floor = P_NextHigherFloor,
     .floors = kFloors,
     .floor_move_sound = StoneMove,
