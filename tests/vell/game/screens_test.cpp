@@ -111,6 +111,43 @@ TEST_F(VellGame, CheatsRefuseLevelsAndSongsTheDataLacks) {
   }
 }
 
+TEST_F(VellGame, CheatsGiveWhatTheyNameAndOnlyTheWarpWorksInNightmare) {
+  Start({"-warp", "1", "1"});
+  Player& player = ConsolePlayer();
+  const struct {
+    const char* typed;
+    const char* message;  // Or nothing.
+    bool (*done)(const Player&);
+  } cases[] = {
+      {"zumox", text::kGodModeOn, [](const Player& p) { return p.cheats.Has(Cheat::God); }},
+      {"zugrat", nullptr, [](const Player& p) { return !p.cheats.Has(Cheat::NoClip); }},
+      {"zuwennakor", text::kNoClipOn, [](const Player& p) { return p.cheats.Has(Cheat::NoClip); }},
+      {"zupo", text::kAmmoAdded,
+       [](const Player& p) { return p.armour_points == 200 && !p.keys[Key::RedSkull]; }},
+      {"zuvet", text::kAmmoAndKeysAdded, [](const Player& p) { return p.keys[Key::RedSkull]; }},
+      {"zuflembys", text::kPowerUpToggled,
+       [](const Player& p) { return p.powers[Power::Strength] != 0; }},
+      {"zuflembys", text::kPowerUpToggled,
+       [](const Player& p) { return p.powers[Power::Strength] == 0; }},
+      {"zuvintlake", text::kChainsawAdded,
+       [](const Player& p) { return p.powers[Power::Invulnerability] == 1; }},
+  };
+  for (const auto& c : cases) {
+    player.message = nullptr;
+    Type(c.typed);
+    EXPECT_STREQ(player.message, c.message) << c.typed;
+    EXPECT_TRUE(c.done(player)) << c.typed;
+  }
+
+  game.skill = Skill::Hardest;
+  Type("zumox");
+  EXPECT_TRUE(player.cheats.Has(Cheat::God));
+  Type("zubrom12");
+  EXPECT_STREQ(player.message, text::kChangingLevel);
+  Play({{1}});
+  EXPECT_EQ(game.map, 2);
+}
+
 TEST_F(VellGame, MenusAskNothingTheDataCannotAnswer) {
   episodes_ = 1;
   RenameLumps("vell1.wad", {{"E2M1", "X"}, {"E3M1", "X"}, {"E4M1", "X"}});
