@@ -9,6 +9,7 @@
 #include "render/r_flats.h"
 #include "render/r_main.h"
 #include "render/r_sky.h"
+#include "render/r_span.h"
 #include "render/r_view.h"
 
 // A store to the frame might change any memory as far as the compiler knows, so the loops here
@@ -25,13 +26,8 @@ constexpr std::string_view kFuzzPattern = "+-+-++-++-+++-+++----+--++++-+-++--++
 static_assert(kFuzzPattern.size() == 50);
 size_t fuzz_position = 0;
 
-uint8_t* ViewPixel(int x, int y) {
-  return frame_buffer + (view_window.y + (y << view.detail_shift)) * kFrameWidth + view_window.x +
-         (x << view.detail_shift);
-}
-
-// The four pixels of a low-detail block.
-constexpr int kBlockOffsets[] = {0, 1, kFrameWidth, kFrameWidth + 1};
+using span::kBlockOffsets;
+using span::ViewPixel;
 
 uint8_t* TopPixel(const char* drawer, int x, int top, int bottom) {
   if (x < 0 || x >= view.width || top < 0 || bottom >= view.height) {
@@ -123,56 +119,6 @@ void PaintInside(const char* name, const Column& column, Shader shade) {
   const int top = column.top == 0 ? 1 : column.top;
   const int bottom = column.bottom == view.height - 1 ? view.height - 2 : column.bottom;
   Paint(name, column, top, bottom, shade);
-}
-
-// Positions along a span are worked out for several pixels at once.
-using Lanes = uint32_t __attribute__((vector_size(16)));
-constexpr int kLanes = sizeof(Lanes) / sizeof(uint32_t);
-
-class Walk {
- public:
-  Walk(uint32_t start, uint32_t step)
-      : next_{start, start + step, start + 2 * step, start + 3 * step}, step_(kLanes * step) {}
-
-  Lanes Next() { return std::exchange(next_, next_ + step_); }
-
- private:
-  Lanes next_;
-  uint32_t step_;
-};
-
-// next_spots() gives the indexes in the flat of the next pixels.
-template <typename Walker>
-void PaintSpan(const Span& span, Walker next_spots) {
-  if (span.last < span.first || span.first < 0 || span.last >= view.width || span.y < 0 ||
-      span.y >= view.height) {
-    I_Error("R_DrawSpan: %i to %i at %i", span.first, span.last, span.y);
-  }
-  const uint8_t* const flat = span.flat;
-  const Colormap colormap = span.colormap;
-  uint8_t* const first = ViewPixel(span.first, span.y);
-  const ptrdiff_t count = span.last - span.first + 1;
-
-  if (view.detail_shift == 0) {
-    ptrdiff_t i = 0;
-    for (; i + kLanes <= count; i += kLanes) {
-      const Lanes spots = next_spots();
-      for (int lane = 0; lane < kLanes; ++lane) first[i + lane] = colormap[flat[spots[lane]]];
-    }
-    const Lanes spots = next_spots();
-    for (int lane = 0; i + lane < count; ++lane) first[i + lane] = colormap[flat[spots[lane]]];
-    return;
-  }
-  Lanes spots{};
-  for (ptrdiff_t i = 0; i != count; ++i) {
-    if (i % kLanes == 0) spots = next_spots();
-    const uint8_t colour = colormap[flat[spots[i % kLanes]]];
-    for (const int offset : kBlockOffsets) first[2 * i + offset] = colour;
-  }
-}
-
-uint32_t Pack(Fixed u, Fixed v) {
-  return (static_cast<uint32_t>(u) << 10 & 0xffff0000) | (static_cast<uint32_t>(v) >> 6 & 0xffff);
 }
 
 // Rows `top` to `bottom` of a column whose step is half a row, from pixels[row >> 16], which
@@ -328,19 +274,9 @@ void R_DrawRepeatingMappedTLColumn(const Column& column) {
   PaintAll(column, Lit(column, Recoloured(column, Repeating(column.source)), kBlended));
 }
 
-void R_DrawSpanPacked(const Span& span) {
-  // A carry out of v runs into u.
-  PaintSpan(span, [walk = Walk(Pack(span.u, span.v), Pack(span.u_step, span.v_step))]() mutable {
-    const Lanes position = walk.Next();
-    return (position >> 4 & (kFlatSize - kFlatSide)) | position >> 26;
-  });
-}
+void R_DrawSpanPacked(const Span& span) { span::DrawPackedSpan(span); }
 
-void R_DrawSpanFull(const Span& span) {
-  PaintSpan(span, [u = Walk(span.u, span.u_step), v = Walk(span.v, span.v_step)]() mutable {
-    return (v.Next() >> 10 & (kFlatSize - kFlatSide)) | (u.Next() >> kFracBits & (kFlatSide - 1));
-  });
-}
+void R_DrawSpanFull(const Span& span) { span::DrawFullSpan(span); }
 
 void R_DrawScaledSky(const SkyColumn& sky, Fixed middle) {
   R_DrawColumn({.x = sky.x,

@@ -7,6 +7,7 @@
 #include "engine/system/i_system.h"
 #include "render/r_flats.h"
 #include "render/r_rules.h"
+#include "render/r_span.h"
 #include "render/r_view.h"
 #include "world/p_angles.h"
 #include "world/p_level.h"
@@ -64,7 +65,8 @@ bool HasAnyColumn(const Visplane& plane, int start, int stop) {
   return false;
 }
 
-void R_MapPlane(const Surface& surface, int y, int first, int last) {
+template <typename Draw>
+void R_MapPlane(const Surface& surface, Draw draw, int y, int first, int last) {
   if (last < first || first < 0 || last >= view.width ||
       static_cast<uint32_t>(y) >= static_cast<uint32_t>(view.height)) {
     I_Error("R_MapPlane: %i, %i at %i", first, last, y);
@@ -81,7 +83,7 @@ void R_MapPlane(const Surface& surface, int y, int first, int last) {
   const Angle angle = eye.angle + view.column_angle[first];
   const size_t light =
       std::min<size_t>(static_cast<uint32_t>(depth) >> 20, surface.lights.size() - 1);
-  render_rules.draw_span({
+  draw(Span{
       .y = y,
       .first = first,
       .last = last,
@@ -95,13 +97,14 @@ void R_MapPlane(const Surface& surface, int y, int first, int last) {
 }
 
 // Ends the spans of the rows that only the column before x has, and starts those that only x has.
-void R_EmitSpans(const Surface& surface, int x, PlaneRows before, PlaneRows here) {
+template <typename Draw>
+void R_EmitSpans(const Surface& surface, Draw draw, int x, PlaneRows before, PlaneRows here) {
   int t1 = before.top;
   int b1 = before.bottom;
   int t2 = here.top;
   int b2 = here.bottom;
-  for (; t1 < t2 && t1 <= b1; ++t1) R_MapPlane(surface, t1, planes.span_start[t1], x - 1);
-  for (; b1 > b2 && b1 >= t1; --b1) R_MapPlane(surface, b1, planes.span_start[b1], x - 1);
+  for (; t1 < t2 && t1 <= b1; ++t1) R_MapPlane(surface, draw, t1, planes.span_start[t1], x - 1);
+  for (; b1 > b2 && b1 >= t1; --b1) R_MapPlane(surface, draw, b1, planes.span_start[b1], x - 1);
   for (; t2 < t1 && t2 <= b2; ++t2) planes.span_start[t2] = x;
   for (; b2 > b1 && b2 >= t2; --b2) planes.span_start[b2] = x;
 }
@@ -115,16 +118,25 @@ const uint8_t* FlatOf(const PlaneKey& key) {
   return planes.scrolled_flat.data();
 }
 
-void DrawFlatPlane(const Visplane& plane) {
+template <typename Draw>
+void DrawFlatPlane(const Visplane& plane, Draw draw) {
   const Surface surface{Abs(plane.key.height - eye.z), FlatOf(plane.key),
                         R_DistanceLights(plane.key.light_level, eye.extra_light)};
   PlaneRows before;
   for (int x = plane.first; x <= plane.last; ++x) {
     if (plane.rows[x] == before) continue;
-    R_EmitSpans(surface, x, before, plane.rows[x]);
+    R_EmitSpans(surface, draw, x, before, plane.rows[x]);
     before = plane.rows[x];
   }
-  R_EmitSpans(surface, plane.last + 1, before, {});
+  R_EmitSpans(surface, draw, plane.last + 1, before, {});
+}
+
+// The two drawers of the engine are drawn through their inline loops, so that each span's set-up
+// and its drawing are compiled as one; a game's own drawer is called through its pointer.
+void DrawFlatPlane(const Visplane& plane) {
+  if (render_rules.draw_span == R_DrawSpanPacked) return DrawFlatPlane(plane, span::DrawPackedSpan);
+  if (render_rules.draw_span == R_DrawSpanFull) return DrawFlatPlane(plane, span::DrawFullSpan);
+  DrawFlatPlane(plane, render_rules.draw_span);
 }
 
 void DrawSkyPlane(const Visplane& plane) {

@@ -6,6 +6,7 @@
 
 #include "engine/video/v_frame.h"
 #include "render/r_border.h"
+#include "render/r_draw.h"
 #include "render/r_planes.h"
 #include "render/r_view.h"
 #include "render/scene.h"
@@ -252,6 +253,35 @@ TEST(View, FullTablesAreFatalBeforeTheyOverflow) {
   render_rules.max_openings = 65536;
   render_rules.max_visplanes = 3;
   EXPECT_FATAL(scene.Draw(), "R_DrawPlanes: visplane overflow \\(4\\)");
+}
+
+// The planes call the engine's two span drawers inline and any other through its pointer: both
+// ways must draw the same spans, in high and low detail.
+SpanDrawer forwarded_drawer = nullptr;
+int forwarded_spans = 0;
+
+TEST(View, AGamesOwnSpanDrawerDrawsWhatTheInlineOnesDo) {
+  for (const Title title : kTitles) {
+    for (const int detail : {0, 1}) {
+      Scene scene(title, YardMap());
+      scene.Resize(11, detail);
+      scene.WalkYard(17);
+      ClearFrame();
+      scene.Draw();
+      const std::vector<uint8_t> inline_frame = Frame();
+
+      forwarded_drawer = render_rules.draw_span;
+      forwarded_spans = 0;
+      render_rules.draw_span = [](const Span& span) {
+        ++forwarded_spans;
+        forwarded_drawer(span);
+      };
+      ClearFrame();
+      scene.Draw();
+      EXPECT_GT(forwarded_spans, 100) << static_cast<int>(title) << " detail " << detail;
+      EXPECT_EQ(Frame(), inline_frame) << static_cast<int>(title) << " detail " << detail;
+    }
+  }
 }
 
 TEST(View, APlaneRowBelowTheViewIsFatal) {
