@@ -57,10 +57,11 @@ constexpr int kLeaveGame = 75;
 constexpr std::array<std::string_view, kMaxPlayerSlots> kFragNames{
     "BLUE:", "RED:", "YELLOW:", "GREEN:", "JADE:", "WHITE:", "HAZEL:", "PURPLE:"};
 
-// In eighths of the arrow's reach.
-constexpr Fixed Eighths(int n) { return n * kArrowReach / 8; }
+// In steps of 16/7 map units, each cut to whole fixed-point fractions on its own: a step of the
+// rounded reach would put the seventh step one fraction short of 16 units.
+constexpr Fixed Steps(int n) { return n * 16_units / 7; }
 constexpr MapLine Stroke(int ax, int ay, int bx, int by) {
-  return {{Eighths(ax), Eighths(ay)}, {Eighths(bx), Eighths(by)}};
+  return {{Steps(ax), Steps(ay)}, {Steps(bx), Steps(by)}};
 }
 
 constexpr MapLine kArrow[] = {
@@ -247,6 +248,8 @@ void AM_Close() {
   border_requests.whole = true;
   if (was_open) automap_host.redraw_status_bar();
 }
+
+std::span<const MapLine> AM_PlayerArrow() { return kArrow; }
 
 int AM_RevealLevel() { return automap.reveal_level; }
 void AM_SetRevealLevel(int level) { automap.reveal_level = std::clamp(level, 0, 2); }

@@ -2,9 +2,11 @@
 // arrows, the hub's world timer, the map's name and, in deathmatch, a table of frags.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/input/d_event.h"
+#include "shell/automap/am_window.h"
 
 namespace tw::sarnu {
 
@@ -28,6 +30,9 @@ void AM_Draw();
 
 // Also when the intermission begins. Asks for the view's border to be repainted.
 void AM_Close();
+
+// The player's arrow, facing east, in map units around the player.
+std::span<const MapLine> AM_PlayerArrow();
 
 // 0 none, 1 every line, 2 every line and thing. The map cheat steps through them.
 int AM_RevealLevel();

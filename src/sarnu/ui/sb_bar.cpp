@@ -471,9 +471,11 @@ void SB_DrawSmallNumber(int32_t value, int x, int y) {
 
 void SB_DrawLargeNumber(int32_t value, int x, int y) {
   if (value < 0) {
+    // The sign stands in the column before the first digit, where it cannot be drawn over.
     value = std::min(-value, 99);
-    Draw(x + 8, y, "NEGNUM");
-    if (value > 9) Draw(x + 8, y, pictures.large_digits + value / 10);
+    const bool tens = value > 9;
+    Draw(tens ? x : x + 8, y, "NEGNUM");
+    if (tens) Draw(x + 8, y, pictures.large_digits + value / 10);
     Draw(x + 16, y, pictures.large_digits + value % 10);
     return;
   }

@@ -231,6 +231,26 @@ TEST_F(PlayerTic, SuicideKillsThroughInvulnerability) {
   EXPECT_EQ(player.player_state, PlayerState::Dead);
 }
 
+TEST_F(PlayerTic, SuicideTakesEffectUnlessTheSameCommandJumps) {
+  const struct {
+    const char* what;
+    int32_t jump_tics;
+    bool dies;
+  } cases[] = {
+      {"the jump is made", 0, false},
+      {"the jump must wait", 5, true},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    Player& player = Hero();
+    player.body->flags.Set(Flag::Shootable);
+    player.jump_tics = c.jump_tics;
+    Tic(player, {.artifact = static_cast<uint8_t>(kCommandJump | kCommandSuicide)});
+    EXPECT_EQ(player.player_state == PlayerState::Dead, c.dies) << c.what;
+    TearDown();
+  }
+}
+
 TEST_F(PlayerTic, MessagesLoseTheirPriorityAsTheyRunOut) {
   Player& player = Hero();
   P_ShowYellowMessage(player, "DO NOT REPLACE", Priority::High);

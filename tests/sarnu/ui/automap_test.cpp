@@ -278,6 +278,23 @@ TEST_F(SarnuAutomap, ArrowsShowThePlayersThatTheGameAllows) {
   players[1].body = nullptr;
 }
 
+TEST(SarnuAutomapArrow, EachCornerIsItsOwnMultipleOfSixteenSevenths) {
+  // In steps of 16/7 units; the tail's bars at -7 lie exactly 16 units behind the player.
+  constexpr int kStrokes[][4] = {
+      {-6, 0, 0, 0},    {-6, 1, 8, 0},  {-6, -1, 8, 0},    {-6, -2, -6, 2}, {-7, -2, -7, 2},
+      {-7, -2, -6, -2}, {-7, 2, -6, 2}, {-10, 1, -10, -1}, {-10, 1, -7, 1}, {-10, -1, -7, -1},
+  };
+  const auto at = [](int k) { return int64_t{k} * 16 * 65536 / 7; };
+  const std::span<const MapLine> arrow = AM_PlayerArrow();
+  ASSERT_EQ(arrow.size(), std::size(kStrokes));
+  for (size_t i = 0; i < arrow.size(); ++i) {
+    const int* k = kStrokes[i];
+    EXPECT_EQ(arrow[i].a, (MapPoint{at(k[0]), at(k[1])})) << i;
+    EXPECT_EQ(arrow[i].b, (MapPoint{at(k[2]), at(k[3])})) << i;
+  }
+  EXPECT_EQ(arrow[4].a.x, -16 * 65536);
+}
+
 TEST_F(SarnuAutomap, AWordTogglesTheFragTableInDeathmatch) {
   BuildLevel();
   game.netgame = true;

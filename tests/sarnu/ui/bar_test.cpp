@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/video/i_palette.h"
@@ -55,6 +56,26 @@ TEST_F(SarnuBar, LowHealthIsDrawnInRedDigits) {
     SB_ForceRedraw();
     SB_DrawStatusBar();
     EXPECT_EQ(UnitPixel(c.x, 180), c.colour) << c.health;
+  }
+}
+
+TEST_F(SarnuBar, ANegativeLargeNumberKeepsItsSignBeforeItsDigits) {
+  constexpr int kSign = 1;
+  constexpr int kBlank = 0;
+  const struct {
+    int value;
+    int columns[3];  // At x 40, 48 and 56.
+  } cases[] = {
+      {-5, {kBlank, kSign, kLargeDigit + 5}},
+      {-15, {kSign, kLargeDigit + 1, kLargeDigit + 5}},
+      {-250, {kSign, kLargeDigit + 9, kLargeDigit + 9}},
+  };
+  for (const auto& c : cases) {
+    std::fill(frame_buffer, frame_buffer + kFrameSize, kBlank);
+    SB_DrawLargeNumber(c.value, 40, 176);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(UnitPixel(40 + 8 * i, 176), c.columns[i]) << c.value << " column " << i;
+    }
   }
 }
 

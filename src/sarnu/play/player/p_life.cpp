@@ -91,12 +91,11 @@ void FallingScream(Player& player) {
 void UseArtifactCommand(Player& player) {
   const uint8_t artifact = player.cmd.artifact;
   MapObject& body = *player.body;
-  if (artifact & kCommandJump) {
-    if (on_ground && player.jump_tics == 0) {
-      body.vz = player.morphed() ? kPigJumpSpeed : kJumpSpeed;
-      body.flags2.Clear(Flag2::OnThing);
-      player.jump_tics = kJumpDelay;
-    }
+  // A jump that cannot be made leaves the way to the suicide bit open.
+  if ((artifact & kCommandJump) && on_ground && player.jump_tics == 0) {
+    body.vz = player.morphed() ? kPigJumpSpeed : kJumpSpeed;
+    body.flags2.Clear(Flag2::OnThing);
+    player.jump_tics = kJumpDelay;
   } else if (artifact & kCommandSuicide) {
     P_ApplyDamage(body, nullptr, nullptr, kCertainDeath);
   }
