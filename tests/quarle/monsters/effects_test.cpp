@@ -111,6 +111,36 @@ TEST(QuarleMonsterEffects, ABrokenCrystalDarkensAndLowersItsSectorAndScattersRub
   EXPECT_EQ(second.vz, 9_units);
 }
 
+// The guard's death takes down the fields of its sector, and only lines with both their sides.
+TEST(QuarleMonsterEffects, AFieldGuardsDeathTakesDownTheFieldsOfItsSector) {
+  MapBuilder map;
+  map.AddSector(Box(0, 0, 512, 512));
+  map.AddSector(Box(512, 0, 1024, 512));
+  Start(map);
+  // The sector's one line into the next room is the field; one of its walls claims two sides.
+  Line* field = nullptr;
+  Line* false_field = nullptr;
+  for (Line* line : level.sectors[0].lines) (line->back_side ? field : false_field) = line;
+  ASSERT_TRUE(field && false_field);
+  for (Line* line : {field, false_field}) {
+    line->special = 148;
+    line->flags.Set(LineFlag::Blocks);
+    line->flags.Set(LineFlag::TwoSided);
+    line->front_side->middle_texture = 1;
+  }
+  field->back_side->middle_texture = 1;
+  MapObject& guard = Spawn(Thing::FieldGuard, 200, 256);
+  A_DropForceField(guard);
+  EXPECT_FALSE(guard.flags.Has(Flag::Solid));
+  EXPECT_EQ(field->special, 0);
+  EXPECT_FALSE(field->flags.Has(LineFlag::Blocks));
+  EXPECT_EQ(field->front_side->middle_texture, 0);
+  EXPECT_EQ(field->back_side->middle_texture, 0);
+  EXPECT_EQ(false_field->special, 148) << "a line with one side is no field";
+  EXPECT_TRUE(false_field->flags.Has(LineFlag::Blocks));
+  EXPECT_EQ(false_field->front_side->middle_texture, 1);
+}
+
 TEST(QuarleMonsterEffects, SpectralRainFallsAroundAndAboveItsSpot) {
   const struct {
     const char* what;

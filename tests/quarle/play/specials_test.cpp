@@ -589,18 +589,26 @@ TEST(QuarleSpecials, SwitchesForTheGameFlowAndForceFields) {
   EXPECT_EQ(field->back_side->middle_texture, 0);
 }
 
+// A field needs both its sides: a line that claims two sides but has one stays as it is.
 TEST(QuarleSpecials, ALineThatIsNotTwoSidedIsNoForceField) {
-  Start(Neighbours());
-  Player& user = Hero(128, 128);
-  Line* field = *std::ranges::find_if(Tagged().lines, [](const Line* l) { return l->back_side; });
-  field->special = 148;
-  field->flags.Set(LineFlag::Blocks);
-  field->flags.Clear(LineFlag::TwoSided);
-  field->front_side->middle_texture = static_cast<int16_t>(TextureNumber("FORCE01"));
-  P_UseLine(*user.body, Trigger(147), LineSide::Front);
-  EXPECT_EQ(field->special, 148);
-  EXPECT_TRUE(field->flags.Has(LineFlag::Blocks));
-  EXPECT_EQ(field->front_side->middle_texture, TextureNumber("FORCE01"));
+  for (const bool keeps_its_flag : {false, true}) {
+    SCOPED_TRACE(keeps_its_flag ? "no back side" : "no two-sided flag");
+    Start(Neighbours());
+    Player& user = Hero(128, 128);
+    Line* field = *std::ranges::find_if(Tagged().lines, [](const Line* l) { return l->back_side; });
+    field->special = 148;
+    field->flags.Set(LineFlag::Blocks);
+    if (keeps_its_flag) {
+      field->back_side = nullptr;
+    } else {
+      field->flags.Clear(LineFlag::TwoSided);
+    }
+    field->front_side->middle_texture = static_cast<int16_t>(TextureNumber("FORCE01"));
+    P_UseLine(*user.body, Trigger(147), LineSide::Front);
+    EXPECT_EQ(field->special, 148);
+    EXPECT_TRUE(field->flags.Has(LineFlag::Blocks));
+    EXPECT_EQ(field->front_side->middle_texture, TextureNumber("FORCE01"));
+  }
 }
 
 TEST(QuarleSpecials, TeleportingWithoutATraceAtTheStart) {

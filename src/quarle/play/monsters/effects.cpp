@@ -3,6 +3,7 @@
 #include "quarle/play/p_actions.h"
 #include "quarle/play/p_attack.h"
 #include "quarle/play/p_enemy.h"
+#include "quarle/play/specials/p_spec.h"
 #include "world/m_random.h"
 #include "world/movers/p_neighbours.h"
 #include "world/p_geometry.h"
@@ -16,7 +17,6 @@ constexpr Fixed kDebrisRise = 24_units;
 constexpr int16_t kSpotFaded = 0x100;
 constexpr int16_t kSpotFaint = 0x200;
 
-constexpr int16_t kForceFieldSpecial = 148;
 constexpr int16_t kKillingFloorsUpTo = 15;
 constexpr int16_t kCurrentSpecial = 18;
 
@@ -150,13 +150,7 @@ void A_BreakApart(MapObject& self) {
 void A_DropForceField(MapObject& self) {
   self.flags.Clear(Flag::Pickup);
   self.flags.Clear(Flag::Solid);
-  for (Line* line : SectorOf(self).lines) {
-    if (!line->two_sided() || line->special != kForceFieldSpecial) continue;
-    line->flags.Clear(LineFlag::Blocks);
-    line->special = 0;
-    line->front_side->middle_texture = 0;
-    line->back_side->middle_texture = 0;
-  }
+  for (Line* line : SectorOf(self).lines) P_TakeDownForceField(*line);
 }
 
 void A_Blast512(MapObject& self) {

@@ -7,6 +7,7 @@
 #include "quarle/audio/s_sound.h"
 #include "quarle/play/p_host.h"
 #include "quarle/play/p_player.h"
+#include "quarle/play/specials/p_spec.h"
 #include "quarle/play/specials/sliding_doors.h"
 #include "world/movers/p_neighbours.h"
 
@@ -332,20 +333,21 @@ bool EV_OpenLockedDoors(Line& line, Door kind, const MapObject& user) {
   return EV_OpenTaggedDoors(line.tag, kind);
 }
 
+void P_TakeDownForceField(Line& line) {
+  if (!line.two_sided() || !line.back_side || line.special != kForceFieldSpecial) return;
+  line.flags.Clear(LineFlag::Blocks);
+  line.special = 0;
+  line.front_side->middle_texture = 0;
+  line.back_side->middle_texture = 0;
+}
+
 bool EV_RemoveForceFields(Line& line) {
   line.special = 0;
   bool found = false;
   for (Sector& sector : level.sectors) {
     if (sector.tag != line.tag) continue;
     found = true;
-    for (Line* field : sector.lines) {
-      // Only a two-sided line is a field; one that claims two sides but has one is not.
-      if (!field->two_sided() || !field->back_side || field->special != 148) continue;
-      field->flags.Clear(LineFlag::Blocks);
-      field->special = 0;
-      field->front_side->middle_texture = 0;
-      field->back_side->middle_texture = 0;
-    }
+    for (Line* field : sector.lines) P_TakeDownForceField(*field);
   }
   return found;
 }

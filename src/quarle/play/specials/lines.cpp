@@ -31,7 +31,6 @@ using namespace action;
 
 constexpr int16_t _ = kNoSpecial;
 constexpr int16_t kGlass = 182;
-constexpr int16_t kForceField = 148;
 constexpr int16_t kLastWalkSpecial = 231;
 constexpr int16_t kMovingWall = 666;
 // Specials that the crossing, shooting and using of lines treat before their tables.
@@ -624,7 +623,7 @@ void P_ShootLine(MapObject& shooter, Line& line) {
 
 bool P_UseLine(MapObject& user, Line& line, LineSide side) {
   const int16_t special = line.special;
-  if (side == LineSide::Back && special != kForceField) return false;
+  if (side == LineSide::Back && special != kForceFieldSpecial) return false;
   if (!user.player) {
     if (line.flags.Has(LineFlag::Secret)) return false;
     if (std::ranges::find(kMonsterUseSpecials, special) == std::end(kMonsterUseSpecials)) {
@@ -638,7 +637,7 @@ bool P_UseLine(MapObject& user, Line& line, LineSide side) {
     EV_VerticalDoor(line, user);
   } else if (special == kSlidingDoor) {
     EV_SlidingDoor(line, user);
-  } else if (special == kForceField) {
+  } else if (special == kForceFieldSpecial) {
     PushBackFromField(user);
   } else if (special == kCommunicatorVoice) {
     PlayCommunicatorVoice(user, line);

@@ -9,6 +9,13 @@ namespace tw::quarle {
 // The thing crossed the line from `side`.
 void P_WalkOverLine(Line& line, LineSide side, MapObject& thing);
 
+// The special of a force-field line, which a tagged switch or its guard's death takes down.
+inline constexpr int16_t kForceFieldSpecial = 148;
+
+// The field stops blocking and loses its pictures. Only a line with both its sides is a field: one
+// that claims two sides but has one is not.
+void P_TakeDownForceField(Line& line);
+
 // A hitscan struck the line.
 void P_ShootLine(MapObject& shooter, Line& line);
 
