@@ -433,8 +433,7 @@ void SB_Init() {
   W_GetNumForName("PLAYPAL");
   status_bar = {};
   SB_LoadClassPictures();
-  const bool four_level_set = W_FindNumForName("SKY1") < 0 && W_FindNumForName("MAP05") < 0;
-  SB_SetCheatWords(four_level_set);
+  SB_SetCheatWords(game.mode == GameMode::Shareware);
 }
 
 void SB_LoadClassPictures() {

@@ -17,10 +17,13 @@ class SarnuCheats : public SarnuScreen {
     SarnuScreen::SetUp();
     body.health = 100;
     players[0].body = &body;
-    SB_Init();  // The data here is a four-level set.
-    SB_SetCheatWords(false);
+    game.mode = GameMode::Commercial;
+    SB_Init();
   }
-  void TearDown() override { players = {}; }
+  void TearDown() override {
+    players = {};
+    game.mode = {};
+  }
 
   // The result for the last key.
   static int32_t Type(std::string_view keys) {
@@ -110,7 +113,8 @@ TEST_F(SarnuCheats, WarpsGoByWarpNumber) {
 }
 
 TEST_F(SarnuCheats, TheFourLevelSetHasItsOwnWords) {
-  SB_SetCheatWords(true);
+  game.mode = GameMode::Shareware;
+  SB_Init();
   Type("vorpo");
   EXPECT_FALSE(players[0].cheats.Has(Cheat::God));
   Type("kelmor");
