@@ -9,6 +9,7 @@
 #include "render/r_border.h"
 #include "render/r_flats.h"
 #include "render/r_sprite_defs.h"
+#include "sarnu/data/flags.h"
 #include "sarnu/data/sprites.h"
 #include "world/m_random.h"
 #include "world/p_actor.h"
@@ -18,8 +19,6 @@ namespace tw::sarnu {
 namespace {
 
 constexpr ActorFlag kFaded = ActorFlag::PartlyInvisible;
-constexpr ActorFlag kAltFaded{0x20000};
-constexpr int kTranslationShift = 26;
 
 constexpr int kClasses = 3;  // Without the pig.
 constexpr int kWeaponsPerClass = 4;
@@ -60,10 +59,11 @@ std::optional<SpriteLook> LookOfThing(const Actor& thing) {
                   .lighting = state.fog ? Lighting::NoFullBright : Lighting::Normal,
                   .sink = thing.floor_clip};
   if (look.translation) {
-    look.drawer = thing.flags.Has({kFaded, kAltFaded}) ? R_DrawMappedTLColumn : R_DrawMappedColumn;
+    look.drawer =
+        thing.flags.Has({kFaded, Flag::AltFade}) ? R_DrawMappedTLColumn : R_DrawMappedColumn;
   } else if (thing.flags.Has(kFaded)) {
     look.drawer = DrawFadedColumn;
-  } else if (thing.flags.Has(kAltFaded)) {
+  } else if (thing.flags.Has(Flag::AltFade)) {
     look.drawer = DrawAltFadedColumn;
   }
   return look;
