@@ -121,7 +121,8 @@ inline constexpr AnimationDefinition kAnimations[] = {
     {SurfaceType::Flat, "F_RDALN1", "F_RDALN4", 4},
 };
 
-// Water, then poison. Things that stand on either sink in and splash.
+// Water, then sludge. Things that stand on either sink in and splash.
+inline constexpr int kWaterFlats = 9;
 inline constexpr const char* kLiquidFlats[] = {"F_WATR03", "F_WATR02", "F_WATR01", "F_VWATR3",
                                                "F_VWATR2", "P_VWATR1", "F_HWATR3", "F_HWATR2",
                                                "F_HWATR1", "F_PWATR3", "F_PWATR2", "F_PWATR1"};

@@ -611,6 +611,32 @@ TEST(QuarleSpecials, ALineThatIsNotTwoSidedIsNoForceField) {
   }
 }
 
+// Nine waters, then three sludges; any other floor, and any floor under a thing above it, is solid.
+TEST(QuarleSpecials, TheTerrainUnderAThingIsThatOfItsFloorFlat) {
+  const struct {
+    const char* flat;
+    bool above_it;
+    Terrain terrain;
+  } cases[] = {
+      {"F_WATR03", false, Terrain::Water},  {"F_HWATR1", false, Terrain::Water},
+      {"F_PWATR3", false, Terrain::Sludge}, {"F_PWATR1", false, Terrain::Sludge},
+      {"F_PAVE01", false, Terrain::Solid},  {"F_WATR01", true, Terrain::Solid},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flat);
+    MapBuilder map;
+    map.AddSector(Box(0, 0, 256, 256), {.floor_flat = c.flat});
+    Start(map);
+    surfaces.find_flat = FlatNumber;
+    P_LoadTerrainTable();
+    MapObject& thing = Spawn(Thing::Acolyte, 128, 128);
+    if (c.above_it) thing.z = thing.floor_z + 1_units;
+    EXPECT_EQ(P_TerrainUnder(thing), c.terrain);
+  }
+  surfaces.find_flat = nullptr;
+  P_LoadTerrainTable();
+}
+
 TEST(QuarleSpecials, TeleportingWithoutATraceAtTheStart) {
   Start(Neighbours());
   Spawn(Thing::TeleportSpot, 400, 128, 64, {});

@@ -1,27 +1,14 @@
 // The liquids: which flats are water and which sludge. Every other floor is solid ground.
-#include <array>
+#include <iterator>
 #include <vector>
 
+#include "quarle/data/surfaces.h"
 #include "quarle/play/specials/p_spec.h"
 #include "world/p_geometry.h"
 #include "world/p_surfaces.h"
 
 namespace tw::quarle {
 namespace {
-
-struct Liquid {
-  const char* flat;
-  Terrain terrain;
-};
-
-constexpr std::array kLiquids{
-    Liquid{"F_WATR03", Terrain::Water},  Liquid{"F_WATR02", Terrain::Water},
-    Liquid{"F_WATR01", Terrain::Water},  Liquid{"F_VWATR3", Terrain::Water},
-    Liquid{"F_VWATR2", Terrain::Water},  Liquid{"P_VWATR1", Terrain::Water},
-    Liquid{"F_HWATR3", Terrain::Water},  Liquid{"F_HWATR2", Terrain::Water},
-    Liquid{"F_HWATR1", Terrain::Water},  Liquid{"F_PWATR3", Terrain::Sludge},
-    Liquid{"F_PWATR2", Terrain::Sludge}, Liquid{"F_PWATR1", Terrain::Sludge},
-};
 
 struct LiquidFlat {
   int32_t flat;
@@ -35,9 +22,10 @@ std::vector<LiquidFlat> liquid_flats;
 
 void P_LoadTerrainTable() {
   liquid_flats.clear();
-  for (const Liquid& liquid : kLiquids) {
-    const int32_t flat = surfaces.find_flat ? surfaces.find_flat(liquid.flat) : -1;
-    if (flat >= 0) liquid_flats.push_back({flat, liquid.terrain});
+  for (int i = 0; i < std::ssize(kLiquidFlats); ++i) {
+    const int32_t flat = surfaces.find_flat ? surfaces.find_flat(kLiquidFlats[i]) : -1;
+    if (flat >= 0)
+      liquid_flats.push_back({flat, i < kWaterFlats ? Terrain::Water : Terrain::Sludge});
   }
 }
 
