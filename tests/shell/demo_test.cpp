@@ -120,6 +120,31 @@ TEST(NetGlue, PlayersMustFitTheGame) {
   EXPECT_EQ(game.player_in_game, (std::array{true, true, true, true, false, false, false, false}));
 }
 
+TEST(NetGlue, ADeathmatchAnnouncesItsTimeLimit) {
+  const struct {
+    int minutes;
+    int deathmatch;
+    std::vector<std::string> options;
+    std::string line;
+  } cases[] = {
+      {1, 1, {}, "Levels will end after 1 minute.\n"},
+      {20, 2, {}, "Levels will end after 20 minutes.\n"},
+      {20, 1, {"-dvg"}, "Dunmere Virtual Gaming: Levels will end after 20 minutes\n"},
+      {21, 1, {"-dvg"}, "Levels will end after 21 minutes.\n"},
+      {20, 0, {}, ""},
+      {0, 1, {}, ""},
+  };
+  for (const auto& c : cases) {
+    test::SetCommandLine(c.options);
+    game.time_limit = c.minutes;
+    game.deathmatch = c.deathmatch;
+    testing::internal::CaptureStdout();
+    D_PrintNetSummary({.num_players = 3, .consoleplayer = 1});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "player 2 of 3 (3 nodes)\n" + c.line);
+  }
+  game.time_limit = game.deathmatch = 0;
+}
+
 TEST(NetGlue, ACommandFromAnotherWorldIsFatal) {
   struct : Actor {
     void Think() override {}

@@ -53,6 +53,14 @@ TEST(LevelLoading, EachGameHasItsOwnSectorBehindAMissingSide) {
 }
 
 TEST(LevelLoading, AShortRejectTableIsPadded) {
+  // Two bytes are missing: the start of the first word, 16 line links x 4 + 24.
+  MapBuilder four;
+  for (int i = 0; i < 4; ++i) four.AddSector(Box(i * 128, 0, i * 128 + 64, 64));
+  MapData empty_reject = four.Build();
+  empty_reject.reject = {};
+  LoadMap(empty_reject, {.emulate_reject_padding = true});
+  EXPECT_EQ(level.reject, (std::vector<uint8_t>{16 * 4 + 24, 0}));
+
   MapBuilder builder;
   for (int i = 0; i < 12; ++i) builder.AddSector(Box(i * 128, 0, i * 128 + 64, 64));
   MapData map = builder.Build();
