@@ -162,9 +162,14 @@ TEST_F(SarnuWindow, PlaysSavesAndLoadsWithKeys) {
   EXPECT_GT(BarChanges(saved, walked), 50);  // The count of the blue mana.
 
   Keys({"F3", "Return"});
-  Settle();
-  const Image loaded = Shot("loaded");
-  EXPECT_LT(ViewChanges(saved, loaded), 5000);  // The weapon's sway and the flames.
+  // Back in the court: the view differs from the saved one only by the weapon's sway and the
+  // flames, however long the loaded machine took to load it.
+  Image loaded;
+  EXPECT_TRUE(display_.WaitForPicture(
+      [&](const Image& image) { return ViewChanges(saved, loaded = image) < 5000; }, 60))
+      << ViewChanges(saved, loaded) << " changes\n"
+      << game.Output();
+  Shot("loaded");
   EXPECT_LE(BarChanges(saved, loaded), kGlint);
   EXPECT_EQ(ReadText(slot), saved_game);
 
