@@ -65,6 +65,106 @@ TEST(Trace, OneThatStopsAtWallsGivesUpAtAWallShortOfItsEnd) {
   }
 }
 
+TEST(Trace, AStartOnABlockEdgeMovesOneUnitAlongThatAxis) {
+  MapBuilder map;
+  map.AddSector(Box(0, 40, 512, 300));
+  LoadMap(map.Build());
+  const int origin_x = level.block_map.origin_x >> kFracBits;
+  const int origin_y = level.block_map.origin_y >> kFracBits;
+  ASSERT_NE(origin_x, origin_y);  // So that each axis is seen to use its own.
+  const struct {
+    int x, y;
+    Fixed moved_x, moved_y;
+  } cases[] = {
+      {origin_x + 128, 100, 1_units, 0},
+      {100, origin_y + 256, 0, 1_units},
+      {origin_x + 256, origin_y + 128, 1_units, 1_units},
+      {origin_x + 129, origin_y + 127, 0, 0},
+  };
+  for (const auto& c : cases) {
+    P_TraversePath(Units(c.x), Units(c.y), 500_units, 200_units, TraceFor::Lines,
+                   [](const Intercept&) { return true; });
+    EXPECT_EQ(trace.path.x, Units(c.x) + c.moved_x) << c.x << "," << c.y;
+    EXPECT_EQ(trace.path.y, Units(c.y) + c.moved_y) << c.x << "," << c.y;
+    // The end stays where it was.
+    EXPECT_EQ(trace.path.x + trace.path.dx, 500_units);
+    EXPECT_EQ(trace.path.y + trace.path.dy, 200_units);
+  }
+}
+
+TEST(Trace, HandsOverEqualFractionsInTheOrderCollectedAndNothingPastTheLimit) {
+  LoadMap(TwoRooms().Build());
+  trace.intercepts.Clear();
+  for (const Fixed fraction : {40, 10, 10, 90, 30}) {
+    trace.intercepts.Add({.fraction = fraction, .line = &level.lines[trace.intercepts.size()]});
+  }
+  std::vector<int> order;
+  const auto record = [&](const Intercept& hit) {
+    order.push_back(level.IndexOf(*hit.line));
+    return order.size() < 3;
+  };
+  EXPECT_FALSE(P_WalkIntercepts(record, 50));
+  EXPECT_EQ(order, (std::vector{1, 2, 4}));
+  order.clear();
+  EXPECT_TRUE(P_WalkIntercepts([&](const Intercept& hit) { return record(hit), true; }, 50));
+  // The one that stopped the walk is handed over again; the others were used up.
+  EXPECT_EQ(order, (std::vector{4, 0}));
+}
+
+// Unlinking follows the links that linking made: the map's own rules would look for the block again
+// at the thing's position and trust its flags, which leaves a removed thing in a list.
+TEST(Links, AThingLeavesTheListsItWasLinkedIntoWhateverChangedSince) {
+  LoadMap(TwoRooms().Build());
+  BlockMap& map = level.block_map;
+  const auto block_of = [&](const Actor& thing) {
+    return map.At(map.Column(thing.x), map.Row(thing.y));
+  };
+  Dummy& first = Place(100, 100);
+  Dummy& second = Place(104, 100);  // In front of the first in both lists.
+  Block* block = block_of(second);
+  ASSERT_EQ(block->things, &second);
+
+  map.origin_x -= 128_units;  // As a long trace may write it.
+  Block* elsewhere = block_of(second);
+  ASSERT_NE(elsewhere, block);
+  Actor* const elsewhere_head = elsewhere->things;
+  second.flags.Set({ActorFlag::NoSectorLink, ActorFlag::NoBlockLink});
+  P_UnlinkThing(second);
+  EXPECT_EQ(block->things, &first);
+  EXPECT_EQ(elsewhere->things, elsewhere_head);
+  EXPECT_EQ(SectorOf(first).things, &first);
+
+  // A block that the rewritten counts put outside the lump holds nothing.
+  map.columns = 1000;
+  EXPECT_EQ(map.At(5, map.rows - 1), nullptr);
+  EXPECT_TRUE(P_VisitBlockLines(5, map.rows - 1, [](Line&) { return false; }));
+}
+
+// The node tree's side test compares x with a horizontal partition's y, so a viewer whose x is
+// that y counts as on the line and looks only into the half in front of it.
+TEST(Sight, ByTheNodeTreeAViewerOnAHorizontalPartitionsYOverlooksTheHalfBehind) {
+  // Three open rooms to the south of y = 256, and to the north a hall, a closed door and the
+  // viewer's room; so y = 256 divides the map evenly and is the root partition.
+  MapBuilder map;
+  for (const int south : {0, 64, 128})
+    map.AddSector(Box(0, south, 512, south == 128 ? 256 : south + 64));
+  map.AddSector(Box(0, 256, 512, 300));
+  map.AddSector(Box(0, 300, 512, 316), {.ceiling = 0});
+  map.AddSector(Box(0, 316, 512, 600));
+  LoadMap(map.Build());
+  // Point it east, so that the north lies behind it.
+  for (Node& node : level.nodes) {
+    Divline& line = node.partition;
+    if (line.dy != 0 || line.y != 256_units || line.dx > 0) continue;
+    line.dx = -line.dx;
+    std::swap(node.children[0], node.children[1]);
+    std::swap(node.boxes[0], node.boxes[1]);
+  }
+  for (const auto& [viewer_x, seen] : {std::pair{256, true}, {255, false}, {257, false}}) {
+    EXPECT_EQ(P_CanSee(Place(viewer_x, 500), Place(100, 32)), seen) << viewer_x;
+  }
+}
+
 TEST(Sight, BothMethodsLookFromThreeQuartersOfTheHeight) {
   const struct {
     sample::SectorSpec passage;
