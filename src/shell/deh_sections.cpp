@@ -48,9 +48,10 @@ void ReplaceSequence(DehStream& stream, CheatSequence& cheat, std::string_view w
     DEH_ReportWarning(stream, "Cheat sequence longer than supported by Vanilla dehacked");
     word = word.substr(0, cheat.declared_length);
   }
+  // The character that reaches the limit is still stored; the text then ends after it.
   if (const size_t room = kMaxCheatLength - cheat.parameter_count; word.size() >= room) {
     DEH_ReportError(stream, "Cheat sequence too long!");
-    word = word.substr(0, room - 1);
+    word = word.substr(0, room);
   }
   if (deh_apply_cheats) cheat.sequence = word;
 }

@@ -175,6 +175,49 @@ TEST_F(Patches, CheatsKeepTheirLengthUnlessAllowed) {
   EXPECT_FATAL(DEH_LoadFile(File(allowed + std::string(23, 'w'))), "Cheat sequence too long!");
 }
 
+TEST_F(Patches, WithCheatsLockedTheWordsStayButTheirMistakesAreStillReported) {
+  test::SetCommandLine({"-nocheats"});
+  EXPECT_NE(Apply("Cheat\nAmmo = plenty").find("longer than supported"), std::string::npos);
+  EXPECT_EQ(cheats.ammo.sequence, "zupo");
+}
+
+TEST_F(Patches, AStringsSectionInSmallLettersIsAMistakeThatStillTakesEffect) {
+  EXPECT_NE(Apply("#*allow-extended-strings*\n[strings]\nGOTHTHBONUS = Sip.\nGotArmor = No.")
+                .find("Parse error on section start"),
+            std::string::npos);
+  EXPECT_STREQ(DEH_LookupString(text::kGotHealthBonus), "Sip.");
+  EXPECT_STREQ(DEH_LookupString(text::kGotArmor), text::kGotArmor);  // Keys match case.
+}
+
+// A lump that may fail goes on being played with, so what the error leaves must be whole.
+TEST_F(Patches, ACheatCutShortByAnErrorKeepsEveryCharacterThatFitted) {
+  const struct {
+    const char* lump;
+    const char* name;
+    const CheatSequence& cheat;
+    size_t kept;
+  } cases[] = {
+      {"WARP", "Level Warp", cheats.warp, 23},  // Two places are kept for the map's digits.
+      {"GOD", "God mode", cheats.god, 25},
+  };
+  std::vector<test::Lump> lumps;
+  for (const auto& c : cases) {
+    lumps.push_back(test::TextLump(c.lump,
+                                   "Patch File for DeHackEd v3.0\n#*allow-long-cheats*\n"
+                                   "Cheat\n" +
+                                       std::string(c.name) + " = " + std::string(30, 'x') + "\n"));
+  }
+  test::LoadLumps(lumps);
+  DEH_UseVellSections();
+  for (const auto& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(DEH_LoadLumpByName(c.lump, /*allow_long=*/false, /*allow_error=*/true));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Cheat sequence too long!"),
+              std::string::npos);
+    EXPECT_EQ(c.cheat.sequence, std::string(c.kept, 'x')) << c.name;
+  }
+}
+
 TEST_F(Patches, AReplacedBannerBecomesTheTitleIfItIsSafe) {
   game.version = GameVersion::Vell1_9;
   const std::string banner =
