@@ -111,6 +111,27 @@ TEST(Trace, HandsOverEqualFractionsInTheOrderCollectedAndNothingPastTheLimit) {
   EXPECT_EQ(order, (std::vector{4, 0}));
 }
 
+TEST(Opening, IsTheGapBetweenTheSidesAndALineWithoutABackOnlyClosesIt) {
+  LoadMap(TwoRooms({.floor = 48, .ceiling = 100}).Build());
+  const auto line_at = [](int x, bool two_sided) -> const Line& {
+    for (const Line& line : level.lines) {
+      if (line.v1->x == Units(x) && line.dx == 0 && (line.back_sector != nullptr) == two_sided) {
+        return line;
+      }
+    }
+    ADD_FAILURE() << "no line at " << x;
+    return level.lines[0];
+  };
+  const auto gap = [](const Opening& opening) {
+    return std::vector{opening.top, opening.bottom, opening.range, opening.low_floor};
+  };
+  EXPECT_EQ(gap(P_ComputeLineOpening(line_at(256, true))),
+            (std::vector{100_units, 48_units, 52_units, 0}));
+  // Shots read what the last two-sided line left.
+  EXPECT_EQ(gap(P_ComputeLineOpening(line_at(256, false))),
+            (std::vector{100_units, 48_units, 0, 0}));
+}
+
 // Unlinking follows the links that linking made: the map's own rules would look for the block again
 // at the thing's position and trust its flags, which leaves a removed thing in a list.
 TEST(Links, AThingLeavesTheListsItWasLinkedIntoWhateverChangedSince) {
