@@ -170,7 +170,7 @@ bool G_RecordInput(const InputEvent& event, MouseGain gain, bool may_pause) {
     case EventType::KeyDown:
       // Keys without a code arrive as 0, which is also what an unbound control holds.
       if (event.key() == 0) return true;
-      NoteWeaponStep(event.key(), key_prevweapon, key_nextweapon);
+      G_NoteWeaponKey(event.key());
       if (event.key() == key_pause && may_pause) {
         controls.pause_request = true;
       } else {
@@ -196,6 +196,10 @@ bool G_RecordInput(const InputEvent& event, MouseGain gain, bool may_pause) {
       break;
   }
   return false;
+}
+
+void G_NoteWeaponKey(KeyCode key) {
+  if (key != 0) NoteWeaponStep(key, key_prevweapon, key_nextweapon);
 }
 
 void G_ClearInput() { input.controls = {}; }

@@ -23,6 +23,10 @@ constexpr int MouseGainFor(int sensitivity) { return sensitivity + 5; }
 // The end of every game's responder. True for a key press, and for mouse and joystick events.
 bool G_RecordInput(const InputEvent& event, MouseGain gain, bool may_pause = true);
 
+// For a game whose weapon keys may also be bound to another control of its own: a press of
+// `key_prevweapon` or `key_nextweapon` asks for the step. `G_RecordInput` does this too.
+void G_NoteWeaponKey(KeyCode key);
+
 // At the start of a level: releases everything and forgets the pause and save requests.
 void G_ClearInput();
 

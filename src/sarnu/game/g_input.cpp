@@ -162,11 +162,9 @@ bool G_GameResponder(const InputEvent& event) {
     return true;
   }
   if (event.type == EventType::KeyDown) {
-    if (event.key() == key_prevweapon || event.key() == key_nextweapon) {
-      // Noted by the shared responder below, which also marks the key held.
-    } else if (const std::optional<bool> taken = BrowseInventory(event.key())) {
-      return *taken;
-    }
+    // A weapon key bound also to a browse key does both.
+    G_NoteWeaponKey(event.key());
+    if (const std::optional<bool> taken = BrowseInventory(event.key())) return *taken;
   }
   const int gain = MouseGainFor(mouse_sensitivity);
   return G_RecordInput(event, {gain, gain}, /*may_pause=*/!flow.menu_active);

@@ -166,7 +166,8 @@ void DrawFragTable() {
         IM_DrawNumber(count, x, y, 100);
       }
     }
-    if (!settled) continue;
+    // Only the players in the game have a total, though the empty slots may share the lead.
+    if (!settled || !InGame(i)) continue;
     const bool blinking = intermission.leader_mask & (1u << i);
     if (!blinking || (intermission.counter & 16)) {
       IM_DrawNumber(intermission.totals[i], kTotalsX, y, 1000);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/config/m_controls.h"
 #include "net/d_loop.h"
 #include "sarnu/game/g_game.h"
+#include "sarnu/play/p_inventory.h"
 #include "sarnu/play/p_player.h"
 #include "shell/g_flow.h"
 
@@ -109,6 +112,23 @@ TEST_F(Controls, SpecialCommandsAndWeapons) {
   EXPECT_EQ(Build().buttons, 0x04 | 0 << 3);
   Press(key_weapon3);
   EXPECT_EQ(Build().buttons, 0x04 | 2 << 3);
+}
+
+TEST_F(Controls, AWeaponKeyThatAlsoBrowsesDoesBoth) {
+  const KeyCode browse_right = std::exchange(key_invright, key_nextweapon);
+  ConsolePlayer().ready_weapon = Weapon::First;
+  ConsolePlayer().inventory_slots = 2;
+  inventory_bar_open = false;
+  inventory_cursor = {};
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open);
+    EXPECT_EQ(G_GameResponder({.type = EventType::KeyDown, .data1 = key_nextweapon}), open);
+    EXPECT_TRUE(inventory_bar_open);
+    EXPECT_EQ(inventory_cursor.slot, open ? 1 : 0);
+    EXPECT_EQ(Build().buttons, 0x04 | 1 << 3);
+  }
+  key_invright = browse_right;
+  inventory_bar_open = false;
 }
 
 TEST_F(Controls, ArtifactKeys) {

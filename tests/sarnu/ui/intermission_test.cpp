@@ -112,5 +112,17 @@ TEST_F(SarnuIntermission, FragCountsAreShownInTwoDigits) {
   EXPECT_EQ(UnitPixel(90 + 46 - 2, 83), '-' + kYellow);  // Slot 2 is empty.
 }
 
+TEST_F(SarnuIntermission, OnlyThePlayersInTheGameHaveATotal) {
+  game.deathmatch = 1;
+  game.player_in_game[1] = true;
+  players[0].frags[1] = 3;
+  IM_Begin(2);
+  intermission.counter = 30;  // Settled, and the leader's total is shown (bit 4 set).
+  IM_Draw();
+  EXPECT_EQ(UnitPixel(291 - 1, 83), '3');
+  EXPECT_EQ(UnitPixel(291 - 1, 83 + 13), '0');
+  EXPECT_EQ(UnitPixel(291 - 1, 83 + 2 * 13), kInterpic);  // Slot 2 is empty.
+}
+
 }  // namespace
 }  // namespace tw::sarnu
