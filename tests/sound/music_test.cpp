@@ -193,9 +193,11 @@ TEST_F(SdlMusic, ASubstituteLoopsBetweenItsLoopPoints) {
   EXPECT_EQ(std::count(pitches.begin(), pitches.begin() + intro, 330), intro);
   const std::vector<int> rest(pitches.begin() + intro + 1, pitches.end() - 1);
   EXPECT_EQ(std::ranges::count(rest, 330), 0);
-  // A poll a frame late lets a buffer or so of the part after the loop through.
-  EXPECT_LE(std::ranges::count(rest, 990), std::ssize(rest) / 8);
-  EXPECT_GE(std::ranges::count(rest, 660), std::ssize(rest) * 3 / 4);
+  // A late poll lets a buffer or so of the part after the loop through, and on a loaded machine
+  // a poll can come several buffers late. Played past its end without looping, the last part
+  // would take half of the rest.
+  EXPECT_LE(std::ranges::count(rest, 990), std::ssize(rest) / 4);
+  EXPECT_GE(std::ranges::count(rest, 660), std::ssize(rest) * 5 / 8);
 }
 
 TEST_F(SdlMusic, PausesResumesAndFollowsItsVolume) {
