@@ -272,8 +272,8 @@ void IN_DrawNumber(int value, int x, int y, int digits) {
   }
   const int shown = value > 999 ? 4 : value > 99 ? 3 : value > 9 ? 2 : 1;
   int cell = x;
-  if (digits == 4 && value > 999)
-    DrawCentredInCell(cell - kCellWidth, y, pictures.digits[value / 1000]);
+  // Four digits always show the thousands, if need be as a leading zero.
+  if (digits == 4) DrawCentredInCell(cell - kCellWidth, y, pictures.digits[value / 1000]);
   if (digits >= 3) {
     if (value > 99) DrawCentredInCell(cell, y, pictures.digits[value / 100 % 10]);
     cell += kCellWidth;

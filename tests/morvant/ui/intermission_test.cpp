@@ -207,6 +207,11 @@ TEST_F(Intermission, NumbersAndTimesTakeTheirCells) {
   area = drawn([] { IN_DrawNumber(5000, 100, 100, 3); });
   EXPECT_GE(area.left, 100);
   EXPECT_LE(area.right, 136);
+  // Four digits start a cell left of x, with the thousands even when they are 0.
+  area = drawn([] { IN_DrawNumber(5, 100, 100, 4); });
+  EXPECT_GE(area.left, 88);
+  EXPECT_LT(area.left, 100);
+  EXPECT_GE(area.right, 124);
   IN_StopIntermission();
 }
 
