@@ -221,6 +221,20 @@ TEST_F(MorvantSound, TheFirstChannelIsFollowedAndFreedLikeTheOthers) {
   EXPECT_EQ(Channels(), ". mumsit . . . . . .");
 }
 
+// Between far corners of a map 28672 units square the approximate distance leaves 32 bits.
+TEST_F(MorvantSound, AcrossTheWidestMapsNothingIsHeard) {
+  Body& corner = At(0, 0);
+  corner.x = corner.y = 0x70000000;
+  S_PlaySound(&corner, Sound::ImpSight);
+  EXPECT_EQ(Channels(), ". . . . . . . .");
+
+  Body& monster = At(100, 0);
+  S_PlaySound(&monster, Sound::ImpSight);
+  monster.x = monster.y = 0x70000000;
+  S_UpdateChannels();
+  EXPECT_EQ(Channels(), ". . . . . . . .");
+}
+
 TEST_F(MorvantSound, SoundsLeanToTheirSideOfTheView) {
   // Angles to points on an axis come out a hair short of a quarter turn, or of a half.
   const struct {
