@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/config/m_settings.h"
 #include "morvant/game/g_ticker.h"
 #include "morvant/game/level.h"
+#include "morvant/game/s_sound.h"
 #include "render/r_sky.h"
 #include "world/p_angles.h"
 #include "world/p_spots.h"
@@ -167,6 +170,29 @@ TEST_F(Flow, ASpotThatIsFreeGetsATeleportFogBesideIt) {
   Place(Thing::Barrel, 300, 100).flags.Set(ActorFlag::Solid);
   EXPECT_FALSE(G_CheckSpot(hero, {.x = 300, .y = 100, .type = 1}));
   EXPECT_EQ(fogs().size(), 1u);
+}
+
+// The spots taken while a level is set up raise their fog in silence, also on the next level.
+TEST_F(Flow, DeathmatchPlayersEnterALevelWithoutTheTeleportSound) {
+  const auto teleport_sounds = [] {
+    SoundDebugInfo info;
+    S_FillSoundDebugInfo(info);
+    return std::ranges::count(info.channels, Number(Sound::Teleport),
+                              &SoundDebugInfo::Channel::sound);
+  };
+  P_InitRules(
+      {.play_sound = [](SoundOrigin origin, Sound sound, int32_t) { S_PlaySound(origin, sound); },
+       .start_level_music = S_StartLevelMusic,
+       .spawn_at_deathmatch_spot = G_SpawnAtDeathmatchSpot});
+  game.netgame = true;
+  game.deathmatch = 1;
+  game.player_in_game = {true, true, false, false};
+  G_StartNewGame(Skill::Medium, 1, 1);
+  EXPECT_EQ(players[0].view_z, kViewZBeforeFirstTic);
+  players[0].view_z = 41_units;  // As the last tic of the level left it.
+  G_EnterLevel();
+  EXPECT_EQ(teleport_sounds(), 0);
+  EXPECT_NE(players[1].body, nullptr);
 }
 
 // Alone in the game, a new life is the level afresh, entered and run in the tic that asks for it.

@@ -18,6 +18,8 @@ namespace tw::morvant {
 namespace {
 
 void ForgetOldLevel() {
+  // The spots that deathmatch players take while the level is set up raise no teleport sound.
+  ConsolePlayer().view_z = kViewZBeforeFirstTic;
   for (Player& player : players) {
     player.kill_count = player.item_count = player.secret_count = 0;
     player.body = nullptr;
@@ -72,7 +74,7 @@ void P_LoadLevel(int32_t episode, int32_t map, Skill /*skill*/) {
   P_PlaceMace();
   if (game.deathmatch) SpawnAtDeathmatchStarts();
   CheckEveryPlayerHasABody(marker);
-  ConsolePlayer().view_z = kViewZBeforeFirstTic;  // Only now: a new life would clear it.
+  ConsolePlayer().view_z = kViewZBeforeFirstTic;  // Again, since a new life clears it.
   P_StartLevelTimer();
   P_SpawnSpecials();
 }
