@@ -1,6 +1,7 @@
 #include "shell/s_channels.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/system/i_system.h"
@@ -95,7 +96,9 @@ bool Follow(const Channel& channel, const Actor* listener) {
 Fixed S_Distance(const Position& listener, const Position& source) {
   const Fixed dx = Abs(listener.x - source.x);
   const Fixed dy = Abs(listener.y - source.y);
-  return dx + dy - (std::min(dx, dy) >> 1);
+  // The sum wraps below zero exactly when the distance does not fit.
+  const Fixed distance = dx + dy - (std::min(dx, dy) >> 1);
+  return distance < 0 ? std::numeric_limits<Fixed>::max() : distance;
 }
 
 std::optional<Loudness> S_PositionalParams(const Actor& listener, const Position& source,

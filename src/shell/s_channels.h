@@ -22,7 +22,8 @@ struct SoundOrigin {
   const Actor* actor = nullptr;
 };
 
-// The rough distance that every game's sounds fade with.
+// The rough distance that every game's sounds fade with. Between far corners of a large map the
+// sum passes the largest distance there is; such a source is as far as any can be.
 Fixed S_Distance(const Position& listener, const Position& source);
 
 struct Loudness {

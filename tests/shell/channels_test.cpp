@@ -20,10 +20,16 @@ TEST(Hearing, SoundsFadeWithDistanceAndLeanToTheirSide) {
     bool carries;
     std::optional<Loudness> heard;
   } cases[] = {
-      {At(199, 0), 64, false, Loudness{64, 129}},  {At(0, 700), 64, false, Loudness{32, 33}},
-      {At(0, -700), 64, false, Loudness{32, 224}}, {At(1190, 0), 64, false, std::nullopt},
-      {At(0, 700), 65, true, Loudness{40, 33}},    {At(0, 9000), 64, true, Loudness{15, 33}},
-      {At(0, 9000), 8, true, Loudness{8, 33}},     {At(0, 9000), 0, true, std::nullopt},
+      {At(199, 0), 64, false, Loudness{64, 129}},
+      {At(0, 700), 64, false, Loudness{32, 33}},
+      {At(0, -700), 64, false, Loudness{32, 224}},
+      {At(1190, 0), 64, false, std::nullopt},
+      {At(0, 700), 65, true, Loudness{40, 33}},
+      {At(0, 9000), 64, true, Loudness{15, 33}},
+      {At(0, 9000), 8, true, Loudness{8, 33}},
+      {At(0, 9000), 0, true, std::nullopt},
+      // The rough distance between far corners passes the largest there is.
+      {{0x70000000, 0x70000000}, 64, false, std::nullopt},
   };
   const Thing listener;
   for (const auto& c : cases) {
@@ -31,6 +37,9 @@ TEST(Hearing, SoundsFadeWithDistanceAndLeanToTheirSide) {
         << &c - cases;
   }
   EXPECT_EQ(S_Distance(At(0, 0), At(-300, 400)), 550_units);
+  EXPECT_EQ(S_Distance(At(0, 0), {0x70000000, 0x70000000}), INT32_MAX);
+  EXPECT_EQ(S_PositionalParams(listener, {0x70000000, 0x70000000}, 64, true)->volume, 15)
+      << "a sound that carries is heard at its least";
 }
 
 // The first letter of the sound on each channel.

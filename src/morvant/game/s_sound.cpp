@@ -69,11 +69,9 @@ void GainOneUse(SoundEffectInfo& sound) {
   sound.usefulness = sound.usefulness == -1 ? 1 : sound.usefulness + 1;
 }
 
-// Whole units, as the volume curve counts them. Between far corners of a large map the sum
-// wraps below zero; such a source lies far out of hearing.
+// Whole units, as the volume curve counts them.
 int Distance(const Position& listener, const Position& source) {
-  const Fixed distance = S_Distance(listener, source);
-  return distance < 0 ? INT32_MAX : distance >> 16;
+  return S_Distance(listener, source) >> 16;
 }
 
 // Stops what the channel plays to give it to another sound.

@@ -45,9 +45,9 @@ Sound NumberOf(const SoundEffectInfo& info) {
   return static_cast<Sound>(&info - sound_table.data());
 }
 
-// Whole units; a distance that wrapped past the largest counts as none.
+// Whole units.
 int Distance(const Position& listener, const Position& source) {
-  return std::max(S_Distance(listener, source) >> kFracBits, 0);
+  return S_Distance(listener, source) >> kFracBits;
 }
 
 int Priority(const SoundEffectInfo& sound, int distance) {

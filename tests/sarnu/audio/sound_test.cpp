@@ -108,6 +108,9 @@ TEST_F(SarnuSound, LoudnessAndSideComeFromTheCurveAndTheViewAngle) {
   // Out of hearing.
   S_PlaySound(&At(2025, 0), Sound::Switch1);
   S_PlaySound(&At(1350, 1350), Sound::Switch1);
+  Body& far_corner = At(0, 0);
+  far_corner.x = far_corner.y = 0x70000000;  // The rough distance passes the largest there is.
+  S_PlaySound(&far_corner, Sound::Switch1);
   EXPECT_EQ(Channels(), ". . . . . . . .");
 
   // From nowhere is from the listener: in the middle, at full loudness.
