@@ -38,7 +38,7 @@ void DrawScreen() {
 }
 
 // Just below the top of the view, which a player alone can resize.
-int PausePictureY() { return game.netgame ? kNetPauseY : view_window.y / kFrameScale / 2 + 5; }
+int PausePictureY() { return game.netgame ? kNetPauseY : view_window.y / kFrameScale + 5; }
 
 void CreateDebugFile() {
   if (!M_HasArg("-debugfile")) return;
