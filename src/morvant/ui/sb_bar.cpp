@@ -55,10 +55,12 @@ int32_t KeyBits(const Player& player) {
          (player.Holds(Key::Blue) ? 4 : 0);
 }
 
-int32_t FragSum(const Player& player) {
+// The bar counts the frags against every player, also one who has left the game; the overlay of
+// the full frame counts only those still playing.
+int32_t FragSum(const Player& player, bool only_in_game) {
   int32_t sum = 0;
   for (int other = 0; other < kMaxPlayers; ++other) {
-    if (game.player_in_game[other]) sum += player.frags[other];
+    if (game.player_in_game[other] || !only_in_game) sum += player.frags[other];
   }
   return sum;
 }
@@ -132,7 +134,8 @@ void DrawMainBar(const Player& player) {
   DrawReadyArtifact(player);
 
   if (game.deathmatch) {
-    if (const int32_t frags = FragSum(player); frags != status_bar.shown_frags) {
+    if (const int32_t frags = FragSum(player, /*only_in_game=*/false);
+        frags != status_bar.shown_frags) {
       Draw(57, 171, pictures.armour_clear);
       SB_DrawNumber(frags, 61, 170);
       status_bar.shown_frags = frags;
@@ -156,7 +159,8 @@ void DrawMainBar(const Player& player) {
   const int32_t ammo = has_ammo ? player.ammo[weapon_info[player.ready_weapon].ammo] : 0;
   if (weapon != status_bar.shown_weapon || ammo != status_bar.shown_ammo) {
     Draw(108, 161, pictures.black_square);
-    if (has_ammo) {
+    // An empty weapon leaves the square black.
+    if (has_ammo && ammo != 0) {
       SB_DrawNumber(ammo, 109, 162);
       Draw(111, 172, pictures.ammo[weapon - 1]);
     }
@@ -203,7 +207,7 @@ void DrawInventoryBar(const Player& player) {
 
 void DrawFullScreenOverlay(const Player& player) {
   SB_DrawBigNumber(player.body ? player.body->health : 0, 5, 180);
-  if (game.deathmatch) SB_DrawNumber(FragSum(player), 45, 185);
+  if (game.deathmatch) SB_DrawNumber(FragSum(player, /*only_in_game=*/true), 45, 185);
   if (!inventory_cursor.bar_open) {
     if (player.ready_artifact == Artifact::None) return;
     V_DrawTLPatch(286, 170, pictures.artifacts[0]);
@@ -255,9 +259,9 @@ void DrawPowerIcons(const Player& player) {
   }
 }
 
+// Only the title blinks.
 void DrawSoundDebug() {
-  if (!(level.time & 16)) return;
-  MN_DrawTextSmall("*** SOUND DEBUG INFO ***", 1, 20);
+  if (level.time & 16) MN_DrawTextSmall("*** SOUND DEBUG INFO ***", 1, 20);
   SoundDebugInfo info;
   S_FillSoundDebugInfo(info);
   if (info.channel_count > 0) {

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "morvant/ui/sb_bar.h"
 #include "morvant/ui/sb_cheats.h"
 #include "morvant/ui/tx_font.h"
@@ -124,8 +126,8 @@ TEST_F(MorvantBar, TheFullFrameShowsHealthInBigDigitsAndNoneBelowZero) {
   }
 }
 
-// It blinks with bit 4 of the level time; a free channel shows dashes.
-TEST_F(MorvantBar, TheSoundDisplayBlinksAndListsTheChannels) {
+// Its title blinks with bit 4 of the level time; the table stays, and a free channel shows dashes.
+TEST_F(MorvantBar, TheSoundDisplaysTitleBlinksOverTheChannels) {
   TX_LoadFonts();
   status_bar.sound_debug = true;
   snd_channels = 2;
@@ -135,11 +137,50 @@ TEST_F(MorvantBar, TheSoundDisplayBlinksAndListsTheChannels) {
     SB_DrawStatusBar();
     const bool shown = time & 16;
     EXPECT_EQ(UnitPixel(1, 20), shown ? '*' : 0) << time;
-    EXPECT_EQ(UnitPixel(1, 40), shown ? '-' : 0) << time;
-    EXPECT_EQ(UnitPixel(1, 50), shown ? '-' : 0) << time;
+    EXPECT_EQ(UnitPixel(1, 30), 'N') << time;
+    EXPECT_EQ(UnitPixel(260, 30), 'D') << time;
+    EXPECT_EQ(UnitPixel(1, 40), '-') << time;
+    EXPECT_EQ(UnitPixel(1, 50), '-') << time;
     EXPECT_EQ(UnitPixel(1, 60), 0) << time;
   }
   snd_channels = 8;
+}
+
+// Player 1 has left the deathmatch: the bar still counts the frags against him, the full frame
+// only those against the players still in the game.
+TEST_F(MorvantBar, TheBarCountsEveryFragAndTheFullFrameThoseOfThePlayersLeft) {
+  game.deathmatch = 1;
+  game.player_in_game = {true, false, true, false};
+  player().frags = {0, 3, 2, 0};
+  SB_ForceRedraw();
+  SB_DrawStatusBar();
+  EXPECT_EQ(UnitPixel(79, 170), kDigitColour + 5);
+
+  view_window.height = kFrameHeight;
+  SB_DrawStatusBar();
+  EXPECT_EQ(UnitPixel(63, 185), kDigitColour + 2);
+}
+
+// The count and the picture of the ammunition stand at (109, 162) and (111, 172).
+TEST_F(MorvantBar, AnEmptyWeaponShowsNoAmmunition) {
+  player().ready_weapon = Weapon::Wand;
+  int32_t& ammo = player().ammo[weapon_info[Weapon::Wand].ammo];
+  ammo = 25;
+  SB_ForceRedraw();
+  SB_DrawStatusBar();
+  EXPECT_EQ(UnitPixel(118, 162), kDigitColour + 2);
+  EXPECT_EQ(UnitPixel(127, 162), kDigitColour + 5);
+
+  ammo = 0;
+  SB_DrawStatusBar();
+  const uint8_t black_square = UnitPixel(110, 163);
+  EXPECT_EQ(UnitPixel(127, 162), black_square);
+  EXPECT_EQ(UnitPixel(118, 162), black_square);
+  // The square hides the picture too: it is drawn as over an unarmed player.
+  std::vector<uint8_t> unarmed(frame_buffer, frame_buffer + kFrameSize);
+  player().ready_weapon = Weapon::Staff;
+  SB_DrawStatusBar();
+  EXPECT_TRUE(std::equal(unarmed.begin(), unarmed.end(), frame_buffer));
 }
 
 void Type(std::string_view keys) {
