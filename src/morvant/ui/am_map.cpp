@@ -46,10 +46,11 @@ constexpr SmoothColour kSmoothColours[] = {
     {colour::kCeilingStep, {75, 76, 77, 78, 79, 80, 81, 103}},
 };
 
-// In eighths of the arrow's reach.
-constexpr Fixed Eighths(int n) { return n * kArrowReach / 8; }
+// In steps of 16/7 map units, each cut to whole fixed-point fractions on its own: a step of the
+// rounded reach would put the seventh step one fraction short of 16 units.
+constexpr Fixed Steps(int n) { return n * 16_units / 7; }
 constexpr MapLine Stroke(int ax, int ay, int bx, int by) {
-  return {{Eighths(ax), Eighths(ay)}, {Eighths(bx), Eighths(by)}};
+  return {{Steps(ax), Steps(ay)}, {Steps(bx), Steps(by)}};
 }
 
 constexpr MapLine kArrow[] = {
@@ -242,5 +243,8 @@ void AM_ForgetKey(int key) {
 }
 
 int AM_CheatLevel() { return automap.cheat_level; }
+
+std::span<const MapLine> AM_PlayerArrow() { return kArrow; }
+std::span<const MapLine> AM_KeySquare() { return kKeySquare; }
 
 }  // namespace tw::morvant

@@ -2,7 +2,10 @@
 // with the key doors and, at the easiest skill, the keys themselves.
 #pragma once
 
+#include <span>
+
 #include "engine/input/d_event.h"
+#include "shell/automap/am_window.h"
 
 namespace tw::morvant {
 
@@ -20,5 +23,9 @@ void AM_ForgetKey(int key);
 
 // 0 none, 1 every line, 2 every line and thing.
 int AM_CheatLevel();
+
+// The player's arrow and the key's square, facing east, in map units around their place.
+std::span<const MapLine> AM_PlayerArrow();
+std::span<const MapLine> AM_KeySquare();
 
 }  // namespace tw::morvant

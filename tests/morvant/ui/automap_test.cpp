@@ -193,5 +193,30 @@ TEST(MorvantAutomapData, AShortParchmentIsFatalAndNamed) {
       "AUTOPAGE");
 }
 
+// Every corner is its own multiple of 16/7 units, cut to whole fractions: the arrow's bars at -7
+// lie exactly 16 units behind the player.
+TEST(MorvantAutomapShapes, EachCornerIsItsOwnMultipleOfSixteenSevenths) {
+  constexpr int kArrow[][4] = {
+      {-6, 0, 0, 0},    {-6, 1, 8, 0},  {-6, -1, 8, 0},    {-6, -2, -6, 2}, {-7, -2, -7, 2},
+      {-7, -2, -6, -2}, {-7, 2, -6, 2}, {-10, 1, -10, -1}, {-10, 1, -7, 1}, {-10, -1, -7, -1},
+  };
+  constexpr int kKeySquare[][4] = {
+      {0, 0, 2, -4}, {2, -4, 4, -4}, {4, -4, 4, 4},   {4, 4, 2, 4},
+      {2, 4, 0, 0},  {0, 0, -8, 0},  {-8, 0, -8, -4}, {-6, 0, -6, -2},
+  };
+  const auto at = [](int k) { return int64_t{k} * 16 * 65536 / 7; };
+  const auto expect_shape = [&](std::span<const MapLine> shape, std::span<const int[4]> strokes) {
+    ASSERT_EQ(shape.size(), strokes.size());
+    for (size_t i = 0; i < shape.size(); ++i) {
+      const int* k = strokes[i];
+      EXPECT_EQ(shape[i].a, (MapPoint{at(k[0]), at(k[1])})) << i;
+      EXPECT_EQ(shape[i].b, (MapPoint{at(k[2]), at(k[3])})) << i;
+    }
+  };
+  expect_shape(AM_PlayerArrow(), kArrow);
+  expect_shape(AM_KeySquare(), kKeySquare);
+  EXPECT_EQ(AM_PlayerArrow()[4].a.x, -16 * 65536);
+}
+
 }  // namespace
 }  // namespace tw::morvant
