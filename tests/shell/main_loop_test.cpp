@@ -1,4 +1,5 @@
-// The frame loop of the games without a wipe: who sees an event, in which order.
+// The frame loop of the games without a wipe: who sees an event, in which order, and where the
+// pause picture hangs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
