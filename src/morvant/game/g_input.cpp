@@ -129,6 +129,8 @@ bool G_GameResponder(const InputEvent& event) {
   }
   if (in_level && ScreenTakes(event)) return true;
   if (event.type == EventType::KeyDown) {
+    // A weapon key bound also to a browse key does both.
+    G_NoteWeaponKey(event.key());
     if (const std::optional<bool> used = BrowseInventory(event.key())) return *used;
   }
 

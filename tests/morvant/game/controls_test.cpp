@@ -191,6 +191,22 @@ TEST_F(Controls, WeaponStepsSkipTheBeakAndWeaponsNotOwned) {
   }
 }
 
+TEST_F(Controls, AWeaponKeyThatAlsoBrowsesDoesBoth) {
+  const KeyCode browse_right = key_invright;
+  key_nextweapon = key_invright = 'n';
+  players[0].weapons_owned[Weapon::Mace] = true;
+  players[0].ready_weapon = Weapon::Wand;
+  players[0].slot_count = 2;
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "the bar is open" : "the bar opens");
+    EXPECT_EQ(Press('n'), open);
+    EXPECT_TRUE(inventory_cursor.bar_open);
+    EXPECT_EQ(inventory_cursor.bar_slot, open ? 1 : 0);
+    EXPECT_EQ(Tic().buttons, WeaponButtons(6));
+  }
+  key_invright = browse_right;
+}
+
 TEST_F(Controls, WeaponKeysAreSevenAndWorkForTheDeadToo) {
   players[0].player_state = PlayerState::Dead;
   key_nextweapon = 'n';
