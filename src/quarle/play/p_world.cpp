@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/system/i_system.h"
 #include "engine/wad/w_wad.h"
 #include "quarle/play/p_enemy.h"
 #include "quarle/play/p_move.h"
@@ -23,10 +24,10 @@ constexpr Fixed kFreshLevelViewZ = 1;
 // A trace that gathers 127 lines and things gives up before it looks at any of them.
 constexpr size_t kInterceptsBeforeAbort = 126;
 
-// A seg whose line claims a second side it lacks has nothing behind it; the short reject table is
-// continued as memory once continued it; sight follows the node tree.
+// A seg whose two-sided line names no second side has the map's first side's sector behind it;
+// the short reject table is continued as memory once continued it; sight follows the node tree.
 constexpr WorldRules kWorldRules{
-    .missing_back_side = MissingBackSide::Nothing,
+    .missing_back_side = MissingBackSide::FirstSideOfMap,
     .emulate_reject_padding = true,
     .sight = SightMethod::NodeTree,
     .slide_step_height = kMaxStepHeight,
@@ -51,6 +52,15 @@ std::string MapMarker(int map) {
   return name;
 }
 
+// A body of the level before would be moved through sectors that are gone.
+void CheckEveryPlayerHasABody(int map) {
+  for (int number = 0; number < kMaxPlayers; ++number) {
+    if (game.player_in_game[number] && !players[number].body) {
+      I_Error("P_LoadLevel: %s has no start for player %i", MapMarker(map).c_str(), number + 1);
+    }
+  }
+}
+
 }  // namespace
 
 void P_InitRules(const PlayHost& host) {
@@ -67,20 +77,25 @@ void P_Init(const PlayHost& host) {
 }
 
 void P_LoadLevel(int map) {
-  for (Player& player : players) player.kill_count = 0;
+  for (int number = 0; number < kMaxPlayers; ++number) {
+    players[number].allegiance = number;
+    players[number].kill_count = 0;
+    players[number].body = nullptr;
+  }
   ConsolePlayer().view_z = kFreshLevelViewZ;
   play_host.start_level_music();
 
+  P_UnloadLevel();
+  W_ReloadWad();
   P_ReadMap(W_GetNumForName(MapMarker(map)));
   entity_spawn = {};
   P_LoadThings();
   if (game.deathmatch) {
     for (int number = 0; number < kMaxPlayers; ++number) {
-      if (!game.player_in_game[number]) continue;
-      players[number].body = nullptr;
-      play_host.spawn_at_deathmatch_spot(number);
+      if (game.player_in_game[number]) play_host.spawn_at_deathmatch_spot(number);
     }
   }
+  CheckEveryPlayerHasABody(map);
   P_SpawnLevelSpecials();
   if (precache_level && !game.demo_playback) play_host.precache_level_graphics();
 }
