@@ -81,6 +81,7 @@ void R_DrawMaskedWallRange(const DrawSeg& wall, int first, int last) {
   if (!wall.masked_columns) return;
   const Seg& seg = *wall.seg;
   const int texture = surfaces.texture_translation[seg.side->middle_texture];
+  const TextureColumns columns(texture);
   const ScaleLights& lights = R_WallLights(seg, *seg.front_sector);
   PostPainter painter{.drawer = render_rules.masked_wall_drawer
                                     ? render_rules.masked_wall_drawer(seg.line->flags.bits)
@@ -100,8 +101,8 @@ void R_DrawMaskedWallRange(const DrawSeg& wall, int first, int last) {
     painter.column.step = R_InverseScale(scale);
     painter.column.colormap = R_WallColormap(lights, scale);
 
-    const ColumnPixels pixels = R_TextureColumn(texture, texture_column);
-    if (R_IsCompositeColumn(texture, texture_column)) {
+    const ColumnPixels pixels = columns[texture_column];
+    if (columns.IsComposite(texture_column)) {
       painter.DrawPost(0, surfaces.texture_heights[texture] >> kFracBits, pixels);
     } else {
       painter.R_DrawMaskedPosts(Bytes(pixels.block, pixels.block_size), R_PostsOf(pixels));

@@ -63,6 +63,9 @@ class TextureColumns {
     return R_TextureColumn(texture_, column);
   }
 
+  // What R_IsCompositeColumn says.
+  bool IsComposite(int column) const { return places_[column & width_mask_].lump == kInComposite; }
+
   // Where a column lies: in a picture lump, or at an offset in the composite.
   struct Place {
     int32_t lump = kInComposite;

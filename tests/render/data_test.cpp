@@ -89,6 +89,13 @@ TEST(Textures, ComposeOnlyTheColumnsThatPicturesShare) {
       Z_FreeTagRange(ZT_CACHE, ZT_CACHE);
     }
   }
+  // Gratings ask the lookup whether a column is plain pixels, repeats included.
+  for (const int texture : {0, 1}) {
+    for (int x = 0; x < 16; ++x) {
+      EXPECT_EQ(TextureColumns(texture).IsComposite(x), R_IsCompositeColumn(texture, x))
+          << texture << ", " << x;
+    }
+  }
 }
 
 TEST(Textures, DamagedLumpsAreFatal) {
