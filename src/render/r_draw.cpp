@@ -128,20 +128,22 @@ void PaintPairs(const Column& column, int top, int bottom, const uint8_t* pixels
   if (top > bottom) return;
   const auto put = [&](uint8_t* at, uint8_t colour) { *at = mix(colour)(at); };
   uint8_t* at = TopPixel("R_DrawColumn", column.x, top, bottom);
-  Fixed row = SourceRow(column, top);
-  int y = top;
+  const Fixed row = SourceRow(column, top);
+  const uint8_t* source = pixels + (row >> kFracBits);
+  int rows = bottom - top + 1;
   if (row & column.step) {  // The top row is the second of its pair.
-    put(at, pixels[row >> kFracBits]);
+    put(at, *source++);
     at += kFrameWidth;
-    row += column.step;
-    ++y;
+    --rows;
   }
-  for (; y < bottom; y += 2, at += 2 * kFrameWidth, row += 2 * column.step) {
-    const uint8_t colour = pixels[row >> kFracBits];
+  // Two rows take a whole row of the source, so each pair shows the pixel after the last pair's.
+  for (const uint8_t* const end = source + rows / 2; source != end; ++source) {
+    const uint8_t colour = *source;
     put(at, colour);
     put(at + kFrameWidth, colour);
+    at += 2 * kFrameWidth;
   }
-  if (y == bottom) put(at, pixels[row >> kFracBits]);
+  if (rows % 2 != 0) put(at, *source);
 }
 
 // A tall sky shows pixel row >> 16 of `pixels` on each row, holding the first and the last beyond
