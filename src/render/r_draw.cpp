@@ -1,11 +1,11 @@
 #include "render/r_draw.h"
 
 #include <algorithm>
-#include <bit>
 #include <string_view>
 #include <utility>
 
 #include "engine/system/i_system.h"
+#include "render/r_column.h"
 #include "render/r_flats.h"
 #include "render/r_main.h"
 #include "render/r_sky.h"
@@ -18,7 +18,6 @@
 namespace tw {
 namespace {
 
-constexpr int kRepeatRows = 128;
 constexpr int kFuzzColormap = 6;
 
 // Whether each fuzzy pixel in turn is taken from the row below or the row above.
@@ -26,6 +25,8 @@ constexpr std::string_view kFuzzPattern = "+-+-++-++-+++-+++----+--++++-+-++--++
 static_assert(kFuzzPattern.size() == 50);
 size_t fuzz_position = 0;
 
+using column::AllRepeatRows;
+using column::kRepeatRows;
 using span::kBlockOffsets;
 using span::ViewPixel;
 
@@ -80,16 +81,6 @@ auto Direct(ColumnPixels source) {
   return [source](Fixed row) {
     return source.block[std::clamp(source.offset + (row >> kFracBits), 0, source.block_size - 1)];
   };
-}
-
-// Near the end of its block a column is copied, so that the loop needs no test.
-const uint8_t* AllRepeatRows(ColumnPixels source) {
-  const int rows = source.block_size - source.offset;
-  if (rows >= kRepeatRows) return source.block + source.offset;
-  static std::array<uint8_t, kRepeatRows> padded;
-  padded.fill(source.block[source.block_size - 1]);
-  if (rows > 0) std::copy_n(source.block + source.offset, rows, padded.begin());
-  return padded.data();
 }
 
 auto Repeating(ColumnPixels source) {
@@ -196,50 +187,30 @@ void R_DrawColumn(const Column& column) {
   const int last = column.bottom - column.top;
   if (last < 0) return;
 
-  // Most of a frame comes through here. The source row's seven bits of repeat ride at the top of
-  // the word, so that one shift finds the pixel and the repeat is the word's own overflow: the
-  // pixels are those of (row >> 16) & 127 all the same.
-  constexpr int kToTop = 32 - kFracBits - std::countr_zero(unsigned{kRepeatRows});
-  const uint32_t start = static_cast<uint32_t>(SourceRow(column, column.top)) << kToTop;
-  const uint32_t step = static_cast<uint32_t>(column.step) << kToTop;
-  const uint8_t* __restrict const source = AllRepeatRows(column.source);
-  const uint8_t* __restrict const colormap = column.colormap;
-  uint8_t* __restrict const top = TopPixel("R_DrawColumn", column.x, column.top, column.bottom);
-  const auto colour = [&](uint32_t position) {
-    return colormap[source[position >> (kFracBits + kToTop)]];
-  };
-
-  // The last three rows, drawn in any case: that is quicker than asking how many are left over.
-  const auto draw_last_three = [&] {
-    for (int i = 0; i < 3; ++i) {
-      const int y = std::max(last - i, 0);
-      top[y * kFrameWidth] = colour(start + static_cast<uint32_t>(y) * step);
-    }
-  };
+  const column::RepeatingColumn painter{
+      .top = TopPixel("R_DrawColumn", column.x, column.top, column.bottom),
+      .start = column::RepeatPosition(SourceRow(column, column.top)),
+      .step = column::RepeatPosition(column.step),
+      .source = AllRepeatRows(column.source),
+      .colormap = column.colormap};
+  if (column.step != kFracUnit / 2) return painter.Paint(last);
 
   // A step of half a source row, as the sky has in a view of full width, shows each source pixel
   // on two rows, so that one lookup serves both. After row 0 when it ends its pair, two pairs go
   // at a time.
-  if (column.step == kFracUnit / 2) {
-    const int odd = start >> (kFracBits - 1 + kToTop) & 1;  // Row 0 is the second of its pair.
-    top[0] = colour(start);
-    uint32_t position = start + odd * step;
-    uint8_t* pixel = top + odd * kFrameWidth;
-    for (int y = odd; y + 3 <= last; y += 4, pixel += 4 * kFrameWidth, position += 4 * step) {
-      pixel[0] = pixel[kFrameWidth] = colour(position);
-      pixel[2 * kFrameWidth] = pixel[3 * kFrameWidth] = colour(position + 2 * step);
-    }
-    return draw_last_three();
+  const auto colour = painter.Colours();
+  const uint32_t start = painter.start;
+  const uint32_t step = painter.step;
+  uint8_t* __restrict const top = painter.top;
+  const int odd = start >> (column::kPixelShift - 1) & 1;  // Row 0 is the second of its pair.
+  top[0] = colour(start);
+  uint32_t position = start + odd * step;
+  uint8_t* pixel = top + odd * kFrameWidth;
+  for (int y = odd; y + 3 <= last; y += 4, pixel += 4 * kFrameWidth, position += 4 * step) {
+    pixel[0] = pixel[kFrameWidth] = colour(position);
+    pixel[2 * kFrameWidth] = pixel[3 * kFrameWidth] = colour(position + 2 * step);
   }
-
-  // Four rows at a time. Up to three are left over: drawing the last three in any case is quicker
-  // than asking how many.
-  uint32_t position = start;
-  uint8_t* pixel = top;
-  for (int y = 0; y + 3 <= last; y += 4, pixel += 4 * kFrameWidth) {
-    for (int i = 0; i < 4; ++i, position += step) pixel[i * kFrameWidth] = colour(position);
-  }
-  draw_last_three();
+  painter.PaintLastThree(last);
 }
 
 void R_DrawMappedColumn(const Column& column) {
@@ -296,6 +267,14 @@ void R_DrawTallSkyOverlay(const SkyColumn& sky, Bytes pixels) {
   PaintTallSky(sky, pixels, [](uint8_t front) {
     return [front](const uint8_t* back) { return front != 0 ? front : *back; };
   });
+}
+
+const uint8_t* column::PaddedRepeatRows(ColumnPixels source) {
+  const int rows = source.block_size - source.offset;
+  static std::array<uint8_t, kRepeatRows> padded;
+  padded.fill(source.block[source.block_size - 1]);
+  if (rows > 0) std::copy_n(source.block + source.offset, rows, padded.begin());
+  return padded.data();
 }
 
 Bytes R_ColumnRows(ColumnPixels column, int rows) {

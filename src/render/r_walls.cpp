@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/system/i_system.h"
+#include "render/r_column.h"
 #include "render/r_draw.h"
 #include "render/r_rules.h"
 #include "render/r_textures.h"
@@ -196,6 +197,28 @@ struct WallSlice {
   Colormap colormap;
 };
 
+// The rows that a tier draws lie between the clips, which never leave the rows just outside the
+// view, so that they need no check here.
+void DrawTier(int x, int first, int last, const WallSlice& slice, Fixed middle,
+              ColumnPixels source) {
+  if (view.detail_shift != 0) {
+    return R_DrawColumn({.x = x,
+                         .top = first,
+                         .bottom = last,
+                         .step = slice.step,
+                         .middle = middle,
+                         .source = source,
+                         .colormap = slice.colormap});
+  }
+  const column::RepeatingColumn painter{
+      .top = column::ViewPixel(x, first),
+      .start = column::RepeatPosition(middle + (first - view.centre_y) * slice.step),
+      .step = column::RepeatPosition(slice.step),
+      .source = column::AllRepeatRows(source),
+      .colormap = slice.colormap};
+  painter.Paint(last - first);
+}
+
 void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing& bearing,
                       WallPlan plan) {
   const ScaleLights& lights = R_WallLights(*range.seg, wall.front);
@@ -222,13 +245,7 @@ void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing&
       if (!slice) {
         slice = {R_InverseScale(scale), TextureColumnAt(bearing, x), R_WallColormap(lights, scale)};
       }
-      R_DrawColumn({.x = x,
-                    .top = first,
-                    .bottom = last,
-                    .step = slice->step,
-                    .middle = tier.middle,
-                    .source = columns[slice->texture_column],
-                    .colormap = slice->colormap});
+      DrawTier(x, first, last, *slice, tier.middle, columns[slice->texture_column]);
     };
 
     if (plan.middle.texture) {

@@ -1,0 +1,86 @@
+// Inside the renderer: the loop that writes a lit column of a texture into the frame in high
+// detail, which draws most of a frame. It is inline so that the walls, which draw thousands of
+// columns a frame, can run it without building a Column and calling R_DrawColumn for each.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "engine/util/m_fixed.h"
+#include "engine/video/v_frame.h"
+#include "render/r_colormaps.h"
+#include "render/r_main.h"
+#include "render/r_textures.h"
+#include "render/r_view.h"
+
+namespace tw::column {
+
+// The source repeats every so many rows.
+constexpr int kRepeatRows = 128;
+
+// Copies a column that ends less than kRepeatRows rows into its block, holding its last pixel.
+const uint8_t* PaddedRepeatRows(ColumnPixels source);
+
+// kRepeatRows pixels from the column's start on, so that the loop needs no test.
+inline const uint8_t* AllRepeatRows(ColumnPixels source) {
+  if (source.block_size - source.offset >= kRepeatRows) return source.block + source.offset;
+  return PaddedRepeatRows(source);
+}
+
+// Row y of the view, column x, in high detail.
+inline uint8_t* ViewPixel(int x, int y) {
+  return frame_buffer + (view_window.y + y) * kFrameWidth + view_window.x + x;
+}
+
+// The source row's seven bits of repeat ride at the top of the word, so that one shift finds the
+// pixel and the repeat is the word's own overflow: the pixels are those of (row >> 16) & 127 all
+// the same.
+constexpr int kToTop = 32 - kFracBits - std::countr_zero(unsigned{kRepeatRows});
+constexpr int kPixelShift = kFracBits + kToTop;
+
+inline uint32_t RepeatPosition(Fixed row) { return static_cast<uint32_t>(row) << kToTop; }
+
+// Row y of a column from `top` down shows the pixel at position start + y * step of `source`,
+// through the colour map. A store to the frame might change any memory as far as the compiler
+// knows, so the loops work on copies of the members.
+struct RepeatingColumn {
+  // From a position to a colour.
+  auto Colours() const {
+    return [source = source, colormap = colormap](uint32_t position) {
+      const uint8_t* __restrict const pixels = source;
+      const uint8_t* __restrict const colours = colormap;
+      return colours[pixels[position >> kPixelShift]];
+    };
+  }
+
+  // Of rows 0 to `last`, which is at least 0, the last three: drawing them in any case is quicker
+  // than asking how many rows a loop that draws several at a time has left over.
+  void PaintLastThree(int last) const {
+    uint8_t* __restrict const first = top;
+    const auto colour = Colours();
+    for (int i = 0; i < 3; ++i) {
+      const int y = last - i < 0 ? 0 : last - i;
+      first[y * kFrameWidth] = colour(start + static_cast<uint32_t>(y) * step);
+    }
+  }
+
+  // Rows 0 to `last`, which is at least 0, four at a time.
+  void Paint(int last) const {
+    const auto colour = Colours();
+    const uint32_t advance = step;
+    uint32_t position = start;
+    uint8_t* __restrict pixel = top;
+    for (int y = 0; y + 3 <= last; y += 4, pixel += 4 * kFrameWidth) {
+      for (int i = 0; i < 4; ++i, position += advance) pixel[i * kFrameWidth] = colour(position);
+    }
+    PaintLastThree(last);
+  }
+
+  uint8_t* top;
+  uint32_t start;
+  uint32_t step;
+  const uint8_t* source;
+  Colormap colormap;
+};
+
+}  // namespace tw::column
