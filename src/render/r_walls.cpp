@@ -219,15 +219,18 @@ void DrawTier(int x, int first, int last, const WallSlice& slice, Fixed middle,
   painter.Paint(last - first);
 }
 
+// The column loop is made for each set of tiers that a wall may draw, so that a column of a wall
+// that draws none, such as a step seen from above, only marks its planes.
+template <bool kMiddle, bool kUpper, bool kLower>
 void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing& bearing,
                       WallPlan plan) {
   const ScaleLights& lights = R_WallLights(*range.seg, wall.front);
-  const auto columns_of = [](const Tier& tier) {
-    return tier.texture ? TextureColumns(tier.texture) : TextureColumns();
+  const auto columns_of = [](bool shown, const Tier& tier) {
+    return shown ? TextureColumns(tier.texture) : TextureColumns();
   };
-  const TextureColumns middle = columns_of(plan.middle);
-  const TextureColumns upper = columns_of(plan.upper);
-  const TextureColumns lower = columns_of(plan.lower);
+  const TextureColumns middle = columns_of(kMiddle, plan.middle);
+  const TextureColumns upper = columns_of(kUpper, plan.upper);
+  const TextureColumns lower = columns_of(kLower, plan.lower);
 
   Fixed scale = range.first_scale;
   for (int x = range.first; x <= range.last; ++x) {
@@ -248,22 +251,24 @@ void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing&
       DrawTier(x, first, last, *slice, tier.middle, columns[slice->texture_column]);
     };
 
-    if (plan.middle.texture) {
+    if constexpr (kMiddle) {
       draw(plan.middle, middle, top, bottom);
       ceiling_clip = view.height;
       floor_clip = -1;
     } else {
-      if (plan.upper.texture) {
+      if constexpr (kUpper) {
         const int last = std::min(plan.upper_bottom.RowAbove(), floor_clip - 1);
         draw(plan.upper, upper, top, last);
         ceiling_clip = std::max(last, top - 1);
+        plan.upper_bottom.Advance();
       } else if (plan.mark_ceiling) {
         ceiling_clip = top - 1;
       }
-      if (plan.lower.texture) {
+      if constexpr (kLower) {
         const int first = std::max(plan.lower_top.RowBelow(), ceiling_clip + 1);
         draw(plan.lower, lower, first, bottom);
         floor_clip = std::min(first, bottom + 1);
+        plan.lower_top.Advance();
       } else if (plan.mark_floor) {
         floor_clip = bottom + 1;
       }
@@ -275,9 +280,20 @@ void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing&
     scale += range.scale_step;
     plan.top.Advance();
     plan.bottom.Advance();
-    plan.upper_bottom.Advance();
-    plan.lower_top.Advance();
   }
+}
+
+void R_DrawWallColumns(const SeenWall& wall, const DrawSeg& range, const Bearing& bearing,
+                       const WallPlan& plan) {
+  if (plan.middle.texture) {
+    return R_WallColumnLoop<true, false, false>(wall, range, bearing, plan);
+  }
+  const bool upper = plan.upper.texture;
+  const bool lower = plan.lower.texture;
+  if (upper && lower) return R_WallColumnLoop<false, true, true>(wall, range, bearing, plan);
+  if (upper) return R_WallColumnLoop<false, true, false>(wall, range, bearing, plan);
+  if (lower) return R_WallColumnLoop<false, false, true>(wall, range, bearing, plan);
+  R_WallColumnLoop<false, false, false>(wall, range, bearing, plan);
 }
 
 // A grating needs both clips for itself, and then they cut every thing behind it.
@@ -327,7 +343,7 @@ void R_RenderWallRange(SeenWall& wall, int start, int stop) {
   if (plan.mark_ceiling) wall.ceiling = &R_ExtendPlane(*wall.ceiling, start, stop);
   if (plan.mark_floor) wall.floor = &R_ExtendPlane(*wall.floor, start, stop);
 
-  R_WallColumnLoop(wall, range, bearing, plan);
+  R_DrawWallColumns(wall, range, bearing, plan);
 
   SaveClip(range, range.top, walls.ceiling_clip, INT32_MIN);
   SaveClip(range, range.bottom, walls.floor_clip, INT32_MAX);
