@@ -7,6 +7,7 @@
 
 #include "engine/system/i_system.h"
 #include "engine/video/v_patch.h"
+#include "render/r_column.h"
 #include "render/r_view.h"
 #include "render/r_walls.h"
 #include "world/p_geometry.h"
@@ -39,6 +40,16 @@ struct {
 
 // Draws the posts of one picture column after another.
 struct PostPainter {
+  PostPainter(ColumnDrawer drawer, Fixed middle, Column column = {}, Fixed top = 0, Fixed scale = 0)
+      : drawer(drawer),
+        column(column),
+        middle(middle),
+        top(top),
+        scale(scale),
+        // Most posts are plain columns in high detail, and so are drawn here without a call. The
+        // clips keep their rows inside the view.
+        inline_plain(drawer == R_DrawColumn && view.detail_shift == 0) {}
+
   void DrawPost(int post_top, int length, ColumnPixels pixels) {
     const Fixed start = top + scale * post_top;
     const Fixed end = start + scale * length;
@@ -47,7 +58,14 @@ struct PostPainter {
     if (column.top > column.bottom) return;
     column.middle = middle - Units(post_top);
     column.source = pixels;
-    drawer(column);
+    if (!inline_plain) return drawer(column);
+    const column::RepeatingColumn painter{
+        .top = column::ViewPixel(column.x, column.top),
+        .start = column::RepeatPosition(column.middle + (column.top - view.centre_y) * column.step),
+        .step = column::RepeatPosition(column.step),
+        .source = column::AllRepeatRows(pixels),
+        .colormap = column.colormap};
+    painter.Paint(column.bottom - column.top);
   }
 
   void R_DrawMaskedPosts(Bytes lump, PatchColumn posts) {
@@ -59,11 +77,12 @@ struct PostPainter {
 
   ColumnDrawer drawer;
   Column column;
-  Fixed middle = 0;
-  Fixed top = 0;
-  Fixed scale = 0;
+  Fixed middle;
+  Fixed top;
+  Fixed scale;
   int top_clip = 0;
   int bottom_clip = 0;
+  bool inline_plain;
 };
 
 Fixed GratingMiddle(const Seg& seg, int texture) {
@@ -83,10 +102,10 @@ void R_DrawMaskedWallRange(const DrawSeg& wall, int first, int last) {
   const int texture = surfaces.texture_translation[seg.side->middle_texture];
   const TextureColumns columns(texture);
   const ScaleLights& lights = R_WallLights(seg, *seg.front_sector);
-  PostPainter painter{.drawer = render_rules.masked_wall_drawer
-                                    ? render_rules.masked_wall_drawer(seg.line->flags.bits)
-                                    : R_DrawColumn,
-                      .middle = GratingMiddle(seg, texture)};
+  PostPainter painter(render_rules.masked_wall_drawer
+                          ? render_rules.masked_wall_drawer(seg.line->flags.bits)
+                          : R_DrawColumn,
+                      GratingMiddle(seg, texture));
 
   for (int x = first; x <= last; ++x) {
     const int texture_column = std::exchange(wall.masked_columns[x], DrawSeg::kColumnDrawn);
@@ -125,13 +144,11 @@ void R_DrawSpriteRange(const VisSprite& sprite, const ColumnTable& top_clip,
   if (!sprite.look.drawer) return;
   const Patch picture = R_CacheSpriteLump(sprite.lump);
   const int water_line = WaterLine(sprite, picture);
-  PostPainter painter{.drawer = sprite.look.drawer,
-                      .column = {.step = Abs(sprite.step),
-                                 .colormap = sprite.colormap,
-                                 .translation = sprite.look.translation},
-                      .middle = sprite.middle,
-                      .top = sprite.top,
-                      .scale = sprite.scale};
+  PostPainter painter(sprite.look.drawer, sprite.middle,
+                      {.step = Abs(sprite.step),
+                       .colormap = sprite.colormap,
+                       .translation = sprite.look.translation},
+                      sprite.top, sprite.scale);
 
   const int width = picture.width();
   Fixed position = sprite.start;
