@@ -4,6 +4,7 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/util/m_fixed.h"
@@ -70,7 +71,9 @@ struct RepeatingColumn {
     const uint32_t advance = step;
     uint32_t position = start;
     uint8_t* __restrict pixel = top;
-    for (int y = 0; y + 3 <= last; y += 4, pixel += 4 * kFrameWidth) {
+    // The loop counts by its pointer alone.
+    uint8_t* const end = top + ptrdiff_t{(last + 1) / 4} * 4 * kFrameWidth;
+    for (; pixel != end; pixel += 4 * kFrameWidth) {
       for (int i = 0; i < 4; ++i, position += advance) pixel[i * kFrameWidth] = colour(position);
     }
     PaintLastThree(last);
