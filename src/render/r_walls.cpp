@@ -199,8 +199,8 @@ struct WallSlice {
 
 // The rows that a tier draws lie between the clips, which never leave the rows just outside the
 // view, so that they need no check here.
-void DrawTier(int x, int first, int last, const WallSlice& slice, Fixed middle,
-              ColumnPixels source) {
+[[gnu::always_inline]] inline void DrawTier(int x, int first, int last, const WallSlice& slice,
+                                            Fixed middle, ColumnPixels source) {
   if (view.detail_shift != 0) {
     return R_DrawColumn({.x = x,
                          .top = first,
