@@ -196,19 +196,27 @@ void R_DrawColumn(const Column& column) {
   if (column.step != kFracUnit / 2) return painter.Paint(last);
 
   // A step of half a source row, as the sky has in a view of full width, shows each source pixel
-  // on two rows, so that one lookup serves both. After row 0 when it ends its pair, two pairs go
-  // at a time.
+  // on two rows, so that one lookup serves both. After row 0 when it ends its pair, eight rows go
+  // at a time, then four if as many are left, and the loop counts by its pointer alone.
   const auto colour = painter.Colours();
   const uint32_t start = painter.start;
   const uint32_t step = painter.step;
   uint8_t* __restrict const top = painter.top;
+  const auto pair = [&](uint8_t* at, uint32_t position) {
+    at[0] = at[kFrameWidth] = colour(position);
+  };
   const int odd = start >> (column::kPixelShift - 1) & 1;  // Row 0 is the second of its pair.
   top[0] = colour(start);
+  const int rows = last + 1 - odd;
   uint32_t position = start + odd * step;
   uint8_t* pixel = top + odd * kFrameWidth;
-  for (int y = odd; y + 3 <= last; y += 4, pixel += 4 * kFrameWidth, position += 4 * step) {
-    pixel[0] = pixel[kFrameWidth] = colour(position);
-    pixel[2 * kFrameWidth] = pixel[3 * kFrameWidth] = colour(position + 2 * step);
+  for (uint8_t* const end = pixel + ptrdiff_t{rows / 8} * 8 * kFrameWidth; pixel != end;
+       pixel += 8 * kFrameWidth, position += 8 * step) {
+    for (int i = 0; i < 4; ++i) pair(pixel + 2 * i * kFrameWidth, position + 2 * i * step);
+  }
+  if (rows % 8 >= 4) {
+    pair(pixel, position);
+    pair(pixel + 2 * kFrameWidth, position + 2 * step);
   }
   painter.PaintLastThree(last);
 }

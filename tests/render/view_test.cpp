@@ -364,25 +364,29 @@ TEST(Drawers, AColumnRepeatsAboveAndBelowItsTexture) {
   std::vector<uint8_t> block(128);
   for (int i = 0; i < 128; ++i) block[i] = static_cast<uint8_t>(i + 1);
   // Row y of the column is source row (first + step * y) / 4, rounded down. A step of half a row
-  // shows each pixel twice, from an even or an odd row.
+  // shows each pixel twice, from an even or an odd row. Short columns end at each place in the
+  // blocks of rows that the drawer takes at a time.
   const struct {
     int first;
     int step;
   } cases[] = {{-13, 6}, {-3, 2}, {-1, 2}};
   for (const auto& test : cases) {
-    const Column column{.x = 3,
-                        .top = 0,
-                        .bottom = 260,
-                        .step = kFracUnit / 4 * test.step,
-                        .middle = kFracUnit / 4 * (test.first + test.step * view.centre_y),
-                        .source = {block, 0},
-                        .colormap = R_Colormap(0)};
-    ClearFrame();
-    R_DrawColumn(column);
-    for (int y = 0; y <= 260; ++y) {
-      ASSERT_EQ(Pixel(3, y), ((test.first + test.step * y) >> 2 & 127) + 1) << y;
+    for (const int bottom : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 260}) {
+      const Column column{.x = 3,
+                          .top = 0,
+                          .bottom = bottom,
+                          .step = kFracUnit / 4 * test.step,
+                          .middle = kFracUnit / 4 * (test.first + test.step * view.centre_y),
+                          .source = {block, 0},
+                          .colormap = R_Colormap(0)};
+      ClearFrame();
+      R_DrawColumn(column);
+      for (int y = 0; y <= bottom; ++y) {
+        ASSERT_EQ(Pixel(3, y), ((test.first + test.step * y) >> 2 & 127) + 1)
+            << bottom << ", " << y;
+      }
+      EXPECT_EQ(Pixel(3, bottom + 1), 0) << bottom;
     }
-    EXPECT_EQ(Pixel(3, 261), 0);
   }
 }
 
