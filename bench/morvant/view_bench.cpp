@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/support/fill_floor.h"
+#include "bench/support/frame_digest.h"
 #include "engine/util/m_bytes.h"
 #include "engine/video/v_frame.h"
 #include "engine/wad/w_wad.h"
@@ -75,6 +76,7 @@ void BM_MorvantBenchDemo(benchmark::State& state) {
                      {.invisibility = player.power(Power::Invisibility),
                       .ready_weapon = static_cast<int>(player.ready_weapon)});
   };
+  bench::FrameDigest digest;
   std::vector<double> floors;
   double drawing = 0;
   double filling = 0;
@@ -86,6 +88,7 @@ void BM_MorvantBenchDemo(benchmark::State& state) {
       state.ResumeTiming();
       const double drawn = Seconds(draw);
       state.PauseTiming();
+      digest.Add(frame_buffer);
       const double filled = Seconds([] { bench::FillFloor(frame_buffer); });
       state.ResumeTiming();
       drawing += drawn;
@@ -93,6 +96,7 @@ void BM_MorvantBenchDemo(benchmark::State& state) {
       floors.push_back(drawn / filled);
     }
   }
+  digest.Show(state);
   std::ranges::sort(floors);
   state.counters["floors_mean"] = drawing / filling;
   state.counters["floors_p99"] = floors[floors.size() * 99 / 100];

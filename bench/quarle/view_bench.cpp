@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/support/fill_floor.h"
+#include "bench/support/frame_digest.h"
 #include "engine/video/v_frame.h"
 #include "quarle/audio/s_sound.h"
 #include "quarle/game/d_main.h"
@@ -60,6 +61,7 @@ void BM_QuarleBenchDemo(benchmark::State& state) {
     const Player& player = players[game.console_player];
     R_DrawPlayerView(player, *player.body, player.powers[Power::Invisibility], false);
   };
+  bench::FrameDigest digest;
   std::vector<double> floors;
   double drawing = 0;
   double filling = 0;
@@ -71,6 +73,7 @@ void BM_QuarleBenchDemo(benchmark::State& state) {
       if (drawable) {
         const double drawn = Seconds(draw);
         state.PauseTiming();
+        digest.Add(frame_buffer);
         const double filled = Seconds([] { bench::FillFloor(frame_buffer); });
         state.ResumeTiming();
         drawing += drawn;
@@ -82,6 +85,7 @@ void BM_QuarleBenchDemo(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  digest.Show(state);
   std::ranges::sort(floors);
   state.counters["tics"] = static_cast<double>(floors.size());
   state.counters["floors_mean"] = drawing / filling;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/support/fill_floor.h"
+#include "bench/support/frame_digest.h"
 #include "engine/video/v_frame.h"
 #include "render/r_flats.h"
 #include "render/scene.h"
@@ -46,6 +47,7 @@ void Fill() { FillFloor(frame_buffer); }
 // measured only at the end would carry that drift into the ratio.
 template <typename Show, typename Draw>
 void DrawEachView(benchmark::State& state, int views, Show show, Draw draw) {
+  bench::FrameDigest digest;
   double drawing = 0;
   double filling = 0;
   while (state.KeepRunningBatch(views)) {
@@ -55,11 +57,13 @@ void DrawEachView(benchmark::State& state, int views, Show show, Draw draw) {
       state.ResumeTiming();
       drawing += Seconds(draw);
       state.PauseTiming();
+      digest.Add(frame_buffer);
       filling += Seconds(Fill);
       state.ResumeTiming();
     }
   }
   state.counters["floors_mean"] = drawing / filling;
+  digest.Show(state);
 }
 
 template <typename Show, typename Draw>

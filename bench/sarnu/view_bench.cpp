@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/support/fill_floor.h"
+#include "bench/support/frame_digest.h"
 #include "engine/video/v_frame.h"
 #include "render/r_main.h"
 #include "render/r_rules.h"
@@ -59,6 +60,7 @@ void BM_SarnuBenchDemo(benchmark::State& state) {
                       .ready_weapon = Number(player.ready_weapon),
                       .invulnerability = player.powers[Power::Invulnerability]});
   };
+  bench::FrameDigest digest;
   std::vector<double> floors;
   double drawing = 0;
   double filling = 0;
@@ -71,6 +73,7 @@ void BM_SarnuBenchDemo(benchmark::State& state) {
       if (!drawable) continue;
       const double drawn = Seconds(draw);
       state.PauseTiming();
+      digest.Add(frame_buffer);
       const double filled = Seconds([] { bench::FillFloor(frame_buffer); });
       state.ResumeTiming();
       drawing += drawn;
@@ -78,6 +81,7 @@ void BM_SarnuBenchDemo(benchmark::State& state) {
       floors.push_back(drawn / filled);
     }
   }
+  digest.Show(state);
   std::ranges::sort(floors);
   state.counters["tics"] = static_cast<double>(floors.size());
   state.counters["floors_mean"] = drawing / filling;

@@ -2,6 +2,8 @@
 // also adds to FILE one line a result, for ./benchmark to gather apart from whatever the code under
 // test prints: the name, the mean and the 99th percentile in fill floors ("-" where the
 // benchmark takes none) and the times faster than real time ("-" likewise), separated by tabs.
+// With "--frame-digest" the view benchmarks also label their results with a digest of every frame
+// that they drew along their demo.
 #include <time.h>
 
 #include <array>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "bench/support/fill_floor.h"
+#include "bench/support/frame_digest.h"
 #include "engine/video/v_frame.h"
 
 namespace tw::bench {
@@ -96,14 +99,17 @@ void BM_FillFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_FillFloor)->Unit(benchmark::kMicrosecond);
 
-// Takes "--table=FILE" out of the arguments, and opens the file to add to; null without it.
-std::FILE* TakeTableOption(int& argc, char** argv) {
+// Takes "--table=FILE" and "--frame-digest" out of the arguments, and opens the file to add to;
+// null without it.
+std::FILE* TakeOwnOptions(int& argc, char** argv) {
   constexpr std::string_view kOption = "--table=";
   std::FILE* table = nullptr;
   int kept = 0;
   for (int i = 0; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (i > 0 && argument.starts_with(kOption)) {
+    if (i > 0 && argument == "--frame-digest") {
+      frame_digest_wanted = true;
+    } else if (i > 0 && argument.starts_with(kOption)) {
       const std::string path(argument.substr(kOption.size()));
       table = std::fopen(path.c_str(), "a");
       if (!table) {
@@ -122,7 +128,7 @@ std::FILE* TakeTableOption(int& argc, char** argv) {
 }  // namespace tw::bench
 
 int main(int argc, char** argv) {
-  std::FILE* const table = tw::bench::TakeTableOption(argc, argv);
+  std::FILE* const table = tw::bench::TakeOwnOptions(argc, argv);
   benchmark::Initialize(&argc, argv);
   tw::bench::FloorReporter reporter(table);
   benchmark::RunSpecifiedBenchmarks(&reporter);
