@@ -132,10 +132,16 @@ void DrawFlatPlane(const Visplane& plane, Draw draw) {
 }
 
 // The two drawers of the engine are drawn through their inline loops, so that each span's set-up
-// and its drawing are compiled as one; a game's own drawer is called through its pointer.
+// and its drawing are compiled as one; a game's own drawer is called through its pointer. Each
+// inline drawer goes in as a lambda of its own type: a bare function would decay to the same
+// pointer type as a game's drawer, and share one copy of the planes' code, which calls through it.
 void DrawFlatPlane(const Visplane& plane) {
-  if (render_rules.draw_span == R_DrawSpanPacked) return DrawFlatPlane(plane, span::DrawPackedSpan);
-  if (render_rules.draw_span == R_DrawSpanFull) return DrawFlatPlane(plane, span::DrawFullSpan);
+  if (render_rules.draw_span == R_DrawSpanPacked) {
+    return DrawFlatPlane(plane, [](const Span& span) { span::DrawPackedSpan(span); });
+  }
+  if (render_rules.draw_span == R_DrawSpanFull) {
+    return DrawFlatPlane(plane, [](const Span& span) { span::DrawFullSpan(span); });
+  }
   DrawFlatPlane(plane, render_rules.draw_span);
 }
 
