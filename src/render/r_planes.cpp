@@ -1,6 +1,7 @@
 #include "render/r_planes.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -122,13 +123,19 @@ template <typename Draw>
 void DrawFlatPlane(const Visplane& plane, Draw draw) {
   const Surface surface{Abs(plane.key.height - eye.z), FlatOf(plane.key),
                         R_DistanceLights(plane.key.light_level, eye.extra_light)};
-  PlaneRows before;
-  for (int x = plane.first; x <= plane.last; ++x) {
-    if (plane.rows[x] == before) continue;
-    R_EmitSpans(surface, draw, x, before, plane.rows[x]);
-    before = plane.rows[x];
+  // Most columns repeat the one before. Their rows are compared as one word, and the plane's end
+  // is held apart from the frame that the drawer writes, so that the scan past such a column is a
+  // load and a compare.
+  using Word = uint32_t;
+  const int last = plane.last;
+  Word before = std::bit_cast<Word>(PlaneRows{});
+  for (int x = plane.first; x <= last; ++x) {
+    const Word here = std::bit_cast<Word>(plane.rows[x]);
+    if (here == before) continue;
+    R_EmitSpans(surface, draw, x, std::bit_cast<PlaneRows>(before), std::bit_cast<PlaneRows>(here));
+    before = here;
   }
-  R_EmitSpans(surface, draw, plane.last + 1, before, {});
+  R_EmitSpans(surface, draw, last + 1, std::bit_cast<PlaneRows>(before), {});
 }
 
 // The two drawers of the engine are drawn through their inline loops, so that each span's set-up
