@@ -30,11 +30,20 @@ struct FarSide {
   uint16_t child;
 };
 
+// The planes that a sector's subsectors share. The walk often meets several of them in a row, and
+// R_FindPlane gives the same planes for each until the next frame.
+struct SectorPlanes {
+  const Sector* sector = nullptr;
+  Visplane* floor = nullptr;
+  Visplane* ceiling = nullptr;
+};
+
 struct {
   // The columns that solid walls have closed: in order, never touching, and beginning and ending
   // with what lies outside the view.
   std::vector<ClipRange> closed;
   std::vector<FarSide> postponed;
+  SectorPlanes last_planes;
 } walk;
 
 auto FirstClosedReaching(int column) {
@@ -131,16 +140,23 @@ void R_AddSeg(SeenWall& wall, const Seg& seg) {
   }
 }
 
-void R_Subsector(const Subsector& subsector) {
-  Sector& sector = *subsector.sector;
-  SeenWall wall{.front = sector};
+SectorPlanes FindSectorPlanes(const Sector& sector) {
+  SectorPlanes planes{.sector = &sector};
   if (sector.floor_height < eye.z) {
-    wall.floor =
+    planes.floor =
         &R_FindPlane({sector.floor_height, sector.floor_flat, sector.light, sector.special});
   }
   if (sector.ceiling_height > eye.z || sector.ceiling_flat == surfaces.sky_flat) {
-    wall.ceiling = &R_FindPlane({sector.ceiling_height, sector.ceiling_flat, sector.light, 0});
+    planes.ceiling = &R_FindPlane({sector.ceiling_height, sector.ceiling_flat, sector.light, 0});
   }
+  return planes;
+}
+
+void R_Subsector(const Subsector& subsector) {
+  Sector& sector = *subsector.sector;
+  if (walk.last_planes.sector != &sector) walk.last_planes = FindSectorPlanes(sector);
+  SeenWall wall{
+      .front = sector, .floor = walk.last_planes.floor, .ceiling = walk.last_planes.ceiling};
   R_AddSectorThings(sector);
 
   if (subsector.polyobject) {
@@ -169,6 +185,7 @@ void R_WalkNode(uint16_t child) {
 
 void R_WalkScene() {
   walk.closed = {{-INT32_MAX, -1}, {view.width, INT32_MAX}};
+  walk.last_planes = {};
   R_WalkNode(level.root());
   while (!walk.postponed.empty()) {
     const FarSide side = walk.postponed.back();
