@@ -1,6 +1,7 @@
 #include "render/r_bsp.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/system/i_system.h"
@@ -38,13 +39,33 @@ struct SectorPlanes {
   Visplane* ceiling = nullptr;
 };
 
+// A vertex's direction from the eye, kept for the frame: most vertices end several segs, and are
+// met again from the subsectors on both sides of their lines.
+struct SeenVertex {
+  uint32_t frame = 0;
+  Angle angle = 0;
+};
+
 struct {
   // The columns that solid walls have closed: in order, never touching, and beginning and ending
   // with what lies outside the view.
   std::vector<ClipRange> closed;
   std::vector<FarSide> postponed;
   SectorPlanes last_planes;
+  uint32_t frame = 0;  // Counts the walks; a vertex seen in none of them has 0.
+  std::vector<SeenVertex> vertices;
 } walk;
+
+Angle AngleToVertex(const Vertex& vertex) {
+  // The level's loader takes every seg's vertices from its list.
+  const size_t index =
+      (reinterpret_cast<uintptr_t>(&vertex) - reinterpret_cast<uintptr_t>(level.vertices.data())) /
+      sizeof(Vertex);
+  if (index >= walk.vertices.size()) return R_AngleFromView(vertex.x, vertex.y);
+  SeenVertex& seen = walk.vertices[index];
+  if (seen.frame != walk.frame) seen = {walk.frame, R_AngleFromView(vertex.x, vertex.y)};
+  return seen.angle;
+}
 
 auto FirstClosedReaching(int column) {
   return std::ranges::find_if(walk.closed, [=](ClipRange range) { return range.last >= column; });
@@ -125,8 +146,8 @@ bool IsInvisible(const Seg& seg, const Sector& front, const Sector& back) {
 }
 
 void R_AddSeg(SeenWall& wall, const Seg& seg) {
-  const Angle left = R_AngleFromView(seg.v1->x, seg.v1->y);
-  const Angle right = R_AngleFromView(seg.v2->x, seg.v2->y);
+  const Angle left = AngleToVertex(*seg.v1);
+  const Angle right = AngleToVertex(*seg.v2);
   if (left - right >= kAngle180) return;  // Seen from behind.
   const ClipRange range = ColumnsBetween(left, right);
   if (range.empty()) return;
@@ -186,6 +207,10 @@ void R_WalkNode(uint16_t child) {
 void R_WalkScene() {
   walk.closed = {{-INT32_MAX, -1}, {view.width, INT32_MAX}};
   walk.last_planes = {};
+  if (++walk.frame == 0 || walk.vertices.size() != level.vertices.size()) {
+    walk.vertices.assign(level.vertices.size(), {});
+    walk.frame = 1;
+  }
   R_WalkNode(level.root());
   while (!walk.postponed.empty()) {
     const FarSide side = walk.postponed.back();
