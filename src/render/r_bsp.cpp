@@ -56,7 +56,7 @@ struct {
   std::vector<SeenVertex> vertices;
 } walk;
 
-Angle AngleToVertex(const Vertex& vertex) {
+[[gnu::always_inline]] inline Angle AngleToVertex(const Vertex& vertex) {
   // The level's loader takes every seg's vertices from its list.
   const size_t index =
       (reinterpret_cast<uintptr_t>(&vertex) - reinterpret_cast<uintptr_t>(level.vertices.data())) /
