@@ -41,8 +41,9 @@ class Walk {
   uint32_t step_;
 };
 
-// A spot in a flat is under 4,096, so it fills only the low half of its lane, from where one
-// instruction takes it to an index; a whole lane takes several.
+// A spot in a flat is under 4,096, so it fills only the low half of its lane. One instruction
+// takes a half lane out to an index, where a whole lane takes two or three.
+static_assert(kFlatSize <= 1 << 16);
 using HalfLanes = uint16_t __attribute__((vector_size(sizeof(Lanes))));
 constexpr int kLowHalf = std::endian::native == std::endian::little ? 0 : 1;
 
