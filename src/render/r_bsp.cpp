@@ -1,6 +1,7 @@
 #include "render/r_bsp.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/system/i_system.h"
@@ -30,12 +31,41 @@ struct FarSide {
   uint16_t child;
 };
 
+// The planes that a sector's subsectors share. The walk often meets several of them in a row, and
+// R_FindPlane gives the same planes for each until the next frame.
+struct SectorPlanes {
+  const Sector* sector = nullptr;
+  Visplane* floor = nullptr;
+  Visplane* ceiling = nullptr;
+};
+
+// A vertex's direction from the eye, kept for the frame: most vertices end several segs, and are
+// met again from the subsectors on both sides of their lines.
+struct SeenVertex {
+  uint32_t frame = 0;
+  Angle angle = 0;
+};
+
 struct {
   // The columns that solid walls have closed: in order, never touching, and beginning and ending
   // with what lies outside the view.
   std::vector<ClipRange> closed;
   std::vector<FarSide> postponed;
+  SectorPlanes last_planes;
+  uint32_t frame = 0;  // Counts the walks; a vertex seen in none of them has 0.
+  std::vector<SeenVertex> vertices;
 } walk;
+
+[[gnu::always_inline]] inline Angle AngleToVertex(const Vertex& vertex) {
+  // The level's loader takes every seg's vertices from its list.
+  const size_t index =
+      (reinterpret_cast<uintptr_t>(&vertex) - reinterpret_cast<uintptr_t>(level.vertices.data())) /
+      sizeof(Vertex);
+  if (index >= walk.vertices.size()) return R_AngleFromView(vertex.x, vertex.y);
+  SeenVertex& seen = walk.vertices[index];
+  if (seen.frame != walk.frame) seen = {walk.frame, R_AngleFromView(vertex.x, vertex.y)};
+  return seen.angle;
+}
 
 auto FirstClosedReaching(int column) {
   return std::ranges::find_if(walk.closed, [=](ClipRange range) { return range.last >= column; });
@@ -116,8 +146,8 @@ bool IsInvisible(const Seg& seg, const Sector& front, const Sector& back) {
 }
 
 void R_AddSeg(SeenWall& wall, const Seg& seg) {
-  const Angle left = R_AngleFromView(seg.v1->x, seg.v1->y);
-  const Angle right = R_AngleFromView(seg.v2->x, seg.v2->y);
+  const Angle left = AngleToVertex(*seg.v1);
+  const Angle right = AngleToVertex(*seg.v2);
   if (left - right >= kAngle180) return;  // Seen from behind.
   const ClipRange range = ColumnsBetween(left, right);
   if (range.empty()) return;
@@ -131,16 +161,23 @@ void R_AddSeg(SeenWall& wall, const Seg& seg) {
   }
 }
 
-void R_Subsector(const Subsector& subsector) {
-  Sector& sector = *subsector.sector;
-  SeenWall wall{.front = sector};
+SectorPlanes FindSectorPlanes(const Sector& sector) {
+  SectorPlanes planes{.sector = &sector};
   if (sector.floor_height < eye.z) {
-    wall.floor =
+    planes.floor =
         &R_FindPlane({sector.floor_height, sector.floor_flat, sector.light, sector.special});
   }
   if (sector.ceiling_height > eye.z || sector.ceiling_flat == surfaces.sky_flat) {
-    wall.ceiling = &R_FindPlane({sector.ceiling_height, sector.ceiling_flat, sector.light, 0});
+    planes.ceiling = &R_FindPlane({sector.ceiling_height, sector.ceiling_flat, sector.light, 0});
   }
+  return planes;
+}
+
+void R_Subsector(const Subsector& subsector) {
+  Sector& sector = *subsector.sector;
+  if (walk.last_planes.sector != &sector) walk.last_planes = FindSectorPlanes(sector);
+  SeenWall wall{
+      .front = sector, .floor = walk.last_planes.floor, .ceiling = walk.last_planes.ceiling};
   R_AddSectorThings(sector);
 
   if (subsector.polyobject) {
@@ -169,6 +206,11 @@ void R_WalkNode(uint16_t child) {
 
 void R_WalkScene() {
   walk.closed = {{-INT32_MAX, -1}, {view.width, INT32_MAX}};
+  walk.last_planes = {};
+  if (++walk.frame == 0 || walk.vertices.size() != level.vertices.size()) {
+    walk.vertices.assign(level.vertices.size(), {});
+    walk.frame = 1;
+  }
   R_WalkNode(level.root());
   while (!walk.postponed.empty()) {
     const FarSide side = walk.postponed.back();

@@ -255,9 +255,15 @@ void R_DrawRepeatingMappedTLColumn(const Column& column) {
   PaintAll(column, Lit(column, Recoloured(column, Repeating(column.source)), kBlended));
 }
 
-void R_DrawSpanPacked(const Span& span) { span::DrawPackedSpan(span); }
+void R_DrawSpanPacked(const Span& span) {
+  span::CheckSpan(span);
+  span::DrawPackedSpan(span);
+}
 
-void R_DrawSpanFull(const Span& span) { span::DrawFullSpan(span); }
+void R_DrawSpanFull(const Span& span) {
+  span::CheckSpan(span);
+  span::DrawFullSpan(span);
+}
 
 void R_DrawScaledSky(const SkyColumn& sky, Fixed middle) {
   R_DrawColumn({.x = sky.x,

@@ -1,6 +1,7 @@
 #include "render/r_planes.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -97,8 +98,9 @@ void R_MapPlane(const Surface& surface, Draw draw, int y, int first, int last) {
 }
 
 // Ends the spans of the rows that only the column before x has, and starts those that only x has.
+// Inline in the scan of the columns, which calls it at every change of rows.
 template <typename Draw>
-void R_EmitSpans(const Surface& surface, Draw draw, int x, PlaneRows before, PlaneRows here) {
+[[gnu::always_inline]] inline void R_EmitSpans(const Surface& surface, Draw draw, int x, PlaneRows before, PlaneRows here) {
   int t1 = before.top;
   int b1 = before.bottom;
   int t2 = here.top;
@@ -122,20 +124,32 @@ template <typename Draw>
 void DrawFlatPlane(const Visplane& plane, Draw draw) {
   const Surface surface{Abs(plane.key.height - eye.z), FlatOf(plane.key),
                         R_DistanceLights(plane.key.light_level, eye.extra_light)};
-  PlaneRows before;
-  for (int x = plane.first; x <= plane.last; ++x) {
-    if (plane.rows[x] == before) continue;
-    R_EmitSpans(surface, draw, x, before, plane.rows[x]);
-    before = plane.rows[x];
+  // Most columns repeat the one before. Their rows are compared as one word, and the plane's end
+  // is held apart from the frame that the drawer writes, so that the scan past such a column is a
+  // load and a compare.
+  using Word = uint32_t;
+  const int last = plane.last;
+  Word before = std::bit_cast<Word>(PlaneRows{});
+  for (int x = plane.first; x <= last; ++x) {
+    const Word here = std::bit_cast<Word>(plane.rows[x]);
+    if (here == before) continue;
+    R_EmitSpans(surface, draw, x, std::bit_cast<PlaneRows>(before), std::bit_cast<PlaneRows>(here));
+    before = here;
   }
-  R_EmitSpans(surface, draw, plane.last + 1, before, {});
+  R_EmitSpans(surface, draw, last + 1, std::bit_cast<PlaneRows>(before), {});
 }
 
 // The two drawers of the engine are drawn through their inline loops, so that each span's set-up
-// and its drawing are compiled as one; a game's own drawer is called through its pointer.
+// and its drawing are compiled as one; a game's own drawer is called through its pointer. Each
+// inline drawer goes in as a lambda of its own type: a bare function would decay to the same
+// pointer type as a game's drawer, and share one copy of the planes' code, which calls through it.
 void DrawFlatPlane(const Visplane& plane) {
-  if (render_rules.draw_span == R_DrawSpanPacked) return DrawFlatPlane(plane, span::DrawPackedSpan);
-  if (render_rules.draw_span == R_DrawSpanFull) return DrawFlatPlane(plane, span::DrawFullSpan);
+  if (render_rules.draw_span == R_DrawSpanPacked) {
+    return DrawFlatPlane(plane, [](const Span& span) { span::DrawPackedSpan(span); });
+  }
+  if (render_rules.draw_span == R_DrawSpanFull) {
+    return DrawFlatPlane(plane, [](const Span& span) { span::DrawFullSpan(span); });
+  }
   DrawFlatPlane(plane, render_rules.draw_span);
 }
 

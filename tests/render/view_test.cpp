@@ -7,6 +7,7 @@
 #include "engine/video/v_frame.h"
 #include "render/r_border.h"
 #include "render/r_draw.h"
+#include "render/r_flats.h"
 #include "render/r_planes.h"
 #include "render/r_view.h"
 #include "render/scene.h"
@@ -292,6 +293,32 @@ TEST(View, APlaneRowBelowTheViewIsFatal) {
   Visplane& plane = R_ExtendPlane(R_FindPlane({0, level.sectors[0].floor_flat, 255, 0}), 5, 5);
   plane.Mark(5, view.height, view.height);
   EXPECT_FATAL(R_DrawPlanes(), "R_MapPlane: 5, 5 at " + std::to_string(view.height));
+}
+
+// The planes check their spans before drawing them inline; the drawers that a game may call
+// check each span themselves.
+TEST(View, TheSpanDrawersRefuseASpanOutsideTheView) {
+  Scene scene(Title::Vell, Room(640).Build());
+  scene.Resize(10);
+  const std::array<uint8_t, kFlatSize> flat{};
+  const struct {
+    int y;
+    int first;
+    int last;
+  } cases[] = {
+      {3, 5, 4}, {3, -1, 4}, {3, 0, view.width}, {-1, 0, 4}, {view.height, 0, 4},
+  };
+  for (const SpanDrawer drawer : {R_DrawSpanPacked, R_DrawSpanFull}) {
+    for (const auto& test : cases) {
+      const Span span{.y = test.y,
+                      .first = test.first,
+                      .last = test.last,
+                      .flat = flat.data(),
+                      .colormap = R_Colormap(0)};
+      EXPECT_FATAL(drawer(span), "R_DrawSpan: " + std::to_string(test.first) + " to " +
+                                     std::to_string(test.last) + " at " + std::to_string(test.y));
+    }
+  }
 }
 
 TEST(View, ANodeThatNamesNoSubsectorIsFatal) {
