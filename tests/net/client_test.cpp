@@ -513,6 +513,45 @@ TEST(NetWaitingScreen, WarnsOnceOfDifferentDataAndStartsAtTheExpectedCount) {
                         "\nServer: " + Digest(0xAB) + "\n");
 }
 
+// The report goes in a fixed order, while the window names the one IWAD mismatch that matters most.
+TEST(NetWaitingScreen, NamesWhatDiffersFromTheControllersData) {
+  const std::string kelbrin_here =
+      "Warning: Mixing Kelbrin with non-Kelbrin\nLocal: 1  Server: 0\n";
+  const std::string kelbrin_there =
+      "Warning: Mixing Kelbrin with non-Kelbrin\nLocal: 0  Server: 1\n";
+  const struct {
+    bool kelbrin;
+    std::string server_data;
+    std::string printed;
+    std::vector<const char*> shown;
+  } cases[] = {
+      {true,
+       Digest(0x11) + Digest(0x22) + "00",
+       kelbrin_here,
+       {"You are using the Kelbrin IWAD to play", "cause your game to desync."}},
+      {false,
+       Digest(0xAB) + Digest(0x33) + "01",
+       "Warning: WAD SHA1 does not match server:\nLocal: " + Digest(0x11) +
+           "\nServer: " + Digest(0xAB) + "\n" + kelbrin_there +
+           "Warning: Dehacked SHA1 does not match server:\nLocal: " + Digest(0x22) +
+           "\nServer: " + Digest(0x33) + "\n",
+       {"You are using an official IWAD to play", "Your dehacked signature does not match"}},
+  };
+  for (const auto& c : cases) {
+    NetConnectData self = Self();
+    self.is_kelbrin = c.kelbrin;
+    server.Send("0001");
+    ASSERT_TRUE(NET_CL_JoinServer(server.address(), self));
+    server.Send("0004 01 00 00 04 01 00 `Ann` `here`" + c.server_data);
+    std::string screen;
+    const std::string output = ShowWaitingScreen({[&] { screen = ScreenText(); }});
+    EXPECT_EQ(output, c.printed);
+    EXPECT_TRUE(Has(screen, "WARNING!"));
+    for (const char* text : c.shown) EXPECT_TRUE(Has(screen, text)) << text;
+    EXPECT_FALSE(Has(screen, "Your WAD directory")) << screen;
+  }
+}
+
 TEST(NetWaitingScreen, EndsTheProgramWhenCancelledOrDisconnected) {
   Join();
   setenv("SDL_VIDEODRIVER", "dummy", true);
