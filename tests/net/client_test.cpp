@@ -147,9 +147,12 @@ void Play(Settings settings = {}, bool drone = false, int place = 1) {
   server.Take();
 }
 
-std::string FirstPlayersTic(int tic, int latency = 0) {
-  return "0006" + Byte(tic) + "01" + Byte(latency >> 8) + Byte(latency) + "01 00";
+// A tic of one other player, with no change in its command.
+std::string PlayersTic(int player, int tic, int latency = 0) {
+  return "0006" + Byte(tic) + "01" + Byte(latency >> 8) + Byte(latency) + Byte(1 << player) + "00";
 }
+
+std::string FirstPlayersTic(int tic, int latency = 0) { return PlayersTic(0, tic, latency); }
 
 TEST(TicLoop, RefusesTimingOptionsThatCannotWork) {
   EXPECT_FATAL(StartLoop({"-dup", "0"}), "-dup");
@@ -355,15 +358,15 @@ TEST(NetClient, NewSyncBuildsNineTicsAheadOfAStalledGame) {
 
 struct Pace {
   int built;  // By this program.
-  int sent;   // By the key player.
+  int sent;   // By the other player.
 };
 
-// The tics built in twenty seconds, when the key player builds `lead` tics ahead of time.
-Pace TicsBuiltAgainst(int lead, int latency) {
+// The tics built in twenty seconds, when the other player builds `lead` tics ahead of time.
+Pace TicsBuiltAgainst(int lead, int latency, int other = 0) {
   const int start = I_GetTicCount();
   int sent = 0;
   while_sleeping = [&] {
-    while (sent < I_GetTicCount() - start + lead) server.Send(FirstPlayersTic(sent++, latency));
+    while (sent < I_GetTicCount() - start + lead) server.Send(PlayersTic(other, sent++, latency));
   };
   RunFor(20000);
   while_sleeping = nullptr;
@@ -393,15 +396,15 @@ TEST(NetClient, OldSyncCatchesUpOneTicAFrame) {
   EXPECT_EQ(gametic, sent);
 }
 
-// The others keep one tic ahead of the key player's commands, whether it runs ahead of them or
-// behind; the key player itself keeps to the clock, and so stays `lead` tics behind its own.
+// A player who follows the key player keeps one tic ahead of its commands, whether it runs ahead or
+// behind; the key player keeps to its clock, whatever the other does.
 TEST(NetClient, OldSyncKeepsOneTicAheadOfTheKeyPlayer) {
   for (const auto& [place, lead, ahead] :
        {std::tuple{1, 10, 1}, {1, 0, 1}, {1, -1, 1}, {1, -3, 1}, {0, 10, -10}, {0, -3, 3}}) {
     EXPECT_EXIT(
         {
           Play({}, false, place);
-          const Pace pace = TicsBuiltAgainst(lead, 0);
+          const Pace pace = TicsBuiltAgainst(lead, 0, 1 - place);
           std::fprintf(stderr, "%i ahead", pace.built - pace.sent);
           std::_Exit(0);
         },
