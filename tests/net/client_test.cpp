@@ -137,14 +137,15 @@ std::string WaitPacket(const std::string& numbers, const std::string& players, i
 }
 
 // As one of two players, the second unless told otherwise, or watching them.
-void Play(Settings settings = {}, bool drone = false, int place = 1) {
+NetGameSettings Play(Settings settings = {}, bool drone = false, int place = 1) {
   settings.players = "02 " + (drone ? "ff" : Byte(place)) + " 00 00";
   Join(drone);
   Say("800f 00 02");
   server.Send("8005 01" + SettingsBytes(settings));
-  StartLoop();
+  const NetGameSettings adopted = StartLoop();
   Say("000a 01");
   server.Take();
+  return adopted;
 }
 
 // A tic of one other player, with no change in its command.
@@ -420,7 +421,7 @@ TEST(NetClient, NewSyncMatchesTheOthersLatency) {
 }
 
 TEST(NetClient, ADroneBuildsNothingAndDiesWithTheServer) {
-  Play({}, true);
+  EXPECT_EQ(Play({}, true).consoleplayer, 0);
   Say("0006 00 01 0000 03 01 07 02 08");
   RunFor(100);
   ASSERT_EQ(ran.size(), 1U);
@@ -450,7 +451,11 @@ TEST(NetClient, PrintsMessagesAndGivesUpOnASilentServer) {
   std::minstd_rand random(round + 1);
   const bool drone = round % 2;
   const bool playing = round % 4 < 2;
-  playing ? Play({.new_sync = round % 3 == 0}, drone) : Join(drone);
+  if (playing) {
+    Play({.new_sync = round % 3 == 0}, drone);
+  } else {
+    Join(drone);
+  }
   for (int i = 0; i < 3000; ++i) {
     Peer{i % 8 ? 1U : 2U}.Send(DamagedPacket(random));
     if (i % 4 == 0) server.Send(FirstPlayersTic(i / 4, random()));
