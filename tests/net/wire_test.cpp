@@ -104,7 +104,7 @@ TEST(NetRecords, SettingsAreCheckedAgainstTheGame) {
 }
 
 TEST(NetRecords, OnlyHarmlessTextIsPrinted) {
-  EXPECT_EQ(Printed([] { NET_PrintSafe("a\x1b[2J\n\x9b\xff\x7f\tb"); }), "a[2J\nb\n");
+  EXPECT_EQ(Printed([] { NET_PrintSafe("a\x1b[2J\n\x9b\xff\x7f\tb ~"); }), "a[2J\nb ~\n");
 }
 
 constexpr TicCommand kBusy{.forward = -2,
