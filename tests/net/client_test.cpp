@@ -136,20 +136,24 @@ std::string WaitPacket(const std::string& numbers, const std::string& players, i
   return "0004" + numbers + players + Digest(wad) + Digest(0x22) + "00";
 }
 
-// As the second of two players, or watching them.
-void Play(Settings settings = {}, bool drone = false) {
-  settings.players = drone ? "02 ff 00 00" : "02 01 00 00";
+// As one of two players, the second unless told otherwise, or watching them.
+NetGameSettings Play(Settings settings = {}, bool drone = false, int place = 1) {
+  settings.players = "02 " + (drone ? "ff" : Byte(place)) + " 00 00";
   Join(drone);
   Say("800f 00 02");
   server.Send("8005 01" + SettingsBytes(settings));
-  StartLoop();
+  const NetGameSettings adopted = StartLoop();
   Say("000a 01");
   server.Take();
+  return adopted;
 }
 
-std::string FirstPlayersTic(int tic, int latency = 0) {
-  return "0006" + Byte(tic) + "01" + Byte(latency >> 8) + Byte(latency) + "01 00";
+// A tic of one other player, with no change in its command.
+std::string PlayersTic(int player, int tic, int latency = 0) {
+  return "0006" + Byte(tic) + "01" + Byte(latency >> 8) + Byte(latency) + Byte(1 << player) + "00";
 }
+
+std::string FirstPlayersTic(int tic, int latency = 0) { return PlayersTic(0, tic, latency); }
 
 TEST(TicLoop, RefusesTimingOptionsThatCannotWork) {
   EXPECT_FATAL(StartLoop({"-dup", "0"}), "-dup");
@@ -345,49 +349,79 @@ TEST(NetClient, AStalledGameKeepsItsMenuAndALostOneGoesOnAlone) {
   }
 }
 
-// How many tics are built in twenty seconds, when the key player builds `lead` tics ahead of time.
-int TicsBuiltAgainst(int lead, int latency) {
+TEST(NetClient, NewSyncBuildsNineTicsAheadOfAStalledGame) {
+  Play({.new_sync = true});
+  Say(FirstPlayersTic(0));
+  RunFor(1000);
+  EXPECT_EQ(gametic, 1);
+  EXPECT_EQ(built, 10);
+}
+
+struct Pace {
+  int built;  // By this program.
+  int sent;   // By the other player.
+};
+
+// The tics built in twenty seconds, when the other player builds `lead` tics ahead of time.
+Pace TicsBuiltAgainst(int lead, int latency, int other = 0) {
   const int start = I_GetTicCount();
   int sent = 0;
   while_sleeping = [&] {
-    while (sent < I_GetTicCount() - start + lead) server.Send(FirstPlayersTic(sent++, latency));
+    while (sent < I_GetTicCount() - start + lead) server.Send(PlayersTic(other, sent++, latency));
   };
   RunFor(20000);
   while_sleeping = nullptr;
-  return built;
+  return {built, sent};
+}
+
+void PassTics(int tics) {
+  for (const int end = I_GetTicCount() + tics; I_GetTicCount() < end;) PassTime(1);
 }
 
 TEST(NetClient, OldSyncCatchesUpOneTicAFrame) {
   Play({}, true);
+  int sent = 0;
+  // Sets waiting, the frame's length in tics, the sets that the next call runs.
+  for (const auto& [waiting, frame, runs] :
+       {std::tuple{1, 0, 1}, {2, 5, 2}, {3, 2, 2}, {10, 2, 3}, {8, 6, 7}, {7, 6, 6}, {1, 0, 1}}) {
+    while (sent - gametic < waiting) Say(FirstPlayersTic(sent++));
+    const int32_t before = gametic;
+    PassTics(frame);
+    TryRunTics();
+    EXPECT_EQ(gametic - before, runs) << waiting << " waiting, frame of " << frame;
+  }
+  // With none waiting, it gives up once more than four tics have passed.
+  const int entered = I_GetTicCount();
   TryRunTics();
-  for (int tic = 0; tic < 9; ++tic) Say(FirstPlayersTic(tic));
-  PassTime(1000);
-  TryRunTics();
-  EXPECT_EQ(gametic, 9);
-  for (int tic = 9; tic < 19; ++tic) Say(FirstPlayersTic(tic));
-  PassTime(58);  // Two tics.
-  TryRunTics();
-  EXPECT_EQ(gametic, 12);
+  EXPECT_EQ(I_GetTicCount() - entered, 5);
+  EXPECT_EQ(gametic, sent);
 }
 
-TEST(NetClient, OldSyncHurriesAfterTheKeyPlayer) {
-  Play();
-  EXPECT_NEAR(TicsBuiltAgainst(10, 0), 710, 2);
-}
-
-TEST(NetClient, OldSyncWaitsForTheKeyPlayer) {
-  Play();
-  EXPECT_NEAR(TicsBuiltAgainst(-3, 0), 698, 1);
+// A player who follows the key player keeps one tic ahead of its commands, whether it runs ahead or
+// behind; the key player keeps to its clock, whatever the other does.
+TEST(NetClient, OldSyncKeepsOneTicAheadOfTheKeyPlayer) {
+  for (const auto& [place, lead, ahead] :
+       {std::tuple{1, 10, 1}, {1, 0, 1}, {1, -1, 1}, {1, -3, 1}, {0, 10, -10}, {0, -3, 3}}) {
+    EXPECT_EXIT(
+        {
+          Play({}, false, place);
+          const Pace pace = TicsBuiltAgainst(lead, 0, 1 - place);
+          std::fprintf(stderr, "%i ahead", pace.built - pace.sent);
+          std::_Exit(0);
+        },
+        testing::ExitedWithCode(0), "^" + std::to_string(ahead) + " ahead$")
+        << "place " << place << ", lead " << lead;
+  }
 }
 
 // The clock drifts until our commands take as long to come back as the others say theirs do.
 TEST(NetClient, NewSyncMatchesTheOthersLatency) {
   Play({.new_sync = true});
-  EXPECT_NEAR(TicsBuiltAgainst(0, 143), 705, 1);
+  EXPECT_NEAR(TicsBuiltAgainst(0, 143).built, 705, 1);
 }
 
 TEST(NetClient, ADroneBuildsNothingAndDiesWithTheServer) {
-  Play({}, true);
+  EXPECT_EQ(Play({}, true).consoleplayer, 0);
   Say("0006 00 01 0000 03 01 07 02 08");
   RunFor(100);
   ASSERT_EQ(ran.size(), 1U);
@@ -417,7 +451,11 @@ TEST(NetClient, PrintsMessagesAndGivesUpOnASilentServer) {
   std::minstd_rand random(round + 1);
   const bool drone = round % 2;
   const bool playing = round % 4 < 2;
-  playing ? Play({.new_sync = round % 3 == 0}, drone) : Join(drone);
+  if (playing) {
+    Play({.new_sync = round % 3 == 0}, drone);
+  } else {
+    Join(drone);
+  }
   for (int i = 0; i < 3000; ++i) {
     Peer{i % 8 ? 1U : 2U}.Send(DamagedPacket(random));
     if (i % 4 == 0) server.Send(FirstPlayersTic(i / 4, random()));

@@ -77,7 +77,7 @@ TEST_F(NetLinkTest, LingersToAnswerALeavingPeer) {
   EXPECT_EQ(After(5000), Are("0009"));
   EXPECT_EQ(link.state, LinkState::Lingering);
   After(1);
-  EXPECT_EQ(link.state, LinkState::Disconnected);
+  EXPECT_TRUE(link.state == LinkState::Disconnected && link.reason == DisconnectReason::Remote);
 }
 
 TEST_F(NetLinkTest, SendsReliablePacketsOneAtATime) {

@@ -104,7 +104,7 @@ TEST(NetRecords, SettingsAreCheckedAgainstTheGame) {
 }
 
 TEST(NetRecords, OnlyHarmlessTextIsPrinted) {
-  EXPECT_EQ(Printed([] { NET_PrintSafe("a\x1b[2J\n\x9b\xff\x7f\tb"); }), "a[2J\nb\n");
+  EXPECT_EQ(Printed([] { NET_PrintSafe("a\x1b[2J\n\x9b\xff\x7f\tb ~"); }), "a[2J\nb ~\n");
 }
 
 constexpr TicCommand kBusy{.forward = -2,
@@ -126,6 +126,9 @@ TEST(NetTics, FullTicsHaveTheirWireLayout) {
       tic, [](NetPacket& out, const NetFullTicCommand& t) { NET_PutFullTic(out, t, false); },
       [](ByteReader& in) { return NET_GetFullTic(in, false); },
       "fffe 82  ff fe 03 edcc 05 06 78 08 09 07 fedc  00");
+  const Packet negative = Hex("fffe 00");
+  ByteReader in(negative);
+  EXPECT_EQ(NET_GetFullTic(in, false)->latency, -2);
 }
 
 TEST(NetTics, EventsAreSentWheneverSetAndClearedOtherwise) {
