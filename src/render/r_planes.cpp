@@ -100,7 +100,8 @@ void R_MapPlane(const Surface& surface, Draw draw, int y, int first, int last) {
 // Ends the spans of the rows that only the column before x has, and starts those that only x has.
 // Inline in the scan of the columns, which calls it at every change of rows.
 template <typename Draw>
-[[gnu::always_inline]] inline void R_EmitSpans(const Surface& surface, Draw draw, int x, PlaneRows before, PlaneRows here) {
+[[gnu::always_inline]] inline void R_EmitSpans(const Surface& surface, Draw draw, int x,
+                                               PlaneRows before, PlaneRows here) {
   int t1 = before.top;
   int b1 = before.bottom;
   int t2 = here.top;
