@@ -71,7 +71,7 @@ void GainOneUse(SoundEffectInfo& sound) {
 
 // Whole units, as the volume curve counts them.
 int Distance(const Position& listener, const Position& source) {
-  return S_Distance(listener, source) >> 16;
+  return S_Distance(listener, source) >> kFracBits;
 }
 
 // Stops what the channel plays to give it to another sound.

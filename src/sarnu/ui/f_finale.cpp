@@ -36,15 +36,15 @@ void StartFade(FadeDirection direction) {
   const Palette playpal = V_GamePalette(0);
   FinaleFade& fade = finale.fade.emplace();
   for (size_t i = 0; i < playpal.size(); ++i) {
-    const Fixed entry = playpal[i] << 16;
+    const Fixed entry = Units(playpal[i]);
     if (direction == FadeDirection::In) {
       fade.levels[i] = 0;
       fade.applied[i] = 0;
-      fade.step[i] = M_FixedDivide(entry, kFadeTics << 16);
+      fade.step[i] = M_FixedDivide(entry, Units(kFadeTics));
     } else {
       fade.levels[i] = entry;
       fade.applied[i] = playpal[i];
-      fade.step[i] = M_FixedDivide(entry, -(kFadeTics << 16));
+      fade.step[i] = M_FixedDivide(entry, -Units(kFadeTics));
     }
   }
   ApplyFade();
@@ -57,7 +57,7 @@ void StepFade() {
   FinaleFade& fade = *finale.fade;
   for (size_t i = 0; i < fade.levels.size(); ++i) {
     fade.levels[i] += fade.step[i];
-    fade.applied[i] = static_cast<uint8_t>(fade.levels[i] >> 16);
+    fade.applied[i] = static_cast<uint8_t>(fade.levels[i] >> kFracBits);
   }
   ApplyFade();
 }

@@ -137,25 +137,25 @@ void DrawFragTable() {
   Fixed x0, y0, x_step, y_step;
   const bool settled = intermission.counter >= kSlideTics;
   if (!settled) {
-    const Fixed f = M_FixedDivide(intermission.counter << 16, kSlideTics << 16);
-    x0 = (178 << 16) - 88 * f;
-    y0 = (132 << 16) - 49 * f;
+    const Fixed f = M_FixedDivide(Units(intermission.counter), Units(kSlideTics));
+    x0 = Units(178) - 88 * f;
+    y0 = Units(132) - 49 * f;
     x_step = 23 * f;
     y_step = 13 * f;
   } else {
-    x0 = 90 << 16;
-    y0 = 83 << 16;
-    x_step = 23 << 16;
-    y_step = 13 << 16;
+    x0 = Units(90);
+    y0 = Units(83);
+    x_step = Units(23);
+    y_step = Units(13);
     if (!table_settled_sound_played) {
       S_PlaySound(nullptr, Sound::PlatformStop);
       table_settled_sound_played = true;
     }
   }
   for (int i = 0; i < max_players; ++i) {
-    const int y = (y0 + i * y_step) >> 16;
+    const int y = (y0 + i * y_step) >> kFracBits;
     for (int j = 0; j < max_players; ++j) {
-      const int x = (x0 + j * x_step) >> 16;
+      const int x = (x0 + j * x_step) >> kFracBits;
       const bool console = i == game.console_player || j == game.console_player;
       const int32_t count = players[i].frags[j];
       if (!InGame(i) || !InGame(j)) {
