@@ -206,6 +206,10 @@ void TryRunTics() {
   }
 }
 
+// A drone that has fallen far behind would otherwise lay the next sets over those it has yet to
+// run.
+bool D_RoomForReceivedTic() { return loop.received_tic - NextSetToRun() < kBackupTics; }
+
 void D_StoreReceivedTic(const TicSet& received) {
   TicSet& set = RingEntry(loop.received_tic++);
   for (int slot = 0; slot < kNetMaxPlayers; ++slot) {

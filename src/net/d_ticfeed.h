@@ -9,7 +9,8 @@ namespace tw {
 // Takes the local slot, the players, the tic duplication and the synchronisation mode.
 void D_AdoptSettings(const NetGameSettings& settings);
 
-// Tic sets arrive in order, from the first.
+// Tic sets arrive in order, from the first, while there is room for one.
+bool D_RoomForReceivedTic();
 void D_StoreReceivedTic(const TicSet& set);
 // Before a game starts: no tic set has come, and the clock is not moved.
 void D_ClearReceivedTics();

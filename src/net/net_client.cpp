@@ -111,8 +111,12 @@ TicSet ExpandTic(const NetFullTicCommand& tic) {
   return set;
 }
 
+// What the tic loop has no room for yet stays in the window and is not acknowledged, and so the
+// server, which keeps within reach of every client's acknowledgement, waits.
 void AdvanceWindow() {
-  while (const NetFullTicCommand* tic = client.window.Find(client.window.start())) {
+  while (D_RoomForReceivedTic()) {
+    const NetFullTicCommand* tic = client.window.Find(client.window.start());
+    if (!tic) return;
     SynchroniseClock(client.window.start(), tic->latency);
     D_StoreReceivedTic(ExpandTic(*tic));
     client.window.Advance();

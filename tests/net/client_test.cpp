@@ -420,6 +420,24 @@ TEST(NetClient, NewSyncMatchesTheOthersLatency) {
   EXPECT_NEAR(TicsBuiltAgainst(0, 143).built, 705, 1);
 }
 
+// A drone that falls more than the tic loop holds behind takes no more, so that none is lost: it
+// acknowledges no further, and the server, which keeps within reach of that, waits for it.
+TEST(NetClient, ADroneFarBehindTakesNoMoreTicsThanTheLoopHolds) {
+  Play({}, true);
+  constexpr int kSent = 200;
+  for (int tic = 0; tic < kSent; ++tic) {
+    Say("0006" + Byte(tic) + "01 0000 01 01" + Byte(tic + 1));
+  }
+  PassTime(201);
+  EXPECT_EQ(Answer("0003"), Are("0007 80"));  // Tic 128, the first that found no room.
+
+  RunFor(2000);
+  ASSERT_EQ(gametic, kSent);
+  for (int tic = 0; tic < kSent; ++tic) {
+    ASSERT_EQ(ran[tic].commands[0].forward, static_cast<int8_t>(tic + 1)) << tic;
+  }
+}
+
 TEST(NetClient, ADroneBuildsNothingAndDiesWithTheServer) {
   EXPECT_EQ(Play({}, true).consoleplayer, 0);
   Say("0006 00 01 0000 03 01 07 02 08");
