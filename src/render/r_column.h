@@ -65,12 +65,22 @@ struct RepeatingColumn {
     }
   }
 
+  // Rows 0 to `last`, which is 0, 1 or 2: rows 0, last / 2 and `last` are all of them.
+  void PaintShort(int last) const {
+    uint8_t* __restrict const first = top;
+    const auto colour = Colours();
+    const int middle = last / 2;
+    first[0] = colour(start);
+    first[middle * kFrameWidth] = colour(start + static_cast<uint32_t>(middle) * step);
+    first[last * kFrameWidth] = colour(start + static_cast<uint32_t>(last) * step);
+  }
+
   // Rows 0 to `last`, which is at least 0, four at a time. A column of four rows or more ends with
   // the four up to `last`, drawing again those of them that the loop has drawn: as with
   // PaintLastThree, that is quicker than asking how many are left over, and its four rows take
   // the loop's few steps a pixel.
   void Paint(int last) const {
-    if (last < 3) return PaintLastThree(last);
+    if (last < 3) return PaintShort(last);
     const auto colour = Colours();
     const uint32_t advance = step;
     const auto paint_four = [&](uint8_t* __restrict pixel, uint32_t position) {
