@@ -65,18 +65,37 @@ struct RepeatingColumn {
     }
   }
 
-  // Rows 0 to `last`, which is at least 0, four at a time.
+  // Rows 0 to `last`, which is 0, 1 or 2: rows 0, last / 2 and `last` are all of them.
+  void PaintShort(int last) const {
+    uint8_t* __restrict const first = top;
+    const auto colour = Colours();
+    const int middle = last / 2;
+    first[0] = colour(start);
+    first[middle * kFrameWidth] = colour(start + static_cast<uint32_t>(middle) * step);
+    first[last * kFrameWidth] = colour(start + static_cast<uint32_t>(last) * step);
+  }
+
+  // Rows 0 to `last`, which is at least 0, four at a time. A column of four rows or more ends with
+  // the four up to `last`, drawing again those of them that the loop has drawn: as with
+  // PaintLastThree, that is quicker than asking how many are left over, and its four rows take
+  // the loop's few steps a pixel.
   void Paint(int last) const {
+    if (last < 3) return PaintShort(last);
     const auto colour = Colours();
     const uint32_t advance = step;
-    uint32_t position = start;
-    uint8_t* __restrict pixel = top;
-    // The loop counts by its pointer alone.
-    uint8_t* const end = top + ptrdiff_t{(last + 1) / 4} * 4 * kFrameWidth;
-    for (; pixel != end; pixel += 4 * kFrameWidth) {
+    const auto paint_four = [&](uint8_t* __restrict pixel, uint32_t position) {
       for (int i = 0; i < 4; ++i, position += advance) pixel[i * kFrameWidth] = colour(position);
+    };
+    uint32_t position = start;
+    uint8_t* pixel = top;
+    // The loop counts by its pointer alone.
+    for (uint8_t* const end = top + ptrdiff_t{last / 4} * 4 * kFrameWidth; pixel != end;
+         pixel += 4 * kFrameWidth, position += 4 * advance) {
+      paint_four(pixel, position);
     }
-    PaintLastThree(last);
+    const int first_of_last_four = last - 3;
+    paint_four(top + ptrdiff_t{first_of_last_four} * kFrameWidth,
+               start + static_cast<uint32_t>(first_of_last_four) * advance);
   }
 
   uint8_t* top;

@@ -141,11 +141,13 @@ void PaintPairs(const Column& column, int top, int bottom, const uint8_t* pixels
 // the ends. Where the rows stay in range, they are split so that only the ends need holding.
 template <typename Mixer>
 void PaintTallSky(const SkyColumn& sky, Bytes pixels, Mixer mix) {
+  constexpr int kRowsAPixel = 2;
+  constexpr int kHorizonPixel = 200;
   const Column column{.x = sky.x,
                       .top = sky.top,
                       .bottom = sky.bottom,
-                      .step = kFracUnit / 2,
-                      .middle = 200_units,
+                      .step = kFracUnit / kRowsAPixel,
+                      .middle = Units(kHorizonPixel),
                       .source = {pixels, 0}};
   const auto direct = [&](Fixed row) { return mix(pixels.data()[row >> kFracBits]); };
   const auto clamped = [sample = Direct(column.source), mix](Fixed row) {
@@ -160,10 +162,10 @@ void PaintTallSky(const SkyColumn& sky, Bytes pixels, Mixer mix) {
     return PaintAll(column, clamped);  // The rows wrap round, or there are none.
   }
   TopPixel("R_DrawColumn", column.x, column.top, column.bottom);  // Only to check the range.
-  // The first row at which row >> 16 reaches a pixel.
+  // The first row at which row >> 16 reaches a pixel: the horizon's row starts the horizon's
+  // pixel, and each pixel takes a whole number of rows.
   const auto first_row_reaching = [&](int64_t pixel) {
-    const int64_t rise = (pixel << kFracBits) - column.middle;
-    const int64_t rows = rise >= 0 ? (rise + column.step - 1) / column.step : rise / column.step;
+    const int64_t rows = (pixel - kHorizonPixel) * kRowsAPixel;
     return static_cast<int>(
         std::clamp<int64_t>(view.centre_y + rows, column.top, column.bottom + 1));
   };
@@ -289,12 +291,6 @@ const uint8_t* column::PaddedRepeatRows(ColumnPixels source) {
   padded.fill(source.block[source.block_size - 1]);
   if (rows > 0) std::copy_n(source.block + source.offset, rows, padded.begin());
   return padded.data();
-}
-
-Bytes R_ColumnRows(ColumnPixels column, int rows) {
-  static constexpr uint8_t kBlank[1] = {};
-  rows = std::min(rows, column.block_size - column.offset);
-  return rows > 0 ? Bytes(column.block + column.offset, rows) : kBlank;
 }
 
 }  // namespace tw

@@ -1,6 +1,9 @@
 // The sky, which is drawn wherever a floor or ceiling has the sky flat.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/util/m_fixed.h"
 #include "render/r_textures.h"
 
@@ -26,7 +29,12 @@ void R_DrawScaledSky(const SkyColumn& column, Fixed middle);
 void R_DrawTallSky(const SkyColumn& column, Bytes pixels);
 void R_DrawTallSkyOverlay(const SkyColumn& column, Bytes pixels);
 
-// At most `rows` pixels of a column, and none from beyond its block.
-Bytes R_ColumnRows(ColumnPixels column, int rows);
+// At most `rows` pixels of a column, and none from beyond its block. Inline, as a sky asks for it
+// in every column.
+inline Bytes R_ColumnRows(ColumnPixels column, int rows) {
+  static constexpr uint8_t kBlank[1] = {};
+  rows = std::min(rows, column.block_size - column.offset);
+  return rows > 0 ? Bytes(column.block + column.offset, rows) : kBlank;
+}
 
 }  // namespace tw

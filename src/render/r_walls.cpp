@@ -62,6 +62,7 @@ struct Bearing {
   Angle normal;
   Fixed distance;  // At a right angle.
   Fixed offset;    // The texture column at the foot of that perpendicular.
+  Angle askew;     // From the perpendicular to the view's direction, a right angle ahead.
 };
 
 // What the column loop works from.
@@ -101,7 +102,8 @@ Bearing TakeBearing(const Seg& seg, Angle first_angle) {
   const Fixed along = M_FixedMultiply(to_vertex, Sine(askew));
   return {.normal = normal,
           .distance = M_FixedMultiply(to_vertex, Sine(kAngle90 - askew)),
-          .offset = (left_of_vertex ? -along : along) + seg.side->x_offset + seg.offset};
+          .offset = (left_of_vertex ? -along : along) + seg.side->x_offset + seg.offset,
+          .askew = kAngle90 + eye.angle - normal};
 }
 
 Fixed R_ScaleAtAngle(const Bearing& bearing, Angle angle) {
@@ -112,7 +114,7 @@ Fixed R_ScaleAtAngle(const Bearing& bearing, Angle angle) {
 }
 
 int TextureColumnAt(const Bearing& bearing, int x) {
-  const Angle angle = kAngle90 + eye.angle - bearing.normal + view.column_angle[x];
+  const Angle angle = bearing.askew + view.column_angle[x];
   const Fixed tangent = kFineTangent[(angle >> kAngleToFineShift) % kFineTangent.size()];
   return (bearing.offset - M_FixedMultiply(tangent, bearing.distance)) >> kFracBits;
 }
@@ -197,11 +199,20 @@ struct WallSlice {
   Colormap colormap;
 };
 
+// What the column loop reads of the view for each column it draws, copied before the loop: a
+// store to the frame might change any memory as far as the compiler knows.
+struct ViewCopy {
+  uint8_t* origin = column::ViewPixel(0, 0);
+  int centre_y = view.centre_y;
+  bool high_detail = view.detail_shift == 0;
+};
+
 // The rows that a tier draws lie between the clips, which never leave the rows just outside the
 // view, so that they need no check here.
-[[gnu::always_inline]] inline void DrawTier(int x, int first, int last, const WallSlice& slice,
-                                            Fixed middle, ColumnPixels source) {
-  if (view.detail_shift != 0) {
+[[gnu::always_inline]] inline void DrawTier(const ViewCopy& copy, int x, int first, int last,
+                                            const WallSlice& slice, Fixed middle,
+                                            ColumnPixels source) {
+  if (!copy.high_detail) {
     return R_DrawColumn({.x = x,
                          .top = first,
                          .bottom = last,
@@ -211,8 +222,8 @@ struct WallSlice {
                          .colormap = slice.colormap});
   }
   const column::RepeatingColumn painter{
-      .top = column::ViewPixel(x, first),
-      .start = column::RepeatPosition(middle + (first - view.centre_y) * slice.step),
+      .top = copy.origin + ptrdiff_t{first} * kFrameWidth + x,
+      .start = column::RepeatPosition(middle + (first - copy.centre_y) * slice.step),
       .step = column::RepeatPosition(slice.step),
       .source = column::AllRepeatRows(source),
       .colormap = slice.colormap};
@@ -232,14 +243,23 @@ void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing&
   const TextureColumns upper = columns_of(kUpper, plan.upper);
   const TextureColumns lower = columns_of(kLower, plan.lower);
 
+  // Copied for the same reason as the view.
+  const ViewCopy copy;
+  const int last_column = range.last;
+  const Fixed scale_step = range.scale_step;
+  const ColumnValues masked_columns = range.masked_columns;
+  Visplane* const ceiling = wall.ceiling;
+  Visplane* const floor = wall.floor;
+  const int view_height = view.height;
+
   Fixed scale = range.first_scale;
-  for (int x = range.first; x <= range.last; ++x) {
+  for (int x = range.first; x <= last_column; ++x) {
     int32_t& ceiling_clip = walls.ceiling_clip[x];
     int32_t& floor_clip = walls.floor_clip[x];
     const int top = std::max(plan.top.RowBelow(), ceiling_clip + 1);
     const int bottom = std::min(plan.bottom.RowAbove(), floor_clip - 1);
-    if (plan.mark_ceiling) wall.ceiling->Mark(x, ceiling_clip + 1, std::min(top, floor_clip) - 1);
-    if (plan.mark_floor) wall.floor->Mark(x, std::max(bottom, ceiling_clip) + 1, floor_clip - 1);
+    if (plan.mark_ceiling) ceiling->Mark(x, ceiling_clip + 1, std::min(top, floor_clip) - 1);
+    if (plan.mark_floor) floor->Mark(x, std::max(bottom, ceiling_clip) + 1, floor_clip - 1);
 
     // Worked out once for all the tiers of the column, and only if one of them shows.
     std::optional<WallSlice> slice;
@@ -248,12 +268,12 @@ void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing&
       if (!slice) {
         slice = {R_InverseScale(scale), TextureColumnAt(bearing, x), R_WallColormap(lights, scale)};
       }
-      DrawTier(x, first, last, *slice, tier.middle, columns[slice->texture_column]);
+      DrawTier(copy, x, first, last, *slice, tier.middle, columns[slice->texture_column]);
     };
 
     if constexpr (kMiddle) {
       draw(plan.middle, middle, top, bottom);
-      ceiling_clip = view.height;
+      ceiling_clip = view_height;
       floor_clip = -1;
     } else {
       if constexpr (kUpper) {
@@ -272,12 +292,12 @@ void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing&
       } else if (plan.mark_floor) {
         floor_clip = bottom + 1;
       }
-      if (range.masked_columns) {
-        range.masked_columns[x] = slice ? slice->texture_column : TextureColumnAt(bearing, x);
+      if (masked_columns) {
+        masked_columns[x] = slice ? slice->texture_column : TextureColumnAt(bearing, x);
       }
     }
 
-    scale += range.scale_step;
+    scale += scale_step;
     plan.top.Advance();
     plan.bottom.Advance();
   }
