@@ -58,18 +58,27 @@ struct PostPainter {
         // clips keep their rows inside the view.
         inline_plain(drawer == R_DrawColumn && view.detail_shift == 0) {}
 
+  // Starts column x of the view.
+  void MoveTo(int x) {
+    column.x = x;
+    view_column = column::ViewPixel(x, 0);
+  }
+
   void DrawPost(int post_top, int length, ColumnPixels pixels) {
     const Fixed start = top + scale * post_top;
     const Fixed end = start + scale * length;
     column.top = std::max((start + kFracUnit - 1) >> kFracBits, top_clip + 1);
     column.bottom = std::min((end - 1) >> kFracBits, bottom_clip - 1);
     if (column.top > column.bottom) return;
-    column.middle = middle - Units(post_top);
-    column.source = pixels;
-    if (!inline_plain) return drawer(column);
+    const Fixed post_middle = middle - Units(post_top);
+    if (!inline_plain) {
+      column.middle = post_middle;
+      column.source = pixels;
+      return drawer(column);
+    }
     const column::RepeatingColumn painter{
-        .top = column::ViewPixel(column.x, column.top),
-        .start = column::RepeatPosition(column.middle + (column.top - view.centre_y) * column.step),
+        .top = view_column + ptrdiff_t{column.top} * kFrameWidth,
+        .start = column::RepeatPosition(post_middle + (column.top - view.centre_y) * column.step),
         .step = column::RepeatPosition(column.step),
         .source = column::AllRepeatRows(pixels),
         .colormap = column.colormap};
@@ -85,6 +94,7 @@ struct PostPainter {
 
   ColumnDrawer drawer;
   Column column;
+  uint8_t* view_column = nullptr;  // Row 0 of column x, in high detail.
   Fixed middle;
   Fixed top;
   Fixed scale;
@@ -124,7 +134,7 @@ void R_DrawMaskedWallRange(const DrawSeg& wall, int first, int last) {
     painter.top = Units(view.centre_y) - M_FixedMultiply(painter.middle, scale);
     painter.top_clip = wall.top.clip[x];
     painter.bottom_clip = wall.bottom.clip[x];
-    painter.column.x = x;
+    painter.MoveTo(x);
     painter.column.step = R_InverseScale(scale);
     painter.column.colormap = R_WallColormap(lights, scale);
 
@@ -166,10 +176,10 @@ void R_DrawSpriteRange(const VisSprite& sprite, const ColumnTable& top_clip,
       if (render_rules.skip_bad_sprites) continue;
       I_Error("R_DrawSpriteRange: bad texturecolumn");
     }
-    painter.column.x = x;
     painter.top_clip = top_clip[x];
     painter.bottom_clip = std::min(bottom_clip[x], water_line);
     if (painter.top_clip + 1 >= painter.bottom_clip) continue;
+    painter.MoveTo(x);
     painter.R_DrawMaskedPosts(picture.bytes(), picture.Column(picture_x));
   }
 }
