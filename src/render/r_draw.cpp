@@ -30,6 +30,18 @@ using column::kRepeatRows;
 using span::kBlockOffsets;
 using span::ViewPixel;
 
+// The pixels that `count` pairs of rows show from source row `first` on, one a pair: a pointer
+// into the source, or a copy of it when they pass its repeat.
+const uint8_t* PairPixels(const uint8_t* source, int first, int count) {
+  if (first + count <= kRepeatRows) return source + first;
+  static std::array<uint8_t, kFrameHeight / 2> repeated;
+  std::copy(source + first, source + kRepeatRows, repeated.begin());
+  for (int at = kRepeatRows - first; at < count; at += kRepeatRows) {
+    std::copy_n(source, std::min(kRepeatRows, count - at), repeated.begin() + at);
+  }
+  return repeated.data();
+}
+
 uint8_t* TopPixel(const char* drawer, int x, int top, int bottom) {
   if (x < 0 || x >= view.width || top < 0 || bottom >= view.height) {
     I_Error("%s: %i to %i at %i", drawer, top, bottom, x);
@@ -198,27 +210,27 @@ void R_DrawColumn(const Column& column) {
   if (column.step != kFracUnit / 2) return painter.Paint(last);
 
   // A step of half a source row, as the sky has in a view of full width, shows each source pixel
-  // on two rows, so that one lookup serves both. After row 0 when it ends its pair, eight rows go
-  // at a time, then four if as many are left, and the loop counts by its pointer alone.
-  const auto colour = painter.Colours();
+  // on two rows, so that one lookup serves both, and the pixels of the pairs follow each other in
+  // the source. After row 0 when it ends its pair, eight rows go at a time, then four if as many
+  // are left, and the loop counts by its source pointer alone.
   const uint32_t start = painter.start;
-  const uint32_t step = painter.step;
-  uint8_t* __restrict const top = painter.top;
-  const auto pair = [&](uint8_t* at, uint32_t position) {
-    at[0] = at[kFrameWidth] = colour(position);
-  };
   const int odd = start >> (column::kPixelShift - 1) & 1;  // Row 0 is the second of its pair.
-  top[0] = colour(start);
+  painter.top[0] = painter.Colours()(start);
   const int rows = last + 1 - odd;
-  uint32_t position = start + odd * step;
-  uint8_t* pixel = top + odd * kFrameWidth;
-  for (uint8_t* const end = pixel + ptrdiff_t{rows / 8} * 8 * kFrameWidth; pixel != end;
-       pixel += 8 * kFrameWidth, position += 8 * step) {
-    for (int i = 0; i < 4; ++i) pair(pixel + 2 * i * kFrameWidth, position + 2 * i * step);
+  const uint8_t* __restrict source =
+      PairPixels(painter.source, (start + odd * painter.step) >> column::kPixelShift, rows / 2);
+  const uint8_t* __restrict const colours = painter.colormap;
+  uint8_t* __restrict pixel = painter.top + odd * kFrameWidth;
+  const auto pair = [&](int number, uint8_t colour) {
+    pixel[2 * number * kFrameWidth] = pixel[(2 * number + 1) * kFrameWidth] = colours[colour];
+  };
+  for (const uint8_t* const end = source + rows / 8 * 4; source != end;
+       source += 4, pixel += 8 * kFrameWidth) {
+    for (int i = 0; i < 4; ++i) pair(i, source[i]);
   }
   if (rows % 8 >= 4) {
-    pair(pixel, position);
-    pair(pixel + 2 * kFrameWidth, position + 2 * step);
+    pair(0, source[0]);
+    pair(1, source[1]);
   }
   painter.PaintLastThree(last);
 }

@@ -22,9 +22,17 @@ constexpr int32_t kNotClipped = -2;
 constexpr int kBandWidth = 16;
 constexpr int kBands = kFrameWidth / kBandWidth;
 
-// Up to 64 walls that cut things or hold a grating, far to near.
+// The columns of a wall.
+struct WallColumns {
+  int first;
+  int last;
+};
+
+// Up to 64 walls that cut things or hold a grating, far to near. Their columns are kept beside each
+// other too, so that a thing finds the walls that it overlaps without reading their records.
 struct ObstacleGroup {
   std::array<const DrawSeg*, 64> walls;
+  std::array<WallColumns, 64> columns;
   int count = 0;
   std::array<uint64_t, kBands> in_band{};  // A bit for each wall.
   uint64_t gratings = 0;
@@ -50,18 +58,27 @@ struct PostPainter {
         // clips keep their rows inside the view.
         inline_plain(drawer == R_DrawColumn && view.detail_shift == 0) {}
 
+  // Starts column x of the view.
+  void MoveTo(int x) {
+    column.x = x;
+    view_column = column::ViewPixel(x, 0);
+  }
+
   void DrawPost(int post_top, int length, ColumnPixels pixels) {
     const Fixed start = top + scale * post_top;
     const Fixed end = start + scale * length;
     column.top = std::max((start + kFracUnit - 1) >> kFracBits, top_clip + 1);
     column.bottom = std::min((end - 1) >> kFracBits, bottom_clip - 1);
     if (column.top > column.bottom) return;
-    column.middle = middle - Units(post_top);
-    column.source = pixels;
-    if (!inline_plain) return drawer(column);
+    const Fixed post_middle = middle - Units(post_top);
+    if (!inline_plain) {
+      column.middle = post_middle;
+      column.source = pixels;
+      return drawer(column);
+    }
     const column::RepeatingColumn painter{
-        .top = column::ViewPixel(column.x, column.top),
-        .start = column::RepeatPosition(column.middle + (column.top - view.centre_y) * column.step),
+        .top = view_column + ptrdiff_t{column.top} * kFrameWidth,
+        .start = column::RepeatPosition(post_middle + (column.top - view.centre_y) * column.step),
         .step = column::RepeatPosition(column.step),
         .source = column::AllRepeatRows(pixels),
         .colormap = column.colormap};
@@ -77,6 +94,7 @@ struct PostPainter {
 
   ColumnDrawer drawer;
   Column column;
+  uint8_t* view_column = nullptr;  // Row 0 of column x, in high detail.
   Fixed middle;
   Fixed top;
   Fixed scale;
@@ -116,7 +134,7 @@ void R_DrawMaskedWallRange(const DrawSeg& wall, int first, int last) {
     painter.top = Units(view.centre_y) - M_FixedMultiply(painter.middle, scale);
     painter.top_clip = wall.top.clip[x];
     painter.bottom_clip = wall.bottom.clip[x];
-    painter.column.x = x;
+    painter.MoveTo(x);
     painter.column.step = R_InverseScale(scale);
     painter.column.colormap = R_WallColormap(lights, scale);
 
@@ -158,10 +176,10 @@ void R_DrawSpriteRange(const VisSprite& sprite, const ColumnTable& top_clip,
       if (render_rules.skip_bad_sprites) continue;
       I_Error("R_DrawSpriteRange: bad texturecolumn");
     }
-    painter.column.x = x;
     painter.top_clip = top_clip[x];
     painter.bottom_clip = std::min(bottom_clip[x], water_line);
     if (painter.top_clip + 1 >= painter.bottom_clip) continue;
+    painter.MoveTo(x);
     painter.R_DrawMaskedPosts(picture.bytes(), picture.Column(picture_x));
   }
 }
@@ -177,10 +195,7 @@ void TakeClip(ColumnTable& clip, ColumnValues wall_clip, int first, int last) {
   for (int x = first; x <= last; ++x) clip[x] = clip[x] == kNotClipped ? wall_clip[x] : clip[x];
 }
 
-void ClipByWall(const VisSprite& sprite, const DrawSeg& wall) {
-  const int first = std::max(wall.first, sprite.first);
-  const int last = std::min(wall.last, sprite.last);
-  if (first > last) return;
+void ClipByWall(const VisSprite& sprite, const DrawSeg& wall, int first, int last) {
   if (IsBehind(wall, sprite)) return R_DrawMaskedWallRange(wall, first, last);
   if (wall.bottom.present && sprite.bottom_z < wall.bottom.height) {
     TakeClip(masked.bottom_clip, wall.bottom.clip, first, last);
@@ -190,9 +205,10 @@ void ClipByWall(const VisSprite& sprite, const DrawSeg& wall) {
   }
 }
 
+// Visits the number of each chosen wall of a group.
 template <typename Visitor>
-void ForEachWall(const ObstacleGroup& group, uint64_t chosen, Visitor visit) {
-  for (; chosen != 0; chosen &= chosen - 1) visit(*group.walls[std::countr_zero(chosen)]);
+void ForEachWall(uint64_t chosen, Visitor visit) {
+  for (; chosen != 0; chosen &= chosen - 1) visit(std::countr_zero(chosen));
 }
 
 void R_ClipAndDrawSprite(const VisSprite& sprite) {
@@ -207,7 +223,11 @@ void R_ClipAndDrawSprite(const VisSprite& sprite) {
       chosen |= group.in_band[band];
     }
     if (group.largest_scale < sprite.scale) chosen &= group.gratings;  // All are behind it.
-    ForEachWall(group, chosen, [&](const DrawSeg& wall) { ClipByWall(sprite, wall); });
+    ForEachWall(chosen, [&](int wall) {
+      const int first = std::max(group.columns[wall].first, sprite.first);
+      const int last = std::min(group.columns[wall].last, sprite.last);
+      if (first <= last) ClipByWall(sprite, *group.walls[wall], first, last);
+    });
   }
 
   TakeClip(masked.bottom_clip, {view.below_bottom.data()}, sprite.first, sprite.last);
@@ -228,6 +248,7 @@ void AddObstacle(const DrawSeg& wall) {
     groups.emplace_back();
   ObstacleGroup& group = groups.back();
   const uint64_t bit = uint64_t{1} << group.count;
+  group.columns[group.count] = {wall.first, wall.last};
   group.walls[group.count++] = &wall;
   for (int band = wall.first / kBandWidth; band <= wall.last / kBandWidth; ++band) {
     group.in_band[band] |= bit;
@@ -251,8 +272,10 @@ void R_DrawMaskedLayer(std::span<const VisSprite> things) {
   R_OrderVisSprites(things);
   for (const auto& [scale, number] : masked.order) R_ClipAndDrawSprite(things[number]);
   for (const ObstacleGroup& group : masked.obstacles) {
-    ForEachWall(group, group.gratings,
-                [](const DrawSeg& wall) { R_DrawMaskedWallRange(wall, wall.first, wall.last); });
+    ForEachWall(group.gratings, [&](int number) {
+      const DrawSeg& wall = *group.walls[number];
+      R_DrawMaskedWallRange(wall, wall.first, wall.last);
+    });
   }
 }
 
