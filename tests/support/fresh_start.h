@@ -1,0 +1,16 @@
+// State that a module keeps for the whole process, put back before every test of the program, so
+// that the program passes whole just as it passes one test at a time. A test file names the resets
+// of the modules it drives, once:
+//
+//   const test::FreshStart kNothingHeld(G_ClearInput);
+//
+// They run before the test's fixture is made, in the order they were named.
+#pragma once
+
+namespace tw::test {
+
+struct FreshStart {
+  explicit FreshStart(void (*reset)());
+};
+
+}  // namespace tw::test
