@@ -8,6 +8,7 @@
 #include "engine/system/i_system.h"
 #include "engine/system/m_argv.h"
 #include "engine/util/m_bytes.h"
+#include "engine/wad/w_directory.h"
 #include "engine/wad/w_wad.h"
 #include "support/files.h"
 
@@ -57,6 +58,13 @@ inline void LoadWad(const std::string& path) {
   if (Z_ZoneSize() == 0) Z_Init();
   if (!W_AddWadFile(path)) I_Error("LoadWad: no file %s", path.c_str());
   W_BuildLumpHash();
+}
+
+// The directory as a program starts, with no file in it and nothing cached.
+inline void ForgetWads() {
+  const std::vector<LumpInfo> lumps(W_Lumps().begin(), W_Lumps().end());
+  W_ReplaceDirectory({});
+  for (const LumpInfo& lump : lumps) W_CloseWadFile(lump.file);
 }
 
 // The same for a file made of these lumps.

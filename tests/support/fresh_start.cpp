@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace tw::test {
@@ -32,5 +34,17 @@ Resets& TheResets() {
 }  // namespace
 
 FreshStart::FreshStart(void (*reset)()) { TheResets().Add(reset); }
+
+void InAFreshProcess(const std::function<void()>& body) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        body();
+        std::exit(testing::Test::HasFailure() ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
+}
 
 }  // namespace tw::test

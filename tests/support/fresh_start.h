@@ -7,10 +7,16 @@
 // They run before the test's fixture is made, in the order they were named.
 #pragma once
 
+#include <functional>
+
 namespace tw::test {
 
 struct FreshStart {
   explicit FreshStart(void (*reset)());
 };
+
+// Runs `body` in a new start of the test program (the death test style that starts it again), for
+// state that a module keeps and cannot put back, such as where a drawing pattern has got to.
+void InAFreshProcess(const std::function<void()>& body);
 
 }  // namespace tw::test
