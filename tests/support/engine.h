@@ -11,6 +11,7 @@
 #include "engine/wad/w_directory.h"
 #include "engine/wad/w_wad.h"
 #include "support/files.h"
+#include "support/fresh_start.h"
 
 // The statement ends in I_Error with a message that matches the regular expression.
 #define EXPECT_FATAL(statement, pattern) \
@@ -23,6 +24,9 @@ inline void SetCommandLine(const std::vector<std::string>& arguments) {
   program_argv = {"test"};
   program_argv.insert(program_argv.end(), arguments.begin(), arguments.end());
 }
+
+// Each test starts with the command line of a program run without options.
+inline const FreshStart kNoOptions([] { SetCommandLine({}); });
 
 struct Lump {
   std::string name;

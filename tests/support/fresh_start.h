@@ -15,8 +15,9 @@ struct FreshStart {
   explicit FreshStart(void (*reset)());
 };
 
-// Runs `body` in a new start of the test program (the death test style that starts it again), for
-// state that a module keeps and cannot put back, such as where a drawing pattern has got to.
+// Runs `body` in a new start of the test program, for state that a module keeps as long as the
+// process and cannot put back: the zone, the exit handlers, bound settings, where a drawing pattern
+// has got to. The body may hold death tests of its own; its failures are this test's.
 void InAFreshProcess(const std::function<void()>& body);
 
 }  // namespace tw::test
