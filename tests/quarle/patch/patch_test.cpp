@@ -50,41 +50,41 @@ TEST_F(QuarlePatch, EverySectionChangesItsTable) {
   test::InAFreshProcess([&] {
     const Action spawn_action = states[State{12}].action;
     const std::string messages = Apply(R"(Thing 1
-  Hit points = 5000
-  Crash frame = 20
-  Alert sound = 135
-  Bits = 2147483654
+Hit points = 5000
+Crash frame = 20
+Alert sound = 135
+Bits = 2147483654
 
-  Frame 13
-  Sprite number = 262
-  Duration = 1
-  Next frame = 1517
+Frame 13
+Sprite number = 262
+Duration = 1
+Next frame = 1517
 
-  Pointer 0 (Frame 300)
-  Codep Frame = 12
+Pointer 0 (Frame 300)
+Codep Frame = 12
 
-  Weapon 10
-  Ammo type = 8
-  Firing frame = 7
+Weapon 10
+Ammo type = 8
+Firing frame = 7
 
-  Ammo 6
-  Per ammo = 9
-  Max ammo = 77
+Ammo 6
+Per ammo = 9
+Max ammo = 77
 
-  Sound 135
-  Value = 9
-  Zero 1 = 0
-  Neg. One 2 = 2
+Sound 135
+Value = 9
+Zero 1 = 0
+Neg. One 2 = 2
 
-  Misc
-  God Mode Health = 66
-  ZUVET Armor Class = 3
-  Monsters Infight = 221
+Misc
+God Mode Health = 66
+ZUVET Armor Class = 3
+Monsters Infight = 221
 
-  Cheat
-  God mode = hello
-  Level Warp = go
-  )");
+Cheat
+God mode = hello
+Level Warp = go
+)");
     EXPECT_EQ(messages.find("Attempt to modify frame"), std::string::npos) << messages;
     const ThingInfo& first = thing_info[Thing{0}];
     EXPECT_EQ(first.spawn_health, 5000);
@@ -207,12 +207,12 @@ TEST_F(QuarlePatch, TheLastFrameOverflowsIntoTheDagger) {
   test::InAFreshProcess([&] {
     const StateInfo last = states[State{1517}];
     const std::string messages = Apply(R"(Frame 1517
-  Duration = 3
-  Codep frame = 20
-  Next frame = 21
-  Unknown 1 = 22
-  Unknown 2 = 23
-  )");
+Duration = 3
+Codep frame = 20
+Next frame = 21
+Unknown 1 = 22
+Unknown 2 = 23
+)");
     EXPECT_NE(messages.find("Attempt to modify frame 1517"), std::string::npos);
     const WeaponInfo& dagger = weapon_info[Weapon::Dagger];
     EXPECT_EQ(dagger.ammo, Ammo::Cells);
