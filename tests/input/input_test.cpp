@@ -6,6 +6,7 @@
 #include "engine/input/input_settings.h"
 #include "engine/system/i_timer.h"
 #include "input/events.h"
+#include "support/fresh_start.h"
 
 namespace tw {
 namespace {
@@ -37,14 +38,17 @@ TEST(Timer, CountsTicsWithoutWrappingAfterADayAndAHalf) {
   EXPECT_EQ(MillisecondsToTics(40 * 3600 * 1000), 40 * 3600 * 35);
 }
 
+// The clock starts once for the process, so this test reads it first in a fresh one.
 TEST(Timer, StartsAtTheFirstCall) {
-  I_TimerInit();
-  I_SleepMs(40);
-  EXPECT_EQ(I_GetTicCount(), 0);
-  I_SleepMs(-1);  // Would be seven weeks.
-  I_WaitRetraces(7);
-  EXPECT_GE(I_GetMillisecondCount(), 100);
-  EXPECT_GE(I_GetTicCount(), 3);
+  test::InAFreshProcess([&] {
+    I_TimerInit();
+    I_SleepMs(40);
+    EXPECT_EQ(I_GetTicCount(), 0);
+    I_SleepMs(-1);  // Would be seven weeks.
+    I_WaitRetraces(7);
+    EXPECT_GE(I_GetMillisecondCount(), 100);
+    EXPECT_GE(I_GetTicCount(), 3);
+  });
 }
 
 TEST(EventQueue, KeepsTheOldestEventsWhenFull) {

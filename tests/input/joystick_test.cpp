@@ -39,7 +39,12 @@ namespace {
 
 class JoystickTest : public testing::Test {
  protected:
-  JoystickTest() { settings = {.use_joystick = 1, .joystick_index = 0}; }
+  // The pad as it is plugged in, closed if an earlier test left it open.
+  JoystickTest() {
+    I_ShutdownJoystick();
+    pad = decltype(pad){};
+    settings = {.use_joystick = 1, .joystick_index = 0};
+  }
 
   static std::string Start() {
     testing::internal::CaptureStdout();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/system/i_timer.h"
+#include "support/fresh_start.h"
 
 namespace tw::test {
 namespace {
@@ -32,6 +33,20 @@ std::optional<NetAddress> Resolve(std::string_view text) {
 }  // namespace
 
 std::function<void()> while_sleeping;
+
+namespace {
+
+// Each test starts at the moment the game clock started, with nothing on the wire.
+void StartAfresh() {
+  clock_ms -= I_GetMillisecondCount();
+  inbox.clear();
+  outboxes.clear();
+  while_sleeping = nullptr;
+}
+
+const FreshStart kFreshStart(StartAfresh);
+
+}  // namespace
 
 const NetModule kTestWire{
     .init_client = [] {},

@@ -9,6 +9,7 @@
 #include "render/r_sprite_defs.h"
 #include "sarnu/render/r_sarnu.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
 #include "vell/render/r_vell.h"
 #include "world/p_blockmap.h"
 #include "world/p_geometry.h"
@@ -17,6 +18,10 @@
 
 namespace tw::test {
 namespace {
+
+// Each test draws from its own data alone: the textures and sprites of an earlier test's file would
+// otherwise join its own.
+const FreshStart kNoData(ForgetWads);
 
 using sample::Box;
 using sample::Image;

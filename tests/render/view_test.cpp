@@ -12,6 +12,7 @@
 #include "render/r_view.h"
 #include "render/scene.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
 #include "world/p_level.h"
 #include "world/p_surfaces.h"
 
@@ -573,24 +574,27 @@ TEST(View, AbsurdHeightsAndPlacesStayInsideTheFrame) {
   }
 }
 
-// Guards against change: making the renderer faster must not move a pixel.
+// Guards against change: making the renderer faster must not move a pixel. Fuzz takes its pattern
+// from where the last fuzzy column left it, so the walk starts where a program does.
 TEST(View, AWalkRoundTheYardLooksAsItAlwaysHas) {
-  std::vector<uint32_t> digests;
-  for (const Title title : kTitles) {
-    Scene scene(title, YardMap());
-    scene.FillYard();
-    uint32_t digest = 0;
-    for (int step = 0; step < Scene::kYardViews; step += 7) {
-      scene.Resize(step % 3 ? 11 : 6, title == Title::Vell && step % 5 == 0);
-      scene.WalkYard(step);
-      if (title != Title::Vell) scene.player.look_dir = step % 120 - 60;
-      ClearFrame();
-      scene.Draw();
-      for (int i = 0; i < kFrameSize; ++i) digest = digest * 31 + frame_buffer[i];
+  InAFreshProcess([] {
+    std::vector<uint32_t> digests;
+    for (const Title title : kTitles) {
+      Scene scene(title, YardMap());
+      scene.FillYard();
+      uint32_t digest = 0;
+      for (int step = 0; step < Scene::kYardViews; step += 7) {
+        scene.Resize(step % 3 ? 11 : 6, title == Title::Vell && step % 5 == 0);
+        scene.WalkYard(step);
+        if (title != Title::Vell) scene.player.look_dir = step % 120 - 60;
+        ClearFrame();
+        scene.Draw();
+        for (int i = 0; i < kFrameSize; ++i) digest = digest * 31 + frame_buffer[i];
+      }
+      digests.push_back(digest);
     }
-    digests.push_back(digest);
-  }
-  EXPECT_EQ(digests, (std::vector<uint32_t>{2654935143, 839986766, 2729006550, 2418939004}));
+    EXPECT_EQ(digests, (std::vector<uint32_t>{2654935143, 839986766, 2729006550, 2418939004}));
+  });
 }
 
 }  // namespace

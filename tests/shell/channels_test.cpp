@@ -68,6 +68,8 @@ class Channels : public testing::Test {
  protected:
   void Open(int count, ChannelRules rules = {}) {
     static constexpr const SoundModule* kEffects[] = {&kListener};
+    playing = "..";  // The channels start empty, whatever the last test left on them.
+    last_volume = 0;
     test::SetCommandLine({});
     I_StartSoundBackEnds({.effects = kEffects}, true);
     S_InitChannels(sounds_, count, rules);

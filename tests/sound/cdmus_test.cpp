@@ -8,37 +8,41 @@ namespace tw {
 namespace {
 
 // A drive with a disc of a data track and two audio tracks.
+struct DriveState {
+  bool starts = true, opens = true;
+  CdDrive::Status status = CdDrive::Status::Disc;
+  std::vector<CdDrive::Track> tracks = {{false, 1000}, {true, 75}, {true, 76}};
+  int opened = 0;
+  std::string calls;
+};
+
 struct FakeDrive {
-  static inline bool starts = true, opens = true;
-  static inline CdDrive::Status status = CdDrive::Status::Disc;
-  static inline std::vector<CdDrive::Track> tracks = {{false, 1000}, {true, 75}, {true, 76}};
-  static inline int opened = 0;
-  static inline std::string calls;
+  static inline DriveState now;
 
   static CdDrive Make() {
     return {
-        .init = [] { return starts; },
+        .init = [] { return now.starts; },
         .open =
             [] {
-              ++opened;
-              return opens;
+              ++now.opened;
+              return now.opens;
             },
         .name = [] { return std::string("first drive"); },
-        .status = [] { return status; },
-        .tracks = [] { return tracks; },
+        .status = [] { return now.status; },
+        .tracks = [] { return now.tracks; },
         .play_track =
             [](int track) {
-              calls += "play " + std::to_string(track) + " ";
+              now.calls += "play " + std::to_string(track) + " ";
               return 0;
             },
         .stop =
             [] {
-              calls += "stop ";
+              now.calls += "stop ";
               return 0;
             },
         .resume =
             [] {
-              calls += "resume ";
+              now.calls += "resume ";
               return -1;
             },
     };
@@ -47,11 +51,14 @@ struct FakeDrive {
 
 class CdAudio : public testing::Test {
  protected:
-  void SetUp() override { cd_drive = FakeDrive::Make(); }
+  void SetUp() override {
+    FakeDrive::now = {};
+    cd_drive = FakeDrive::Make();
+  }
 };
 
 TEST_F(CdAudio, WithoutADriveEveryOperationFails) {
-  FakeDrive::starts = false;
+  FakeDrive::now.starts = false;
   EXPECT_EQ(I_CDMusOpen(), -1);
   for (const int result : {I_CDMusPlayTrack(1), I_CDMusStop(), I_CDMusResume(),
                            I_CDMusFirstAudioTrack(), I_CDMusTrackCount(), I_CDMusTrackSeconds(1)}) {
@@ -68,11 +75,11 @@ TEST_F(CdAudio, WithoutADriveEveryOperationFails) {
 }
 
 TEST_F(CdAudio, PlaysTracksCountedFromOneAndRoundsTheirLengthUp) {
-  FakeDrive::status = CdDrive::Status::NoDisc;
+  FakeDrive::now.status = CdDrive::Status::NoDisc;
   EXPECT_EQ(I_CDMusOpen(), -1);
-  FakeDrive::status = CdDrive::Status::Disc;
+  FakeDrive::now.status = CdDrive::Status::Disc;
   EXPECT_EQ(I_CDMusOpen(), 0);  // The drive opens once; the status is read again.
-  EXPECT_EQ(FakeDrive::opened, 1);
+  EXPECT_EQ(FakeDrive::now.opened, 1);
   EXPECT_FALSE(cd_Error);
 
   EXPECT_EQ(I_CDMusFirstAudioTrack(), 2);
@@ -87,9 +94,9 @@ TEST_F(CdAudio, PlaysTracksCountedFromOneAndRoundsTheirLengthUp) {
   EXPECT_EQ(I_CDMusStop(), 0);
   EXPECT_EQ(I_CDMusResume(), -1);
   EXPECT_TRUE(cd_Error);
-  EXPECT_EQ(FakeDrive::calls, "play 1 stop resume ");
+  EXPECT_EQ(FakeDrive::now.calls, "play 1 stop resume ");
 
-  FakeDrive::tracks = {{false, 10}};
+  FakeDrive::now.tracks = {{false, 10}};
   EXPECT_EQ(I_CDMusFirstAudioTrack(), -1);
 
   testing::internal::CaptureStdout();

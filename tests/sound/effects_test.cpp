@@ -195,11 +195,18 @@ TEST(SoundCache, EvictsTheLeastRecentlyUsedUnlockedSound) {
 class SdlEffects : public testing::Test {
  protected:
   void SetUp() override {
-    test::SetCommandLine({});
     sound_settings = {};
     tw_precache_sounds = 1;
+    test::ForgetWads();
   }
-  void TearDown() override { sdl_sound_module.shutdown(); }
+  // The cache outlives the module's shutdown, and its entries point back at this test's sounds.
+  // SDL's audio stays up after a start without a device, and would keep that driver.
+  void TearDown() override {
+    sdl_sound_module.shutdown();
+    while (I_SDL_EvictSound()) {
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 
   void Load(const std::vector<test::Lump>& lumps) {
     test::LoadLumps(lumps);

@@ -8,8 +8,10 @@
 #include "engine/system/i_system.h"
 #include "engine/system/m_argv.h"
 #include "engine/util/m_bytes.h"
+#include "engine/wad/w_directory.h"
 #include "engine/wad/w_wad.h"
 #include "support/files.h"
+#include "support/fresh_start.h"
 
 // The statement ends in I_Error with a message that matches the regular expression.
 #define EXPECT_FATAL(statement, pattern) \
@@ -22,6 +24,9 @@ inline void SetCommandLine(const std::vector<std::string>& arguments) {
   program_argv = {"test"};
   program_argv.insert(program_argv.end(), arguments.begin(), arguments.end());
 }
+
+// Each test starts with the command line of a program run without options.
+inline const FreshStart kNoOptions([] { SetCommandLine({}); });
 
 struct Lump {
   std::string name;
@@ -57,6 +62,13 @@ inline void LoadWad(const std::string& path) {
   if (Z_ZoneSize() == 0) Z_Init();
   if (!W_AddWadFile(path)) I_Error("LoadWad: no file %s", path.c_str());
   W_BuildLumpHash();
+}
+
+// The directory as a program starts, with no file in it and nothing cached.
+inline void ForgetWads() {
+  const std::vector<LumpInfo> lumps(W_Lumps().begin(), W_Lumps().end());
+  W_ReplaceDirectory({});
+  for (const LumpInfo& lump : lumps) W_CloseWadFile(lump.file);
 }
 
 // The same for a file made of these lumps.

@@ -84,7 +84,11 @@ constexpr DehSection kSections[] = {
 
 class Patches : public testing::Test {
  protected:
-  void SetUp() override { DEH_SetSections(kSections); }
+  void SetUp() override {
+    DEH_SetSections(kSections);
+    calls.clear();
+    test::ForgetWads();
+  }
 
   std::string Load(const std::string& body) {
     calls.clear();

@@ -7,6 +7,7 @@
 
 #include "engine/system/i_dosmem.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
 
 namespace tw {
 namespace {
@@ -25,47 +26,56 @@ void AddThreeHandlers() {
   I_AddExitHandler(Mark<'3'>, true);
 }
 
+// Exit handlers stay for the life of the process, so each test adds its own in a fresh one.
 TEST(Exit, HandlersRunNewestFirstAndOnlyMarkedOnesAfterAnError) {
-  AddThreeHandlers();
-  EXPECT_EXIT(I_QuitProgram(), ExitedWithCode(0), "^321$");
-  EXPECT_FATAL(I_Error("lost %i", 7), "^lost 7\n\n31$");
+  test::InAFreshProcess([&] {
+    AddThreeHandlers();
+    EXPECT_EXIT(I_QuitProgram(), ExitedWithCode(0), "^321$");
+    EXPECT_FATAL(I_Error("lost %i", 7), "^lost 7\n\n31$");
+  });
 }
 
 TEST(Exit, AHandlerThatFailsDuringAQuitMakesItAnError) {
-  I_AddExitHandler(Mark<'0'>, true);
-  I_AddExitHandler([] { I_Error("bad"); }, false);
-  AddThreeHandlers();
-  EXPECT_FATAL(I_QuitProgram(), "^321bad\n\n310$");
+  test::InAFreshProcess([&] {
+    I_AddExitHandler(Mark<'0'>, true);
+    I_AddExitHandler([] { I_Error("bad"); }, false);
+    AddThreeHandlers();
+    EXPECT_FATAL(I_QuitProgram(), "^321bad\n\n310$");
+  });
 }
 
 TEST(Exit, AnErrorDuringAnErrorEndsAtOnce) {
-  AddThreeHandlers();
-  I_AddExitHandler([] { I_Error("second"); }, true);
-  EXPECT_FATAL(I_Error("first"), "^first\n\nWarning: recursive call to I_Error detected.\n$");
+  test::InAFreshProcess([&] {
+    AddThreeHandlers();
+    I_AddExitHandler([] { I_Error("second"); }, true);
+    EXPECT_FATAL(I_Error("first"), "^first\n\nWarning: recursive call to I_Error detected.\n$");
+  });
 }
 
 // A signal must not reach the player as a window close, which only asks whether to quit; it
 // quits at the next look at the events, and the handlers that save a recording still run.
 TEST(Exit, TerminationSignalsQuitNormallyInsteadOfClosingTheWindow) {
-  for (const int signal : {SIGINT, SIGTERM}) {
-    EXPECT_EXIT(
-        {
-          I_AddExitHandler(Mark<'2'>, false);
-          I_CatchTerminationSignals();
-          setenv("SDL_VIDEODRIVER", "dummy", true);
-          if (SDL_Init(SDL_INIT_VIDEO) < 0) std::abort();
-          I_QuitOnTerminationSignal();
-          Mark<'1'>();
-          std::raise(signal);
-          SDL_PumpEvents();
-          SDL_Event event;
-          if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUITMASK) != 0) Mark<'Q'>();
-          I_QuitOnTerminationSignal();
-          std::abort();
-        },
-        ExitedWithCode(0), "^12$")
-        << signal;
-  }
+  test::InAFreshProcess([&] {
+    for (const int signal : {SIGINT, SIGTERM}) {
+      EXPECT_EXIT(
+          {
+            I_AddExitHandler(Mark<'2'>, false);
+            I_CatchTerminationSignals();
+            setenv("SDL_VIDEODRIVER", "dummy", true);
+            if (SDL_Init(SDL_INIT_VIDEO) < 0) std::abort();
+            I_QuitOnTerminationSignal();
+            Mark<'1'>();
+            std::raise(signal);
+            SDL_PumpEvents();
+            SDL_Event event;
+            if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUITMASK) != 0) Mark<'Q'>();
+            I_QuitOnTerminationSignal();
+            std::abort();
+          },
+          ExitedWithCode(0), "^12$")
+          << signal;
+    }
+  });
 }
 
 TEST(Entry, StartsTheProgramWithTheExpandedCommandLine) {
@@ -140,29 +150,38 @@ TEST_F(ResponseFiles, EndTheProgramWhenBroken) {
   EXPECT_EXIT(Expand("x @missing"), ExitedWithCode(1), "");
 }
 
+// The memory is chosen at its first reading and kept, so each choice is made in a fresh process.
 TEST(DosMemory, DefaultsToDos622) {
-  EXPECT_EQ(I_ReadDosMemory(0, 4), 0x00199257U);
-  EXPECT_EQ(I_ReadDosMemory(4, 4), 0x007006f4U);
-  EXPECT_EQ(I_ReadDosMemory(0, 3), std::nullopt);
-  EXPECT_EQ(I_ReadDosMemory(8, 4), std::nullopt);
+  test::InAFreshProcess([&] {
+    EXPECT_EQ(I_ReadDosMemory(0, 4), 0x00199257U);
+    EXPECT_EQ(I_ReadDosMemory(4, 4), 0x007006f4U);
+    EXPECT_EQ(I_ReadDosMemory(0, 3), std::nullopt);
+    EXPECT_EQ(I_ReadDosMemory(8, 4), std::nullopt);
+  });
 }
 
 TEST(DosMemory, IsChosenByName) {
-  test::SetCommandLine({"-setmem", "DOS71"});
-  EXPECT_EQ(I_ReadDosMemory(2, 2), 0x00c9U);
+  test::InAFreshProcess([&] {
+    test::SetCommandLine({"-setmem", "DOS71"});
+    EXPECT_EQ(I_ReadDosMemory(2, 2), 0x00c9U);
+  });
 }
 
 TEST(DosMemory, TakesOneBytePerWordFromAList) {
-  test::SetCommandLine({"-setmem", "0x1ff", "7", "junk", "010", "5", "6"});
-  EXPECT_EQ(I_ReadDosMemory(0, 4), 0x000700ffU);
-  EXPECT_EQ(I_ReadDosMemory(4, 4), 0x00080000U);
-  EXPECT_EQ(I_ReadDosMemory(8, 1), 5U);
+  test::InAFreshProcess([&] {
+    test::SetCommandLine({"-setmem", "0x1ff", "7", "junk", "010", "5", "6"});
+    EXPECT_EQ(I_ReadDosMemory(0, 4), 0x000700ffU);
+    EXPECT_EQ(I_ReadDosMemory(4, 4), 0x00080000U);
+    EXPECT_EQ(I_ReadDosMemory(8, 1), 5U);
+  });
 }
 
 TEST(DosMemory, TakesTheFirstWordOfAListEvenWhenItLooksLikeAnOption) {
-  test::SetCommandLine({"-setmem", "-5", "7", "-nomonsters", "9"});
-  EXPECT_EQ(I_ReadDosMemory(0, 4), 0x000700fbU);
-  EXPECT_EQ(I_ReadDosMemory(4, 2), 0U);
+  test::InAFreshProcess([&] {
+    test::SetCommandLine({"-setmem", "-5", "7", "-nomonsters", "9"});
+    EXPECT_EQ(I_ReadDosMemory(0, 4), 0x000700fbU);
+    EXPECT_EQ(I_ReadDosMemory(4, 2), 0U);
+  });
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class Wad : public testing::Test {
     ASSERT_EQ(chdir(folder.path().c_str()), 0);
     test::SetCommandLine({"-mb", "1"});
     Z_Init();
+    test::ForgetWads();
   }
 
   // A file whose lumps have the names listed, and all the same contents.
@@ -96,7 +97,8 @@ TEST_F(Wad, AnyOtherFileIsOneLumpNamedAfterIt) {
 }
 
 TEST_F(Wad, ALumpIsReadOnceUntilItIsPurged) {
-  static int reads = 0;
+  static int reads;
+  reads = 0;
   W_SetReadHooks([] { ++reads; }, nullptr);
   Add("a.wad", "ONE", "data");
   const Bytes held = W_CacheLumpByName("ONE", ZT_STATIC);

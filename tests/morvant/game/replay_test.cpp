@@ -12,6 +12,7 @@
 #include "morvant/play/p_player.h"
 #include "shell/g_flow.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
 #include "support/options.h"
 #include "support/paths.h"
 #include "support/process.h"
@@ -29,7 +30,7 @@ class MorvantGame : public testing::Test {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
   }
 
-  // Once per process.
+  // Once per process, so each test that starts a game does so in a fresh one.
   static void Start(const Options& options) {
     test::SetCommandLine(Options{"-iwad", test::DataPath("morvant.wad"), "-nosound"} + options);
     D_PrepareGame();
@@ -59,18 +60,20 @@ class SampleDemo : public MorvantGame, public testing::WithParamInterface<TitleD
 // A demo ends when its level does, or else when its records run out. The title demos reach
 // their exits; the benchmark tours its town.
 TEST_P(SampleDemo, PlaysToItsPinnedEnd) {
-  const TitleDemo& demo = GetParam();
-  Start({"-playdemo", demo.name});
-  flow.single_demo = false;  // So that the world stays to be looked at when the demo ends.
-  int tics = 0;
-  bool exits = false;
-  do {
-    exits = game_action == GameAction::Completed;
-    Play({{1}});
-  } while (++tics < 10000 && game.demo_playback);
-  EXPECT_EQ(tics, demo.tics);
-  EXPECT_EQ(exits, demo.exits);
-  EXPECT_EQ(Result(), demo.outcome);
+  test::InAFreshProcess([&] {
+    const TitleDemo& demo = GetParam();
+    Start({"-playdemo", demo.name});
+    flow.single_demo = false;  // So that the world stays to be looked at when the demo ends.
+    int tics = 0;
+    bool exits = false;
+    do {
+      exits = game_action == GameAction::Completed;
+      Play({{1}});
+    } while (++tics < 10000 && game.demo_playback);
+    EXPECT_EQ(tics, demo.tics);
+    EXPECT_EQ(exits, demo.exits);
+    EXPECT_EQ(Result(), demo.outcome);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,16 +128,18 @@ class Recording : public MorvantGame {
 };
 
 TEST_F(Recording, PlaysBackToTheSameWorld) {
-  EXPECT_FATAL(Record(), "Demo run.lmp recorded");
-  const int tics = std::stoi(test::ReadText("tics"));
-  const std::string demo = test::ReadText("run.lmp");
-  EXPECT_EQ(demo.size(), 7 + 6 * tics + 1);
-  EXPECT_EQ(demo.substr(0, 7), std::string("\2\1\1\1\0\0\0", 7));
+  test::InAFreshProcess([&] {
+    EXPECT_FATAL(Record(), "Demo run.lmp recorded");
+    const int tics = std::stoi(test::ReadText("tics"));
+    const std::string demo = test::ReadText("run.lmp");
+    EXPECT_EQ(demo.size(), 7 + 6 * tics + 1);
+    EXPECT_EQ(demo.substr(0, 7), std::string("\2\1\1\1\0\0\0", 7));
 
-  Start({"-playdemo", "run"});
-  Play({{tics, {.forward = -50}}});  // What the keys say counts for nothing while a demo plays.
-  EXPECT_EQ(Result(), test::ReadText("result"));
-  EXPECT_EXIT(Play({{1}}), testing::ExitedWithCode(0), "");
+    Start({"-playdemo", "run"});
+    Play({{tics, {.forward = -50}}});  // What the keys say counts for nothing while a demo plays.
+    EXPECT_EQ(Result(), test::ReadText("result"));
+    EXPECT_EXIT(Play({{1}}), testing::ExitedWithCode(0), "");
+  });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "sarnu/level/p_mapinfo.h"
 #include "sound/sound_module.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
 #include "world/m_random.h"
 #include "world/p_game.h"
 
@@ -129,8 +130,13 @@ inline void StartSound(Body& player, std::string_view sndinfo, std::string_view 
   eye = {};
   game = {};
   M_ResetRandom();
+  // The table as the program starts: how useful each sound has been is kept in it, and the script
+  // names its lumps afresh.
+  static const auto kFirstTable = sound_table;
+  sound_table = kFirstTable;
   P_InitMapSongs();
   S_InitScript();
+  start_up_text.clear();
   S_StartUpSound([](const char* text) { start_up_text += text; });
   SN_InitSequenceScript();
   heard = {};

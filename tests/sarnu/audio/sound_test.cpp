@@ -292,57 +292,62 @@ void UseCdStandIn() {
   };
 }
 
+// The drive is opened once for the process, so each test opens it in a fresh one.
 TEST(SarnuCdMusic, TracksStandForTheSongs) {
-  UseCdStandIn();
-  sound_settings.snd_musicdevice = kDeviceCdAudio;
-  test::SetCommandLine({});
-  Body player;
-  rig::StartSound(player, "", "");
-  EXPECT_EQ(rig::start_up_text, "    Attempting to initialize CD Music: initialized.\n");
-  EXPECT_TRUE(S_CdMusicInUse());
-  EXPECT_EQ(S_CurrentCdTrack(), -1);
+  test::InAFreshProcess([&] {
+    UseCdStandIn();
+    sound_settings.snd_musicdevice = kDeviceCdAudio;
+    test::SetCommandLine({});
+    Body player;
+    rig::StartSound(player, "", "");
+    EXPECT_EQ(rig::start_up_text, "    Attempting to initialize CD Music: initialized.\n");
+    EXPECT_TRUE(S_CdMusicInUse());
+    EXPECT_EQ(S_CurrentCdTrack(), -1);
 
-  cd_tracks = {.end1 = 5, .end2 = 6, .end3 = 7, .intermission = 3, .title = 2};
-  map_info[1].cd_track = 4;
-  game.map = 1;
-  S_PlayMapSong(1, true);
-  S_PlayMapSong(1, true);  // Already playing.
-  EXPECT_EQ(S_CurrentCdTrack(), 4);
-  for (const char* name : {"sarnu", "hub", "hall", "orb", "chess", "other", "Hub"}) {
-    S_PlaySongByName(name, true);
-  }
-  EXPECT_EQ(cd_log.played, "4 2 3 5 6 7 ");
+    cd_tracks = {.end1 = 5, .end2 = 6, .end3 = 7, .intermission = 3, .title = 2};
+    map_info[1].cd_track = 4;
+    game.map = 1;
+    S_PlayMapSong(1, true);
+    S_PlayMapSong(1, true);  // Already playing.
+    EXPECT_EQ(S_CurrentCdTrack(), 4);
+    for (const char* name : {"sarnu", "hub", "hall", "orb", "chess", "other", "Hub"}) {
+      S_PlaySongByName(name, true);
+    }
+    EXPECT_EQ(cd_log.played, "4 2 3 5 6 7 ");
 
-  // The cheat's track replaces the maps' tracks and the chess song, until a named song plays.
-  cd_log.played.clear();
-  EXPECT_TRUE(S_PlayCustomCdTrack(1));
-  S_PlaySongByName("chess", true);
-  S_PlayMapSong(1, true);
-  S_PlaySongByName("hub", true);
-  S_PlayMapSong(1, true);
-  EXPECT_EQ(cd_log.played, "1 3 4 ");
+    // The cheat's track replaces the maps' tracks and the chess song, until a named song plays.
+    cd_log.played.clear();
+    EXPECT_TRUE(S_PlayCustomCdTrack(1));
+    S_PlaySongByName("chess", true);
+    S_PlayMapSong(1, true);
+    S_PlaySongByName("hub", true);
+    S_PlayMapSong(1, true);
+    EXPECT_EQ(cd_log.played, "1 3 4 ");
 
-  // A looping track starts again once it has played through.
-  cd_log.played.clear();
-  EXPECT_TRUE(S_PlayCustomCdTrack(8));
-  I_SleepMs(5);
-  S_UpdatePlayingSounds(&player);
-  S_PauseMusic();
-  S_ResumeMusic();
-  EXPECT_EQ(cd_log.played, "8 8 stop resume ");
-  EXPECT_EQ(heard.music, "");
+    // A looping track starts again once it has played through.
+    cd_log.played.clear();
+    EXPECT_TRUE(S_PlayCustomCdTrack(8));
+    I_SleepMs(5);
+    S_UpdatePlayingSounds(&player);
+    S_PauseMusic();
+    S_ResumeMusic();
+    EXPECT_EQ(cd_log.played, "8 8 stop resume ");
+    EXPECT_EQ(heard.music, "");
+  });
 }
 
 TEST(SarnuCdMusic, TheCdOptionTurnsItOff) {
-  UseCdStandIn();
-  sound_settings.snd_musicdevice = kDeviceCdAudio;
-  test::SetCommandLine({"-cdrom"});
-  Body player;
-  rig::StartSound(player, "", "");
-  EXPECT_EQ(rig::start_up_text, "    Attempting to initialize CD Music: failed.\n");
-  EXPECT_FALSE(S_CdMusicInUse());
-  EXPECT_FALSE(S_PlayCustomCdTrack(3));
-  EXPECT_EQ(S_CurrentCdTrack(), -1);
+  test::InAFreshProcess([&] {
+    UseCdStandIn();
+    sound_settings.snd_musicdevice = kDeviceCdAudio;
+    test::SetCommandLine({"-cdrom"});
+    Body player;
+    rig::StartSound(player, "", "");
+    EXPECT_EQ(rig::start_up_text, "    Attempting to initialize CD Music: failed.\n");
+    EXPECT_FALSE(S_CdMusicInUse());
+    EXPECT_FALSE(S_PlayCustomCdTrack(3));
+    EXPECT_EQ(S_CurrentCdTrack(), -1);
+  });
 }
 
 TEST(SarnuSoundCurve, AShortCurveIsFatal) {

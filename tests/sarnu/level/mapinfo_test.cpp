@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@ void ReadMapInfo(std::string_view text, bool full_set = true) {
   std::vector<test::Lump> lumps = {test::TextLump("MAPINFO", text), test::TextLump("COLORMAP", "c"),
                                    test::TextLump("FOGMAP", "f")};
   if (full_set) lumps.push_back(test::TextLump("SKY1", "s"));
+  test::ForgetWads();
   test::LoadLumps(lumps);
   P_InitMapSongs();
   P_ReadMapInfo();
@@ -123,14 +123,10 @@ TEST(MapInfo, KeepsTheSongsOfTheSoundScript) {
   EXPECT_EQ(map_info[kLastMap - 1].song, kDefaultSong);
 }
 
-// Each test runs in a process of its own, so no file with a "SKY1" lump has been added before.
 TEST(MapInfo, TheShortDataSetDefaultsToTheSecondSky) {
-  EXPECT_EXIT(
-      {
-        ReadMapInfo("map 1 \"One\"", false);
-        std::exit(P_MapSky1Texture(1) == 2 && P_MapSky2Texture(7) == 2 ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  ReadMapInfo("map 1 \"One\"", false);
+  EXPECT_EQ(P_MapSky1Texture(1), 2);
+  EXPECT_EQ(P_MapSky2Texture(7), 2);
 }
 
 TEST(MapInfoDeathTest, StopsAtBadSyntax) {

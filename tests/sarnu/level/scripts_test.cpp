@@ -95,6 +95,7 @@ class Scripts : public ::testing::Test {
     game.map = 3;
     game.player_in_game[0] = true;
     level = {};
+    tw::test::ForgetWads();  // Scripts are found by lump number.
   }
   ~Scripts() override { P_ClearThinkers(); }
 

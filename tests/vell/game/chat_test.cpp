@@ -32,32 +32,34 @@ void Receive(int sender, std::string_view bytes) {
 bool Press(KeyCode key) { return HU_ChatResponder({EventType::KeyDown, key, key}); }
 
 TEST_F(VellGame, AChatLineIsShownOnlyToThoseItIsFor) {
-  Start({"-warp", "1", "1"});
-  game.netgame = true;
-  game.player_in_game = {true, true, true, false};
+  test::InAFreshProcess([&] {
+    Start({"-warp", "1", "1"});
+    game.netgame = true;
+    game.player_in_game = {true, true, true, false};
 
-  // The second player writes to the third, to everybody and then to us.
-  Receive(1, "\3HELLO\r");
-  EXPECT_FALSE(ShowsALine());
-  Receive(1, "\5HELLO\r");
-  EXPECT_TRUE(ShowsALine());
-  Receive(1, std::string(4 * kTicRate, '\0'));
-  EXPECT_FALSE(ShowsALine());
-  Receive(1, "\1HELLO\r");
-  EXPECT_TRUE(ShowsALine());
+    // The second player writes to the third, to everybody and then to us.
+    Receive(1, "\3HELLO\r");
+    EXPECT_FALSE(ShowsALine());
+    Receive(1, "\5HELLO\r");
+    EXPECT_TRUE(ShowsALine());
+    Receive(1, std::string(4 * kTicRate, '\0'));
+    EXPECT_FALSE(ShowsALine());
+    Receive(1, "\1HELLO\r");
+    EXPECT_TRUE(ShowsALine());
 
-  // The keys that begin a line for one player.
-  key_multi_msgplayer = {'g', 'i', 'b', 'r'};
-  EXPECT_FALSE(Press('r'));  // Not in the game.
-  EXPECT_FALSE(HU_ChatOn());
-  EXPECT_FALSE(Press('g'));  // Our own.
-  EXPECT_STREQ(ConsolePlayer().message, text::kTalkToSelf[0]);
-  EXPECT_FALSE(HU_ChatOn());
-  EXPECT_TRUE(Press('b'));
-  EXPECT_TRUE(HU_ChatOn());
-  EXPECT_TRUE(Press(kKeyBackspace));  // Taken, though there is nothing to delete.
-  EXPECT_FALSE(Press(kKeyEscape));
-  EXPECT_FALSE(HU_ChatOn());
+    // The keys that begin a line for one player.
+    key_multi_msgplayer = {'g', 'i', 'b', 'r'};
+    EXPECT_FALSE(Press('r'));  // Not in the game.
+    EXPECT_FALSE(HU_ChatOn());
+    EXPECT_FALSE(Press('g'));  // Our own.
+    EXPECT_STREQ(ConsolePlayer().message, text::kTalkToSelf[0]);
+    EXPECT_FALSE(HU_ChatOn());
+    EXPECT_TRUE(Press('b'));
+    EXPECT_TRUE(HU_ChatOn());
+    EXPECT_TRUE(Press(kKeyBackspace));  // Taken, though there is nothing to delete.
+    EXPECT_FALSE(Press(kKeyEscape));
+    EXPECT_FALSE(HU_ChatOn());
+  });
 }
 
 }  // namespace

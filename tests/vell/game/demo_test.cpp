@@ -56,26 +56,28 @@ class Recording : public VellGame, public testing::WithParamInterface<bool> {
 };
 
 TEST_P(Recording, PlaysBackToTheSameWorldAndStatistics) {
-  EXPECT_FATAL(Record(), "Demo run.lmp recorded");
-  const int tics = std::stoi(test::ReadText("tics"));
-  const std::string demo = test::ReadText("run.lmp");
-  EXPECT_EQ(demo.substr(0, 13), (GetParam() ? "\x6f" : "\x6d") + "\2\1\1\0\0\0\0\0\1\0\0\0"s);
-  const size_t footer = 13 + tics * (GetParam() ? 5 : 4) + 1;
-  EXPECT_EQ(demo.substr(footer - 1, 6), "\x80*TWDM");
-  EXPECT_EQ(ByteReader(AsBytes(demo).last(4)).U32(), footer);
-  EXPECT_NE(demo.find("#00#1#113#00#D#S#3#00010001#00010001#00010001#00:00:"), demo.npos) << demo;
+  test::InAFreshProcess([&] {
+    EXPECT_FATAL(Record(), "Demo run.lmp recorded");
+    const int tics = std::stoi(test::ReadText("tics"));
+    const std::string demo = test::ReadText("run.lmp");
+    EXPECT_EQ(demo.substr(0, 13), (GetParam() ? "\x6f" : "\x6d") + "\2\1\1\0\0\0\0\0\1\0\0\0"s);
+    const size_t footer = 13 + tics * (GetParam() ? 5 : 4) + 1;
+    EXPECT_EQ(demo.substr(footer - 1, 6), "\x80*TWDM");
+    EXPECT_EQ(ByteReader(AsBytes(demo).last(4)).U32(), footer);
+    EXPECT_NE(demo.find("#00#1#113#00#D#S#3#00010001#00010001#00010001#00:00:"), demo.npos) << demo;
 
-  const test::Outcome timed = Watch("-timedemo");
-  EXPECT_EQ(timed.status, 255);
-  EXPECT_NE(timed.output.find(M_Format("timed %i gametics", tics)), timed.output.npos)
-      << timed.output;
-  EXPECT_NE(test::ReadText("recorded.txt").find("E1M2"), std::string::npos);
-  EXPECT_EQ(test::ReadText("watched.txt"), test::ReadText("recorded.txt"));
+    const test::Outcome timed = Watch("-timedemo");
+    EXPECT_EQ(timed.status, 255);
+    EXPECT_NE(timed.output.find(M_Format("timed %i gametics", tics)), timed.output.npos)
+        << timed.output;
+    EXPECT_NE(test::ReadText("recorded.txt").find("E1M2"), std::string::npos);
+    EXPECT_EQ(test::ReadText("watched.txt"), test::ReadText("recorded.txt"));
 
-  Start({"-playdemo", "RUN.LMP"});
-  Play({{tics, kBackward}});
-  EXPECT_EQ(Result(), test::ReadText("result"));
-  EXPECT_EXIT(Play({{1}}), testing::ExitedWithCode(0), "");
+    Start({"-playdemo", "RUN.LMP"});
+    Play({{tics, kBackward}});
+    EXPECT_EQ(Result(), test::ReadText("result"));
+    EXPECT_EXIT(Play({{1}}), testing::ExitedWithCode(0), "");
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(LongTics, Recording, testing::Bool());
@@ -87,42 +89,48 @@ TEST_F(VellGame, AMissingMapDoesNotCostAnOlderDemo) {
 }
 
 TEST_F(VellGame, BadDemosAreRefused) {
-  const struct {
-    std::string bytes;
-    const char* message;
-  } cases[] = {
-      {"", "too short"},
-      {"\x6d\2\1\1\0\0\0\0\0\1\0\0"s, "too short"},
-      {"\x6d\2\1\1\0\0\0\0\4\1\1\1\1"s, "player 5, who is not in the game"},
-      {"\x6d\2\1\1\0\0\0\0\1\1\0\0\0"s, "player 2, who is not in the game"},
-      {"\x6a", "read 106, should be 109.*appears to be v1.6/v1.666\\."},
-      {"\3", "appears to be v1.0/v1.1/v1.2\\."},
-      {"\xca", "appears to be 2.2 \\(unknown\\)\\."},
-  };
-  Start({"-playdemo", "bad"});
-  EXPECT_FATAL(Play({{1}}), "No file or lump found for demo \"bad\"");
-  for (const auto& c : cases) {
-    folder_.Write("bad.lmp", c.bytes);
-    EXPECT_FATAL(Play({{1}}), c.message);
-  }
+  test::InAFreshProcess([&] {
+    const struct {
+      std::string bytes;
+      const char* message;
+    } cases[] = {
+        {"", "too short"},
+        {"\x6d\2\1\1\0\0\0\0\0\1\0\0"s, "too short"},
+        {"\x6d\2\1\1\0\0\0\0\4\1\1\1\1"s, "player 5, who is not in the game"},
+        {"\x6d\2\1\1\0\0\0\0\1\1\0\0\0"s, "player 2, who is not in the game"},
+        {"\x6a", "read 106, should be 109.*appears to be v1.6/v1.666\\."},
+        {"\3", "appears to be v1.0/v1.1/v1.2\\."},
+        {"\xca", "appears to be 2.2 \\(unknown\\)\\."},
+    };
+    Start({"-playdemo", "bad"});
+    EXPECT_FATAL(Play({{1}}), "No file or lump found for demo \"bad\"");
+    for (const auto& c : cases) {
+      folder_.Write("bad.lmp", c.bytes);
+      EXPECT_FATAL(Play({{1}}), c.message);
+    }
+  });
 }
 
 TEST_F(VellGame, ADemoOfTwoPlayersFollowsNetworkRules) {
-  folder_.Write("two.lmp", "\x6d\2\1\1\0\0\0\1\1\1\1\0\0"s + "\x32\0\0\0\xce\0\0\0"s);
-  Start({"-playdemo", "two"});
-  Play({{1}});
-  EXPECT_TRUE(game.netgame && game.no_monsters);
-  EXPECT_EQ(game.console_player, 1);
-  EXPECT_GT(players[0].body->x, 1024_units);
-  EXPECT_LT(players[1].body->x, 960_units);
+  test::InAFreshProcess([&] {
+    folder_.Write("two.lmp", "\x6d\2\1\1\0\0\0\1\1\1\1\0\0"s + "\x32\0\0\0\xce\0\0\0"s);
+    Start({"-playdemo", "two"});
+    Play({{1}});
+    EXPECT_TRUE(game.netgame && game.no_monsters);
+    EXPECT_EQ(game.console_player, 1);
+    EXPECT_GT(players[0].body->x, 1024_units);
+    EXPECT_LT(players[1].body->x, 960_units);
+  });
 }
 
 TEST_F(VellGame, ADemoCanBeRecordedFromAnother) {
-  const std::string original = "\x6d\3\2\4\0\0\1\0\0\1\0\0\0\x32\1\2\3\x80"s;
-  folder_.Write("original.lmp", original);
-  Start({"-playdemo", "original", "-record", "copy"});
-  EXPECT_FATAL(Play({{2}}), "Demo copy.lmp recorded");
-  EXPECT_TRUE(test::ReadText("copy.lmp").starts_with(original + "*TWDM"));
+  test::InAFreshProcess([&] {
+    const std::string original = "\x6d\3\2\4\0\0\1\0\0\1\0\0\0\x32\1\2\3\x80"s;
+    folder_.Write("original.lmp", original);
+    Start({"-playdemo", "original", "-record", "copy"});
+    EXPECT_FATAL(Play({{2}}), "Demo copy.lmp recorded");
+    EXPECT_TRUE(test::ReadText("copy.lmp").starts_with(original + "*TWDM"));
+  });
 }
 
 std::string Footer(const Options& options, const ContestRun& run) {
@@ -180,36 +188,37 @@ TEST(ContestFooter, NamesTheDataLevelAndCategory) {
 }
 
 TEST_F(VellGame, TheStatisticsBoxAddsUpTheLevels) {
-  Start({"-printstats", "-warp", "2", "1"});
-  const auto finish_after = [](int tics) {
-    level.time = tics;
-    testing::internal::CaptureStdout();
-    G_LevelCompleted();
-    return testing::internal::GetCapturedStdout();
-  };
-  EXPECT_NE(finish_after(73499).find("#   Time:  34:59.97  "), std::string::npos);
-  game.map = 2;
-  players[0].kill_count = 1;
-  players[3].kill_count = 11;
-  EXPECT_EQ(finish_after(73500),
-            "\n### E2M2 ######################################\n"
-            "#                                             #\n"
-            "#   Time: 035:00.00       Kills:    12/1      #\n"
-            "#  Items:     0/1       Secrets:     0/1      #\n"
-            "#                                             #\n"
-            "################### Total time: 01:09:59.97 ###\n");
-  game.episode = 6;  // Has no place in the table of times.
-  game.map = 3;
-  TW_NoteLevelCompleted();
-  EXPECT_EQ(TW_CurrentRun().total_time, 146999);
+  test::InAFreshProcess([&] {
+    Start({"-printstats", "-warp", "2", "1"});
+    const auto finish_after = [](int tics) {
+      level.time = tics;
+      testing::internal::CaptureStdout();
+      G_LevelCompleted();
+      return testing::internal::GetCapturedStdout();
+    };
+    EXPECT_NE(finish_after(73499).find("#   Time:  34:59.97  "), std::string::npos);
+    game.map = 2;
+    players[0].kill_count = 1;
+    players[3].kill_count = 11;
+    EXPECT_EQ(finish_after(73500),
+              "\n### E2M2 ######################################\n"
+              "#                                             #\n"
+              "#   Time: 035:00.00       Kills:    12/1      #\n"
+              "#  Items:     0/1       Secrets:     0/1      #\n"
+              "#                                             #\n"
+              "################### Total time: 01:09:59.97 ###\n");
+    game.episode = 6;  // Has no place in the table of times.
+    game.map = 3;
+    TW_NoteLevelCompleted();
+    EXPECT_EQ(TW_CurrentRun().total_time, 146999);
+  });
 }
 
 class Timer : public VellGame {
  protected:
   static constexpr uint8_t kBackground = 100;
 
-  void SetUp() override {
-    VellGame::SetUp();
+  void StartTimer() {
     Start({"-warp", "1", "1"});
     R_ApplyViewSize();
     TW_ResetTimerBox();
@@ -230,30 +239,36 @@ class Timer : public VellGame {
 };
 
 TEST_F(Timer, StaysInsideTheViewAsItGrows) {
-  ASSERT_NE(R_Colormap(16)[kBackground], kBackground);
-  for (int level_number = 0; level_number < 2; ++level_number) {
-    TW_ResetTimerBox();
-    EXPECT_EQ(Draw(209999), "595,0-639,8");
-    EXPECT_EQ(Draw(210000), "590,0-639,8");
-  }
-  const int cases[][2] = {{-1, -1}, {1000, 1000}};
-  for (const auto& offsets : cases) {
-    tw_timer_offset_x = offsets[0];
-    tw_timer_offset_y = offsets[1];
-    TW_ResetTimerBox();
-    EXPECT_EQ(Draw(0), "595,327-639,335");
-  }
+  test::InAFreshProcess([&] {
+    StartTimer();
+    ASSERT_NE(R_Colormap(16)[kBackground], kBackground);
+    for (int level_number = 0; level_number < 2; ++level_number) {
+      TW_ResetTimerBox();
+      EXPECT_EQ(Draw(209999), "595,0-639,8");
+      EXPECT_EQ(Draw(210000), "590,0-639,8");
+    }
+    const int cases[][2] = {{-1, -1}, {1000, 1000}};
+    for (const auto& offsets : cases) {
+      tw_timer_offset_x = offsets[0];
+      tw_timer_offset_y = offsets[1];
+      TW_ResetTimerBox();
+      EXPECT_EQ(Draw(0), "595,327-639,335");
+    }
+  });
 }
 
 TEST_F(Timer, WritesItsDigitsOnATransparentBoxWhenTheShadeIsUnknown) {
-  tw_timer_bg_colormap = 999;
-  Draw(3780);
-  std::string row;
-  for (const uint8_t pixel : std::span(frame_buffer + 6 * kFrameWidth + 595, 45)) {
-    row += pixel == 168 ? '#' : pixel == 0 ? '+' : ' ';
-  }
-  //             0    1    :    4    8    .    0    0
-  EXPECT_EQ(row, "   ####+####+   +  +#++####+  #  ####+####+  ");
+  test::InAFreshProcess([&] {
+    StartTimer();
+    tw_timer_bg_colormap = 999;
+    Draw(3780);
+    std::string row;
+    for (const uint8_t pixel : std::span(frame_buffer + 6 * kFrameWidth + 595, 45)) {
+      row += pixel == 168 ? '#' : pixel == 0 ? '+' : ' ';
+    }
+    //             0    1    :    4    8    .    0    0
+    EXPECT_EQ(row, "   ####+####+   +  +#++####+  #  ####+####+  ");
+  });
 }
 
 TEST(StatDump, ReportsInTheOldToolsLayout) {

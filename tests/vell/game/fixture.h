@@ -8,6 +8,7 @@
 #include "sampledata/format/map_builder.h"
 #include "shell/g_flow.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
 #include "support/options.h"
 #include "support/paths.h"
 #include "support/replay.h"
@@ -65,7 +66,7 @@ class VellGame : public testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(chdir(folder_.path().c_str()), 0); }
 
-  // Once per process.
+  // Once per process, so each test that starts a game does so in a fresh one.
   void Start(const Options& options) {
     test::SetCommandLine(
         Options{"-iwad", iwad_, "-file", WriteLevels(folder_, map_, episodes_), "-nosound"} +

@@ -2,6 +2,7 @@
 
 #include "engine/patch/deh_main.h"
 #include "engine/patch/deh_str.h"
+#include "support/fresh_start.h"
 #include "vell/data/d_text.h"
 #include "vell/data/tuning.h"
 #include "vell/game/d_edition.h"
@@ -14,6 +15,8 @@
 namespace tw::vell {
 namespace {
 
+// A patch changes the game's own tables for the rest of the process, so each test patches them in
+// a fresh one.
 class Patches : public VellGame {
  protected:
   std::string File(const std::string& sections) {
@@ -30,7 +33,8 @@ class Patches : public VellGame {
 };
 
 TEST_F(Patches, EverySectionChangesThePlay) {
-  Start({"-warp", "1", "1", "-deh", File(R"(#*allow-extended-strings*
+  test::InAFreshProcess([&] {
+    Start({"-warp", "1", "1", "-deh", File(R"(#*allow-extended-strings*
 Thing 2 (Rifleman)
 Hit points = 5000
 Bits = 2147483654
@@ -64,169 +68,191 @@ Invulnerable Mode OnYes
 GOTHTHBONUS = A \
    sip.
 )")});
-  Player& player = ConsolePlayer();
-  EXPECT_EQ(player.health, 66);
-  EXPECT_EQ(player.max_ammo[Ammo::Bullets], 77);
-  EXPECT_EQ(sound_table[86].priority, 9);
-  EXPECT_EQ(sound_table[86].link, nullptr);
+    Player& player = ConsolePlayer();
+    EXPECT_EQ(player.health, 66);
+    EXPECT_EQ(player.max_ammo[Ammo::Bullets], 77);
+    EXPECT_EQ(sound_table[86].priority, 9);
+    EXPECT_EQ(sound_table[86].link, nullptr);
 
-  for (const char key : std::string_view("hello")) G_HandleEvent({EventType::KeyDown, key, key});
-  EXPECT_TRUE(player.cheats.Has(Cheat::God));
-  EXPECT_STREQ(player.message, "Yes");
+    for (const char key : std::string_view("hello")) G_HandleEvent({EventType::KeyDown, key, key});
+    EXPECT_TRUE(player.cheats.Has(Cheat::God));
+    EXPECT_STREQ(player.message, "Yes");
 
-  // The pistol now takes shells, fires after one tic rather than four, and fires twice.
-  player.ammo[Ammo::Shells] = 10;
-  Play({{30}, {2, kFire}});
-  EXPECT_EQ(player.ammo[Ammo::Shells], 9);
-  Play({{30}});
-  EXPECT_EQ(player.ammo[Ammo::Shells], 8);
-  EXPECT_EQ(player.ammo[Ammo::Bullets], 50);
-  for (const MapObject& thing : Thinkers<MapObject>()) {
-    if (thing.type == Thing::Rifleman) {
-      EXPECT_NEAR(thing.health, 4985, 15);
+    // The pistol now takes shells, fires after one tic rather than four, and fires twice.
+    player.ammo[Ammo::Shells] = 10;
+    Play({{30}, {2, kFire}});
+    EXPECT_EQ(player.ammo[Ammo::Shells], 9);
+    Play({{30}});
+    EXPECT_EQ(player.ammo[Ammo::Shells], 8);
+    EXPECT_EQ(player.ammo[Ammo::Bullets], 50);
+    for (const MapObject& thing : Thinkers<MapObject>()) {
+      if (thing.type == Thing::Rifleman) {
+        EXPECT_NEAR(thing.health, 4985, 15);
+      }
     }
-  }
-  EXPECT_EQ(thing_info[Thing::Rifleman].flags.bits, 0x80000006);
-  EXPECT_STREQ(DEH_LookupString(text::kGotHealthBonus), "A sip.");
+    EXPECT_EQ(thing_info[Thing::Rifleman].flags.bits, 0x80000006);
+    EXPECT_STREQ(DEH_LookupString(text::kGotHealthBonus), "A sip.");
+  });
 }
 
 TEST_F(Patches, MistakesWarnAndChangeNothing) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Thing 0\nMass = 1", "Invalid thing number: -1"},
-      {"Thing 138", "Invalid thing number: 137"},
-      {"Thing x\nMass = 1", "Parse error on section start"},
-      {"Thing 1\nMass", "Failed to parse assignment"},
-      {"Thing 1\nDeath frame = 967", "Invalid value for 'Death frame': 967"},
-      {"Thing 1\nPain sound = -1", "Invalid value for 'Pain sound': -1"},
-      {"Frame 0x3C7", "Invalid frame number: 967"},
-      {"Frame 1\nSprite number = 138", "Invalid value for 'Sprite number': 138"},
-      {"Frame 1\nCodep frame = 2", "Field 'Codep frame' is unsupported"},
-      {"Frame 966\nNext frame = 5000", "5000"},
-      {"Weapon 9", "Invalid weapon number: 9"},
-      {"Weapon 1\nAmmo type = 4", "Invalid value for 'Ammo type': 4"},
-      {"Ammo 4", "Invalid ammo number: 4"},
-      {"Ammo 1\nSome ammo = 1", "Field named 'Some ammo' not found"},
-      {"Sound 107", "Attempt to modify SFX 107."},
-      {"Sound 86\nZero 1 = 1234", "Invalid value for 'Zero 1': 1234"},
-      {"Pointer 1 (Frame 7)\nCodep frame = 967", "Invalid state '967'"},
-      {"Pointer 1 (Frame 7)\nAction = 1", "Unknown variable name 'Action'"},
-      {"Misc\nMonsters Infight = 1", "Invalid value for 'Monsters Infight': 1"},
-      {"Misc\nLuck = 1", "Unknown Misc variable 'Luck'"},
-      {"Cheat\nFly = up", "Unknown cheat 'Fly'"},
-  };
-  Apply("");
-  const Sha1Digest untouched = DEH_ComputeSha1();
-  for (const auto& c : cases) {
-    const std::string warnings = Apply(c.first);
-    EXPECT_NE(warnings.find(c.second), warnings.npos) << warnings;
-    EXPECT_EQ(DEH_ComputeSha1(), untouched) << c.first;
-  }
-  EXPECT_EQ(sound_table[86].link, &sound_table[1]);
+  test::InAFreshProcess([&] {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Thing 0\nMass = 1", "Invalid thing number: -1"},
+        {"Thing 138", "Invalid thing number: 137"},
+        {"Thing x\nMass = 1", "Parse error on section start"},
+        {"Thing 1\nMass", "Failed to parse assignment"},
+        {"Thing 1\nDeath frame = 967", "Invalid value for 'Death frame': 967"},
+        {"Thing 1\nPain sound = -1", "Invalid value for 'Pain sound': -1"},
+        {"Frame 0x3C7", "Invalid frame number: 967"},
+        {"Frame 1\nSprite number = 138", "Invalid value for 'Sprite number': 138"},
+        {"Frame 1\nCodep frame = 2", "Field 'Codep frame' is unsupported"},
+        {"Frame 966\nNext frame = 5000", "5000"},
+        {"Weapon 9", "Invalid weapon number: 9"},
+        {"Weapon 1\nAmmo type = 4", "Invalid value for 'Ammo type': 4"},
+        {"Ammo 4", "Invalid ammo number: 4"},
+        {"Ammo 1\nSome ammo = 1", "Field named 'Some ammo' not found"},
+        {"Sound 107", "Attempt to modify SFX 107."},
+        {"Sound 86\nZero 1 = 1234", "Invalid value for 'Zero 1': 1234"},
+        {"Pointer 1 (Frame 7)\nCodep frame = 967", "Invalid state '967'"},
+        {"Pointer 1 (Frame 7)\nAction = 1", "Unknown variable name 'Action'"},
+        {"Misc\nMonsters Infight = 1", "Invalid value for 'Monsters Infight': 1"},
+        {"Misc\nLuck = 1", "Unknown Misc variable 'Luck'"},
+        {"Cheat\nFly = up", "Unknown cheat 'Fly'"},
+    };
+    Apply("");
+    const Sha1Digest untouched = DEH_ComputeSha1();
+    for (const auto& c : cases) {
+      const std::string warnings = Apply(c.first);
+      EXPECT_NE(warnings.find(c.second), warnings.npos) << warnings;
+      EXPECT_EQ(DEH_ComputeSha1(), untouched) << c.first;
+    }
+    EXPECT_EQ(sound_table[86].link, &sound_table[1]);
+  });
 }
 
 TEST_F(Patches, PeersNoticeEveryChangeToThePlay) {
-  std::set<Sha1Digest> digests;
-  for (const char* patch : {"", "Ammo 3\nPer ammo = 2", "Frame 965\nUnknown 2 = 1",
-                            "Misc\nArc Cells/Shot = 1", "Pointer 1 (Frame 7)\nCodep frame = 10",
-                            "Thing 137\nRespawn frame = 1", "Weapon 8\nAmmo type = 5"}) {
-    Apply(patch);
-    EXPECT_TRUE(digests.insert(DEH_ComputeSha1()).second) << patch;
-  }
+  test::InAFreshProcess([&] {
+    std::set<Sha1Digest> digests;
+    for (const char* patch : {"", "Ammo 3\nPer ammo = 2", "Frame 965\nUnknown 2 = 1",
+                              "Misc\nArc Cells/Shot = 1", "Pointer 1 (Frame 7)\nCodep frame = 10",
+                              "Thing 137\nRespawn frame = 1", "Weapon 8\nAmmo type = 5"}) {
+      Apply(patch);
+      EXPECT_TRUE(digests.insert(DEH_ComputeSha1()).second) << patch;
+    }
+  });
 }
 
 TEST_F(Patches, PointersComeFromTheUnpatchedTable) {
-  const Action ready = states[State::PistolReady].action;
-  Apply("Pointer 0 (Frame 10)\nCodep frame = 0\n\nPointer 0 (Frame 7)\nCodep frame = 10");
-  EXPECT_EQ(states[State::PistolReady].action, Action::None);
-  EXPECT_EQ(states[State{7}].action, ready);
+  test::InAFreshProcess([&] {
+    const Action ready = states[State::PistolReady].action;
+    Apply("Pointer 0 (Frame 10)\nCodep frame = 0\n\nPointer 0 (Frame 7)\nCodep frame = 10");
+    EXPECT_EQ(states[State::PistolReady].action, Action::None);
+    EXPECT_EQ(states[State{7}].action, ready);
+  });
 }
 
 TEST_F(Patches, AnActionOnAStateOfTheOtherKindIsKeptButNeverRun) {
-  const auto pointer = [](State state, State from) {
-    return M_Format("Pointer 0 (Frame %i)\nCodep frame = %i\n\n", Number(state), Number(from));
-  };
-  // The rifleman's first step gets the pistol's shot, and the shot the rifleman's pursuit.
-  const State shot{Number(State::PistolFire) + 1};
-  const Action shoot = states[shot].action;
-  Start({"-warp", "1", "1", "-deh",
-         File(pointer(State::RiflemanRun, shot) + pointer(shot, State::RiflemanRun))});
-  EXPECT_EQ(states[State::RiflemanRun].action, shoot);
-  const int bullets = ConsolePlayer().ammo[Ammo::Bullets];
-  Play({{70, kFire}, {70}});
-  EXPECT_EQ(ConsolePlayer().ammo[Ammo::Bullets], bullets);
+  test::InAFreshProcess([&] {
+    const auto pointer = [](State state, State from) {
+      return M_Format("Pointer 0 (Frame %i)\nCodep frame = %i\n\n", Number(state), Number(from));
+    };
+    // The rifleman's first step gets the pistol's shot, and the shot the rifleman's pursuit.
+    const State shot{Number(State::PistolFire) + 1};
+    const Action shoot = states[shot].action;
+    Start({"-warp", "1", "1", "-deh",
+           File(pointer(State::RiflemanRun, shot) + pointer(shot, State::RiflemanRun))});
+    EXPECT_EQ(states[State::RiflemanRun].action, shoot);
+    const int bullets = ConsolePlayer().ammo[Ammo::Bullets];
+    Play({{70, kFire}, {70}});
+    EXPECT_EQ(ConsolePlayer().ammo[Ammo::Bullets], bullets);
+  });
 }
 
 TEST_F(Patches, TheLastFrameOverflowsIntoTheFist) {
-  const int32_t tics = states[State{966}].tics;
-  Apply("Frame 966\nDuration = 3\nUnknown 2 = 13");
-  EXPECT_EQ(weapon_info[Weapon::Fist].ammo, Ammo::Rockets);
-  EXPECT_EQ(weapon_info[Weapon::Fist].attack_state, State::PistolFire);
-  EXPECT_EQ(states[State{966}].tics, tics);
-  EXPECT_FATAL(DEH_LoadFile(File("Frame 966\nSprite number = 1")),
-               "Unable to simulate frame overflow");
+  test::InAFreshProcess([&] {
+    const int32_t tics = states[State{966}].tics;
+    Apply("Frame 966\nDuration = 3\nUnknown 2 = 13");
+    EXPECT_EQ(weapon_info[Weapon::Fist].ammo, Ammo::Rockets);
+    EXPECT_EQ(weapon_info[Weapon::Fist].attack_state, State::PistolFire);
+    EXPECT_EQ(states[State{966}].tics, tics);
+    EXPECT_FATAL(DEH_LoadFile(File("Frame 966\nSprite number = 1")),
+                 "Unable to simulate frame overflow");
+  });
 }
 
 TEST_F(Patches, CheatsKeepTheirLengthUnlessAllowed) {
-  EXPECT_NE(Apply("Cheat\nAmmo = plenty").find("longer than supported"), std::string::npos);
-  EXPECT_EQ(cheats.ammo.sequence, "plen");
-  const std::string allowed = "#*allow-long-cheats*\nCheat\nLevel Warp = ";
-  Apply(allowed + std::string(22, 'w') + "\xff" + "ignored");
-  EXPECT_EQ(cheats.warp.sequence, std::string(22, 'w'));
-  EXPECT_FATAL(DEH_LoadFile(File(allowed + std::string(23, 'w'))), "Cheat sequence too long!");
+  test::InAFreshProcess([&] {
+    EXPECT_NE(Apply("Cheat\nAmmo = plenty").find("longer than supported"), std::string::npos);
+    EXPECT_EQ(cheats.ammo.sequence, "plen");
+    const std::string allowed = "#*allow-long-cheats*\nCheat\nLevel Warp = ";
+    Apply(allowed + std::string(22, 'w') + "\xff" + "ignored");
+    EXPECT_EQ(cheats.warp.sequence, std::string(22, 'w'));
+    EXPECT_FATAL(DEH_LoadFile(File(allowed + std::string(23, 'w'))), "Cheat sequence too long!");
+  });
 }
 
 TEST_F(Patches, WithCheatsLockedTheWordsStayButTheirMistakesAreStillReported) {
-  test::SetCommandLine({"-nocheats"});
-  EXPECT_NE(Apply("Cheat\nAmmo = plenty").find("longer than supported"), std::string::npos);
-  EXPECT_EQ(cheats.ammo.sequence, "zupo");
+  test::InAFreshProcess([&] {
+    test::SetCommandLine({"-nocheats"});
+    EXPECT_NE(Apply("Cheat\nAmmo = plenty").find("longer than supported"), std::string::npos);
+    EXPECT_EQ(cheats.ammo.sequence, "zupo");
+  });
 }
 
 TEST_F(Patches, AStringsSectionInSmallLettersIsAMistakeThatStillTakesEffect) {
-  EXPECT_NE(Apply("#*allow-extended-strings*\n[strings]\nGOTHTHBONUS = Sip.\nGotArmor = No.")
-                .find("Parse error on section start"),
-            std::string::npos);
-  EXPECT_STREQ(DEH_LookupString(text::kGotHealthBonus), "Sip.");
-  EXPECT_STREQ(DEH_LookupString(text::kGotArmor), text::kGotArmor);  // Keys match case.
+  test::InAFreshProcess([&] {
+    EXPECT_NE(Apply("#*allow-extended-strings*\n[strings]\nGOTHTHBONUS = Sip.\nGotArmor = No.")
+                  .find("Parse error on section start"),
+              std::string::npos);
+    EXPECT_STREQ(DEH_LookupString(text::kGotHealthBonus), "Sip.");
+    EXPECT_STREQ(DEH_LookupString(text::kGotArmor), text::kGotArmor);  // Keys match case.
+  });
 }
 
 // A lump that may fail goes on being played with, so what the error leaves must be whole.
 TEST_F(Patches, ACheatCutShortByAnErrorKeepsEveryCharacterThatFitted) {
-  const struct {
-    const char* lump;
-    const char* name;
-    const CheatSequence& cheat;
-    size_t kept;
-  } cases[] = {
-      {"WARP", "Level Warp", cheats.warp, 23},  // Two places are kept for the map's digits.
-      {"GOD", "God mode", cheats.god, 25},
-  };
-  std::vector<test::Lump> lumps;
-  for (const auto& c : cases) {
-    lumps.push_back(test::TextLump(c.lump,
-                                   "Patch File for DeHackEd v3.0\n#*allow-long-cheats*\n"
-                                   "Cheat\n" +
-                                       std::string(c.name) + " = " + std::string(30, 'x') + "\n"));
-  }
-  test::LoadLumps(lumps);
-  DEH_UseVellSections();
-  for (const auto& c : cases) {
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(DEH_LoadLumpByName(c.lump, /*allow_long=*/false, /*allow_error=*/true));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Cheat sequence too long!"),
-              std::string::npos);
-    EXPECT_EQ(c.cheat.sequence, std::string(c.kept, 'x')) << c.name;
-  }
+  test::InAFreshProcess([&] {
+    const struct {
+      const char* lump;
+      const char* name;
+      const CheatSequence& cheat;
+      size_t kept;
+    } cases[] = {
+        {"WARP", "Level Warp", cheats.warp, 23},  // Two places are kept for the map's digits.
+        {"GOD", "God mode", cheats.god, 25},
+    };
+    std::vector<test::Lump> lumps;
+    for (const auto& c : cases) {
+      lumps.push_back(test::TextLump(c.lump,
+                                     "Patch File for DeHackEd v3.0\n#*allow-long-cheats*\n"
+                                     "Cheat\n" +
+                                         std::string(c.name) + " = " + std::string(30, 'x') +
+                                         "\n"));
+    }
+    test::LoadLumps(lumps);
+    DEH_UseVellSections();
+    for (const auto& c : cases) {
+      testing::internal::CaptureStderr();
+      EXPECT_TRUE(DEH_LoadLumpByName(c.lump, /*allow_long=*/false, /*allow_error=*/true));
+      EXPECT_NE(testing::internal::GetCapturedStderr().find("Cheat sequence too long!"),
+                std::string::npos);
+      EXPECT_EQ(c.cheat.sequence, std::string(c.kept, 'x')) << c.name;
+    }
+  });
 }
 
 TEST_F(Patches, AReplacedBannerBecomesTheTitleIfItIsSafe) {
-  game.version = GameVersion::Vell1_9;
-  const std::string banner =
-      std::string(26, ' ') + "VELL System Startup v%i.%i" + std::string(26, ' ');
-  EXPECT_EQ(D_TitleFromBanner("plain"), "plain");
-  DEH_AddStringReplacement(banner, "  Mine %i.%i ");
-  EXPECT_EQ(D_TitleFromBanner("plain"), "Mine 1.9");
-  DEH_AddStringReplacement(banner, "%s%n");
-  EXPECT_EQ(D_TitleFromBanner("plain"), "VELL System Startup v1.9");
+  test::InAFreshProcess([&] {
+    game.version = GameVersion::Vell1_9;
+    const std::string banner =
+        std::string(26, ' ') + "VELL System Startup v%i.%i" + std::string(26, ' ');
+    EXPECT_EQ(D_TitleFromBanner("plain"), "plain");
+    DEH_AddStringReplacement(banner, "  Mine %i.%i ");
+    EXPECT_EQ(D_TitleFromBanner("plain"), "Mine 1.9");
+    DEH_AddStringReplacement(banner, "%s%n");
+    EXPECT_EQ(D_TitleFromBanner("plain"), "VELL System Startup v1.9");
+  });
 }
 
 TEST(PatchStrings, EveryKeyNamesATextOfItsOwn) {

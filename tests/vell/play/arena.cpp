@@ -4,7 +4,12 @@
 
 #include "engine/util/sha1.h"
 #include "net/d_loop.h"
+#include "shell/g_flow.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
+#include "vell/data/states.h"
+#include "vell/data/things.h"
+#include "vell/data/weapons.h"
 #include "vell/game/s_sound.h"
 #include "vell/play/p_spawn.h"
 #include "vell/play/p_world.h"
@@ -18,6 +23,22 @@ void S_StartLevelMusic() { arena::heard = {}; }
 
 namespace arena {
 namespace {
+
+// Tests change the tables as a patch would, and open the menu; each starts from the tables as the
+// program has them, and with nothing around the level.
+void StartAfresh() {
+  static const auto kStates = states;
+  static const auto kThings = thing_info;
+  static const auto kWeapons = weapon_info;
+  static const auto kAmmo = ammo_info;
+  states = kStates;
+  thing_info = kThings;
+  weapon_info = kWeapons;
+  ammo_info = kAmmo;
+  flow = {};
+}
+
+const test::FreshStart kFreshStart(StartAfresh);
 
 void SpawnAtDeathmatchSpot(int player) {
   MapThing start = deathmatch_starts.at(player);
