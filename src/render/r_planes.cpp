@@ -28,6 +28,8 @@ struct {
   std::array<int, kFrameHeight> span_start;
   // The first pixel of each row of the view in the frame.
   std::array<uint8_t*, kFrameHeight> row_pixels;
+  // Under a fixed colour map, every distance has the same one.
+  DistanceLights fixed_lights;
   std::array<uint8_t, kFlatSize> scrolled_flat;
 } planes;
 
@@ -80,12 +82,16 @@ bool HasAnyColumn(const Visplane& plane, int start, int stop) {
 template <typename Drawer>
 void R_MapPlane(const Surface& surface, int top, int bottom, int x) {
   const int last = x - 1;
+  const auto refuse = [last](int y) {
+    I_Error("R_MapPlane: %i, %i at %i", planes.span_start[y], last, y);
+  };
+  // The rows and the end are checked once for the run, each span's start as it is drawn.
+  if (bottom >= view.height || static_cast<uint32_t>(last) >= static_cast<uint32_t>(view.width)) {
+    refuse(bottom);
+  }
   for (int y = top; y <= bottom; ++y) {
     const int first = planes.span_start[y];
-    if (last < first || first < 0 || last >= view.width ||
-        static_cast<uint32_t>(y) >= static_cast<uint32_t>(view.height)) {
-      I_Error("R_MapPlane: %i, %i at %i", first, last, y);
-    }
+    if (static_cast<uint32_t>(first) > static_cast<uint32_t>(last)) refuse(y);
     RowSteps<Drawer>& row = row_steps<Drawer>[y];
     if (row.height != surface.height) {
       row.height = surface.height;
@@ -107,7 +113,7 @@ void R_MapPlane(const Surface& surface, int top, int bottom, int x) {
         .u_step = row.u_step,
         .v_step = row.v_step,
         .flat = surface.flat,
-        .colormap = eye.fixed_colormap ? eye.fixed_colormap : surface.lights[row.light],
+        .colormap = surface.lights[row.light],
     };
     Drawer::Draw(span, row.steps, planes.row_pixels[y] + (first << view.detail_shift));
   }
@@ -154,7 +160,9 @@ struct GameSpans {
 template <typename Drawer>
 void DrawFlatPlane(const Visplane& plane) {
   const Surface surface{Abs(plane.key.height - eye.z), FlatOf(plane.key),
-                        R_DistanceLights(plane.key.light_level, eye.extra_light)};
+                        eye.fixed_colormap
+                            ? planes.fixed_lights
+                            : R_DistanceLights(plane.key.light_level, eye.extra_light)};
   // Most columns repeat the one before. Their rows are compared as one word, and the plane's end
   // is held apart from the frame that the drawer writes, so that the scan past such a column is a
   // load and a compare.
@@ -185,6 +193,7 @@ void DrawSkyPlane(const Visplane& plane) {
 template <typename Drawer>
 void DrawPlanes() {
   std::ranges::fill(row_steps<Drawer>, RowSteps<Drawer>{});
+  if (eye.fixed_colormap) planes.fixed_lights.fill(eye.fixed_colormap);
   for (int y = 0; y < view.height; ++y) {
     planes.row_pixels[y] =
         frame_buffer + (view_window.y + (y << view.detail_shift)) * kFrameWidth + view_window.x;
