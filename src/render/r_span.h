@@ -52,14 +52,16 @@ class Walk {
   Lanes advance_;
 };
 
-// A spot in a flat is under 4,096, so it fills only the low half of its lane. One instruction
-// takes a half lane out to an index, where a whole lane takes two or three.
+// A spot in a flat is under 4,096, so it fills only one half of its lane, the low or the high.
+// One instruction takes a half lane out to an index, where a whole lane takes two or three.
 static_assert(kFlatSize <= 1 << 16);
 using HalfLanes = uint16_t __attribute__((vector_size(sizeof(Lanes))));
-constexpr int kLowHalf = std::endian::native == std::endian::little ? 0 : 1;
+enum class Half { kLow, kHigh };
 
+template <Half half>
 inline uint16_t SpotOf(Lanes spots, int lane) {
-  return std::bit_cast<HalfLanes>(spots)[2 * lane + kLowHalf];
+  constexpr bool kLowFirst = std::endian::native == std::endian::little;
+  return std::bit_cast<HalfLanes>(spots)[2 * lane + ((half == Half::kHigh) == kLowFirst)];
 }
 
 inline void CheckSpan(const Span& span) {
@@ -69,9 +71,9 @@ inline void CheckSpan(const Span& span) {
   }
 }
 
-// next_spots() gives the indexes in the flat of the next pixels. The span lies within the view,
-// and `first` is its first pixel in the frame.
-template <typename Walker>
+// next_spots() gives the indexes in the flat of the next pixels, in the given half of each lane.
+// The span lies within the view, and `first` is its first pixel in the frame.
+template <Half half, typename Walker>
 inline void PaintSpan(const Span& span, uint8_t* const first, Walker next_spots) {
   const uint8_t* const flat = span.flat;
   const Colormap colormap = span.colormap;
@@ -81,18 +83,20 @@ inline void PaintSpan(const Span& span, uint8_t* const first, Walker next_spots)
     uint8_t* pixel = first;
     for (size_t blocks = count / kLanes; blocks != 0; --blocks, pixel += kLanes) {
       const Lanes spots = next_spots();
-      for (int lane = 0; lane < kLanes; ++lane) pixel[lane] = colormap[flat[SpotOf(spots, lane)]];
+      for (int lane = 0; lane < kLanes; ++lane) {
+        pixel[lane] = colormap[flat[SpotOf<half>(spots, lane)]];
+      }
     }
     const Lanes spots = next_spots();
     for (size_t lane = 0; lane < count % kLanes; ++lane) {
-      pixel[lane] = colormap[flat[SpotOf(spots, lane)]];
+      pixel[lane] = colormap[flat[SpotOf<half>(spots, lane)]];
     }
     return;
   }
   Lanes spots{};
   for (size_t i = 0; i != count; ++i) {
     if (i % kLanes == 0) spots = next_spots();
-    const uint8_t colour = colormap[flat[SpotOf(spots, i % kLanes)]];
+    const uint8_t colour = colormap[flat[SpotOf<half>(spots, i % kLanes)]];
     for (const int offset : kBlockOffsets) first[2 * i + offset] = colour;
   }
 }
@@ -113,7 +117,7 @@ struct PackedSpans {
   static Steps StepsOf(Fixed u_step, Fixed v_step) { return {StrideOf(Pack(u_step, v_step))}; }
 
   static void Draw(const Span& span, const Steps& steps, uint8_t* first) {
-    PaintSpan(span, first, [walk = Walk(Pack(span.u, span.v), steps.uv)]() mutable {
+    PaintSpan<Half::kLow>(span, first, [walk = Walk(Pack(span.u, span.v), steps.uv)]() mutable {
       const Lanes position = walk.Next();
       return (position >> 4 & (kFlatSize - kFlatSide)) | position >> 26;
     });
@@ -121,18 +125,28 @@ struct PackedSpans {
 };
 
 struct FullSpans {
-  // The coordinates keep all their fraction bits.
+  // The coordinates keep all their fraction bits. v walks six places up, where the bits that it
+  // loses are never read, so that the bits of v that pick the flat's row sit beside those of u
+  // that pick the column, in the high half of the lane: the spot is taken out without a shift.
+  static constexpr int kVShift = 6;
+  static constexpr uint32_t kUColumn = (kFlatSide - 1) << kFracBits;
+  static constexpr uint32_t kVRow = (kFlatSize - kFlatSide) << kFracBits;
+
   struct Steps {
     Stride u;
     Stride v;
   };
 
-  static Steps StepsOf(Fixed u_step, Fixed v_step) { return {StrideOf(u_step), StrideOf(v_step)}; }
+  static Steps StepsOf(Fixed u_step, Fixed v_step) {
+    return {StrideOf(u_step), StrideOf(static_cast<uint32_t>(v_step) << kVShift)};
+  }
 
   static void Draw(const Span& span, const Steps& steps, uint8_t* first) {
-    PaintSpan(span, first, [u = Walk(span.u, steps.u), v = Walk(span.v, steps.v)]() mutable {
-      return (v.Next() >> 10 & (kFlatSize - kFlatSide)) | (u.Next() >> kFracBits & (kFlatSide - 1));
-    });
+    const uint32_t v = static_cast<uint32_t>(span.v) << kVShift;
+    PaintSpan<Half::kHigh>(span, first,
+                           [u = Walk(span.u, steps.u), v = Walk(v, steps.v)]() mutable {
+                             return (v.Next() & kVRow) | (u.Next() & kUColumn);
+                           });
   }
 };
 
