@@ -26,16 +26,27 @@ struct {
   Fixed u_step = 0;
   Fixed v_step = 0;
   std::array<int, kFrameHeight> span_start;
-  // What the last plane drawn on each row worked out; a height of 0 stands for nothing.
-  struct RowSteps {
-    Fixed height = 0;
-    Fixed depth = 0;
-    Fixed u_step = 0;
-    Fixed v_step = 0;
-  };
-  std::array<RowSteps, kFrameHeight> rows;
+  // The first pixel of each row of the view in the frame.
+  std::array<uint8_t*, kFrameHeight> row_pixels;
+  // Under a fixed colour map, every distance has the same one.
+  DistanceLights fixed_lights;
   std::array<uint8_t, kFlatSize> scrolled_flat;
 } planes;
+
+// What the last plane drawn on each row worked out, with the drawer's steps for it; a height of 0
+// stands for nothing.
+template <typename Drawer>
+struct RowSteps {
+  Fixed height = 0;
+  Fixed depth = 0;
+  size_t light = 0;
+  Fixed u_step = 0;
+  Fixed v_step = 0;
+  typename Drawer::Steps steps{};
+};
+
+template <typename Drawer>
+std::array<RowSteps<Drawer>, kFrameHeight> row_steps;
 
 // What the spans of one plane have in common.
 struct Surface {
@@ -66,50 +77,66 @@ bool HasAnyColumn(const Visplane& plane, int start, int stop) {
   return false;
 }
 
-template <typename Draw>
-void R_MapPlane(const Surface& surface, Draw draw, int y, int first, int last) {
-  if (last < first || first < 0 || last >= view.width ||
-      static_cast<uint32_t>(y) >= static_cast<uint32_t>(view.height)) {
-    I_Error("R_MapPlane: %i, %i at %i", first, last, y);
+// Draws the spans of rows top..bottom, which end before column x. A run of rows is drawn in one
+// call, so that each span's set-up is inline with its drawing.
+template <typename Drawer>
+void R_MapPlane(const Surface& surface, int top, int bottom, int x) {
+  const int last = x - 1;
+  const auto refuse = [last](int y) {
+    I_Error("R_MapPlane: %i, %i at %i", planes.span_start[y], last, y);
+  };
+  // The rows and the end are checked once for the run, each span's start as it is drawn.
+  if (bottom >= view.height || static_cast<uint32_t>(last) >= static_cast<uint32_t>(view.width)) {
+    refuse(bottom);
   }
-  auto& row = planes.rows[y];
-  if (row.height != surface.height) {
-    row.height = surface.height;
-    row.depth = M_FixedMultiply(surface.height, view.row_slope[y]);
-    row.u_step = M_FixedMultiply(row.depth, planes.u_step);
-    row.v_step = M_FixedMultiply(row.depth, planes.v_step);
+  for (int y = top; y <= bottom; ++y) {
+    const int first = planes.span_start[y];
+    if (static_cast<uint32_t>(first) > static_cast<uint32_t>(last)) refuse(y);
+    RowSteps<Drawer>& row = row_steps<Drawer>[y];
+    if (row.height != surface.height) {
+      row.height = surface.height;
+      row.depth = M_FixedMultiply(surface.height, view.row_slope[y]);
+      row.light =
+          std::min<size_t>(static_cast<uint32_t>(row.depth) >> 20, surface.lights.size() - 1);
+      row.u_step = M_FixedMultiply(row.depth, planes.u_step);
+      row.v_step = M_FixedMultiply(row.depth, planes.v_step);
+      row.steps = Drawer::StepsOf(row.u_step, row.v_step);
+    }
+    const Fixed distance = M_FixedMultiply(row.depth, view.distance_scale[first]);
+    const Angle angle = eye.angle + view.column_angle[first];
+    const Span span{
+        .y = y,
+        .first = first,
+        .last = last,
+        .u = eye.x + M_FixedMultiply(Cosine(angle), distance),
+        .v = -eye.y - M_FixedMultiply(Sine(angle), distance),
+        .u_step = row.u_step,
+        .v_step = row.v_step,
+        .flat = surface.flat,
+        .colormap = surface.lights[row.light],
+    };
+    Drawer::Draw(span, row.steps, planes.row_pixels[y] + (first << view.detail_shift));
   }
-  const Fixed depth = row.depth;
-  const Fixed distance = M_FixedMultiply(depth, view.distance_scale[first]);
-  const Angle angle = eye.angle + view.column_angle[first];
-  const size_t light =
-      std::min<size_t>(static_cast<uint32_t>(depth) >> 20, surface.lights.size() - 1);
-  draw(Span{
-      .y = y,
-      .first = first,
-      .last = last,
-      .u = eye.x + M_FixedMultiply(Cosine(angle), distance),
-      .v = -eye.y - M_FixedMultiply(Sine(angle), distance),
-      .u_step = row.u_step,
-      .v_step = row.v_step,
-      .flat = surface.flat,
-      .colormap = eye.fixed_colormap ? eye.fixed_colormap : surface.lights[light],
-  });
+}
+
+// Calls each(top, bottom) for the rows of `rows` outside `other`: those above it, then those
+// below it.
+template <typename Each>
+void ForRowsOutside(PlaneRows rows, PlaneRows other, Each each) {
+  const int above_last = std::min<int>(other.top - 1, rows.bottom);
+  if (rows.top <= above_last) each(rows.top, above_last);
+  const int below_first = std::max({other.bottom + 1, int{rows.top}, above_last + 1});
+  if (below_first <= rows.bottom) each(below_first, rows.bottom);
 }
 
 // Ends the spans of the rows that only the column before x has, and starts those that only x has.
-// Inline in the scan of the columns, which calls it at every change of rows.
-template <typename Draw>
-[[gnu::always_inline]] inline void R_EmitSpans(const Surface& surface, Draw draw, int x,
-                                               PlaneRows before, PlaneRows here) {
-  int t1 = before.top;
-  int b1 = before.bottom;
-  int t2 = here.top;
-  int b2 = here.bottom;
-  for (; t1 < t2 && t1 <= b1; ++t1) R_MapPlane(surface, draw, t1, planes.span_start[t1], x - 1);
-  for (; b1 > b2 && b1 >= t1; --b1) R_MapPlane(surface, draw, b1, planes.span_start[b1], x - 1);
-  for (; t2 < t1 && t2 <= b2; ++t2) planes.span_start[t2] = x;
-  for (; b2 > b1 && b2 >= t2; --b2) planes.span_start[b2] = x;
+template <typename Drawer>
+void R_EmitSpans(const Surface& surface, int x, PlaneRows before, PlaneRows here) {
+  ForRowsOutside(before, here,
+                 [&](int top, int bottom) { R_MapPlane<Drawer>(surface, top, bottom, x); });
+  ForRowsOutside(here, before, [x](int top, int bottom) {
+    std::fill(&planes.span_start[top], &planes.span_start[bottom] + 1, x);
+  });
 }
 
 const uint8_t* FlatOf(const PlaneKey& key) {
@@ -121,10 +148,21 @@ const uint8_t* FlatOf(const PlaneKey& key) {
   return planes.scrolled_flat.data();
 }
 
-template <typename Draw>
-void DrawFlatPlane(const Visplane& plane, Draw draw) {
+// A game's own drawer, called through its pointer.
+struct GameSpans {
+  struct Steps {};
+
+  static Steps StepsOf(Fixed, Fixed) { return {}; }
+
+  static void Draw(const Span& span, const Steps&, uint8_t*) { render_rules.draw_span(span); }
+};
+
+template <typename Drawer>
+void DrawFlatPlane(const Visplane& plane) {
   const Surface surface{Abs(plane.key.height - eye.z), FlatOf(plane.key),
-                        R_DistanceLights(plane.key.light_level, eye.extra_light)};
+                        eye.fixed_colormap
+                            ? planes.fixed_lights
+                            : R_DistanceLights(plane.key.light_level, eye.extra_light)};
   // Most columns repeat the one before. Their rows are compared as one word, and the plane's end
   // is held apart from the frame that the drawer writes, so that the scan past such a column is a
   // load and a compare.
@@ -134,24 +172,12 @@ void DrawFlatPlane(const Visplane& plane, Draw draw) {
   for (int x = plane.first; x <= last; ++x) {
     const Word here = std::bit_cast<Word>(plane.rows[x]);
     if (here == before) continue;
-    R_EmitSpans(surface, draw, x, std::bit_cast<PlaneRows>(before), std::bit_cast<PlaneRows>(here));
+    R_EmitSpans<Drawer>(surface, x, std::bit_cast<PlaneRows>(before),
+                        std::bit_cast<PlaneRows>(here));
     before = here;
   }
-  R_EmitSpans(surface, draw, last + 1, std::bit_cast<PlaneRows>(before), {});
-}
-
-// The two drawers of the engine are drawn through their inline loops, so that each span's set-up
-// and its drawing are compiled as one; a game's own drawer is called through its pointer. Each
-// inline drawer goes in as a lambda of its own type: a bare function would decay to the same
-// pointer type as a game's drawer, and share one copy of the planes' code, which calls through it.
-void DrawFlatPlane(const Visplane& plane) {
-  if (render_rules.draw_span == R_DrawSpanPacked) {
-    return DrawFlatPlane(plane, [](const Span& span) { span::DrawPackedSpan(span); });
-  }
-  if (render_rules.draw_span == R_DrawSpanFull) {
-    return DrawFlatPlane(plane, [](const Span& span) { span::DrawFullSpan(span); });
-  }
-  DrawFlatPlane(plane, render_rules.draw_span);
+  const PlaneRows open = std::bit_cast<PlaneRows>(before);
+  if (open.top <= open.bottom) R_MapPlane<Drawer>(surface, open.top, open.bottom, last + 1);
 }
 
 void DrawSkyPlane(const Visplane& plane) {
@@ -164,12 +190,26 @@ void DrawSkyPlane(const Visplane& plane) {
   }
 }
 
+template <typename Drawer>
+void DrawPlanes() {
+  std::ranges::fill(row_steps<Drawer>, RowSteps<Drawer>{});
+  if (eye.fixed_colormap) planes.fixed_lights.fill(eye.fixed_colormap);
+  for (int y = 0; y < view.height; ++y) {
+    planes.row_pixels[y] =
+        frame_buffer + (view_window.y + (y << view.detail_shift)) * kFrameWidth + view_window.x;
+  }
+  for (int i = 0; i < planes.used; ++i) {
+    const Visplane& plane = *planes.pool[i];
+    if (plane.first > plane.last) continue;
+    plane.key.flat == surfaces.sky_flat ? DrawSkyPlane(plane) : DrawFlatPlane<Drawer>(plane);
+  }
+}
+
 }  // namespace
 
 void R_ResetPlanes() {
   planes.used = 0;
   planes.first_of_kind.clear();
-  planes.rows.fill({});
   planes.u_step = M_FixedDivide(Cosine(eye.angle - kAngle90), view.projection);
   planes.v_step = -M_FixedDivide(Sine(eye.angle - kAngle90), view.projection);
 }
@@ -204,12 +244,12 @@ Visplane& R_ExtendPlane(Visplane& plane, int start, int stop) {
   return plane;
 }
 
+// The two drawers of the engine are drawn through their inline loops, so that each span's set-up
+// and its drawing are compiled as one; a game's own drawer is called through its pointer.
 void R_DrawPlanes() {
-  for (int i = 0; i < planes.used; ++i) {
-    const Visplane& plane = *planes.pool[i];
-    if (plane.first > plane.last) continue;
-    plane.key.flat == surfaces.sky_flat ? DrawSkyPlane(plane) : DrawFlatPlane(plane);
-  }
+  if (render_rules.draw_span == R_DrawSpanPacked) return DrawPlanes<span::PackedSpans>();
+  if (render_rules.draw_span == R_DrawSpanFull) return DrawPlanes<span::FullSpans>();
+  DrawPlanes<GameSpans>();
 }
 
 }  // namespace tw
