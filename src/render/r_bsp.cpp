@@ -67,8 +67,11 @@ struct {
   return seen.angle;
 }
 
-auto FirstClosedReaching(int column) {
-  return std::ranges::find_if(walk.closed, [=](ClipRange range) { return range.last >= column; });
+// The last closed range reaches every column, so the search needs no other end.
+std::vector<ClipRange>::iterator FirstClosedReaching(int column) {
+  auto closed = walk.closed.begin();
+  while (closed->last < column) ++closed;
+  return closed;
 }
 
 int ColumnAt(Angle from_view) {
@@ -111,21 +114,22 @@ bool R_BoxVisible(const BoundingBox& box) {
   return !range.empty() && range.first < FirstClosedReaching(range.last)->first;
 }
 
-// Draws the pieces of the range that are not closed.
-void R_ClipPassRange(SeenWall& wall, ClipRange range) {
+// Draws the pieces of the range that are not closed. Returns the first closed range that reaches
+// the column before it, the first that a solid wall there would join.
+std::vector<ClipRange>::iterator R_ClipPassRange(SeenWall& wall, ClipRange range) {
+  const auto neighbour = FirstClosedReaching(range.first - 1);
   int x = range.first;
-  for (auto closed = FirstClosedReaching(x); x <= range.last; ++closed) {
+  for (auto closed = neighbour; x <= range.last; ++closed) {
     if (x < closed->first) R_RenderWallRange(wall, x, std::min(closed->first - 1, range.last));
     if (closed->last >= range.last) break;
     x = closed->last + 1;
   }
+  return neighbour;
 }
 
 // The same, and then closes the range.
 void R_ClipSolidRange(SeenWall& wall, ClipRange range) {
-  R_ClipPassRange(wall, range);
-
-  const auto first = FirstClosedReaching(range.first - 1);
+  const auto first = R_ClipPassRange(wall, range);
   auto end = first;
   for (; end != walk.closed.end() && end->first - 1 <= range.last; ++end) {
     range = {std::min(range.first, end->first), std::max(range.last, end->last)};
