@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/system/i_system.h"
@@ -206,6 +207,16 @@ void R_WalkNode(uint16_t child) {
   R_Subsector(level.subsectors[number]);
 }
 
+// Takes the nearest of the postponed sides whose box may be seen, if one is left.
+std::optional<uint16_t> NextVisibleSide() {
+  while (!walk.postponed.empty()) {
+    const FarSide side = walk.postponed.back();
+    walk.postponed.pop_back();
+    if (R_BoxVisible(*side.box)) return side.child;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void R_WalkScene() {
@@ -215,11 +226,8 @@ void R_WalkScene() {
     walk.vertices.assign(level.vertices.size(), {});
     walk.frame = 1;
   }
-  R_WalkNode(level.root());
-  while (!walk.postponed.empty()) {
-    const FarSide side = walk.postponed.back();
-    walk.postponed.pop_back();
-    if (R_BoxVisible(*side.box)) R_WalkNode(side.child);
+  for (std::optional<uint16_t> child = level.root(); child; child = NextVisibleSide()) {
+    R_WalkNode(*child);
   }
 }
 
