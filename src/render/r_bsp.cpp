@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/system/i_system.h"
@@ -67,8 +68,11 @@ struct {
   return seen.angle;
 }
 
-auto FirstClosedReaching(int column) {
-  return std::ranges::find_if(walk.closed, [=](ClipRange range) { return range.last >= column; });
+// The last closed range reaches every column, so the search needs no other end.
+std::vector<ClipRange>::iterator FirstClosedReaching(int column) {
+  auto closed = walk.closed.begin();
+  while (closed->last < column) ++closed;
+  return closed;
 }
 
 int ColumnAt(Angle from_view) {
@@ -111,21 +115,22 @@ bool R_BoxVisible(const BoundingBox& box) {
   return !range.empty() && range.first < FirstClosedReaching(range.last)->first;
 }
 
-// Draws the pieces of the range that are not closed.
-void R_ClipPassRange(SeenWall& wall, ClipRange range) {
+// Draws the pieces of the range that are not closed. Returns the first closed range that reaches
+// the column before it, the first that a solid wall there would join.
+std::vector<ClipRange>::iterator R_ClipPassRange(SeenWall& wall, ClipRange range) {
+  const auto neighbour = FirstClosedReaching(range.first - 1);
   int x = range.first;
-  for (auto closed = FirstClosedReaching(x); x <= range.last; ++closed) {
+  for (auto closed = neighbour; x <= range.last; ++closed) {
     if (x < closed->first) R_RenderWallRange(wall, x, std::min(closed->first - 1, range.last));
     if (closed->last >= range.last) break;
     x = closed->last + 1;
   }
+  return neighbour;
 }
 
 // The same, and then closes the range.
 void R_ClipSolidRange(SeenWall& wall, ClipRange range) {
-  R_ClipPassRange(wall, range);
-
-  const auto first = FirstClosedReaching(range.first - 1);
+  const auto first = R_ClipPassRange(wall, range);
   auto end = first;
   for (; end != walk.closed.end() && end->first - 1 <= range.last; ++end) {
     range = {std::min(range.first, end->first), std::max(range.last, end->last)};
@@ -202,6 +207,16 @@ void R_WalkNode(uint16_t child) {
   R_Subsector(level.subsectors[number]);
 }
 
+// Takes the nearest of the postponed sides whose box may be seen, if one is left.
+std::optional<uint16_t> NextVisibleSide() {
+  while (!walk.postponed.empty()) {
+    const FarSide side = walk.postponed.back();
+    walk.postponed.pop_back();
+    if (R_BoxVisible(*side.box)) return side.child;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void R_WalkScene() {
@@ -211,11 +226,8 @@ void R_WalkScene() {
     walk.vertices.assign(level.vertices.size(), {});
     walk.frame = 1;
   }
-  R_WalkNode(level.root());
-  while (!walk.postponed.empty()) {
-    const FarSide side = walk.postponed.back();
-    walk.postponed.pop_back();
-    if (R_BoxVisible(*side.box)) R_WalkNode(side.child);
+  for (std::optional<uint16_t> child = level.root(); child; child = NextVisibleSide()) {
+    R_WalkNode(*child);
   }
 }
 
