@@ -2,8 +2,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "engine/config/m_config.h"
@@ -174,6 +176,18 @@ TEST_F(Window, KeysPressedDuringStartUpReachTheGame) {
   Push({.type = SDL_QUIT});
   I_PollInput();
   EXPECT_EQ(TakeEvents(), (Events{{EventType::KeyDown, 'w'}, {EventType::Quit}}));
+}
+
+// A configuration file may ask for weeks; it gets the longest delays that the setup program
+// offers, 10 x 300 ms and 5 s.
+TEST_F(Window, TheStartUpDelaysOfAFileAreHeldToTheSetupProgramsRanges) {
+  tw_quickstart_delay = std::numeric_limits<int>::max();
+  video_settings.startup_delay = std::numeric_limits<int>::max();
+  const auto start = std::chrono::steady_clock::now();
+  Open({});
+  const auto taken = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(taken, std::chrono::milliseconds(10 * kQuickStartDelayMost + kStartupDelayMost));
+  EXPECT_LT(taken, std::chrono::seconds(30));
 }
 
 TEST_F(Window, OnlyTheLastOfSeveralResizesIsApplied) {

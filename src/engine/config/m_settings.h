@@ -13,6 +13,8 @@ inline std::string player_name;
 // Contests and start-up.
 inline int tw_precache_sounds = 1;
 inline int tw_quickstart_delay = 50;  // Milliseconds, ten times over.
+// The longest pass that the setup program offers, and all that a file gets.
+inline constexpr int kQuickStartDelayMost = 300;
 inline int tw_timer_enabled = 1;
 inline int tw_timer_bg_colormap = 16;
 inline int tw_timer_offset_x = -1;

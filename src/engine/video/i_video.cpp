@@ -88,7 +88,10 @@ void ReadWindowState() {
 
 // Lets a player hold keys down before the first tic, so that a timed run starts at full speed.
 void QuickStart(void (*dispatch_events)()) {
-  const int delay = M_ArgInt("-quickstart").value_or(tw_quickstart_delay);
+  // A file's value is held to what the setup program offers, so that an edit cannot stall the
+  // start for days; one typed on the command line is taken as it stands.
+  const int delay =
+      M_ArgInt("-quickstart").value_or(std::clamp(tw_quickstart_delay, 0, kQuickStartDelayMost));
   for (int pass = 0; pass < kQuickStartPasses; ++pass) {
     I_SleepMs(delay);
     I_GetEvent();
@@ -169,7 +172,9 @@ void I_InitGraphics(void (*dispatch_events)()) {
   I_UpdateMouseGrab(video.focused);
   QuickStart(dispatch_events);
   // A monitor takes a moment to settle in a new mode.
-  if (video_settings.fullscreen && !screensaver_mode) I_SleepMs(video_settings.startup_delay);
+  if (video_settings.fullscreen && !screensaver_mode) {
+    I_SleepMs(std::clamp(video_settings.startup_delay, 0, kStartupDelayMost));
+  }
 
   I_DrawDirectlyIfPossible();
   V_ResetDestBuffer();

@@ -7,6 +7,9 @@
 namespace tw {
 
 inline constexpr int kGammaLevels = 5;
+// The longest start-up delay, in milliseconds, that the setup program offers, and all that a file
+// gets.
+inline constexpr int kStartupDelayMost = 5000;
 
 struct VideoSettings {
   int autoadjust_video_settings = 1;
