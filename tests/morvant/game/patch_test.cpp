@@ -13,6 +13,7 @@
 #include "morvant/game/deh_offsets.h"
 #include "morvant/game/s_sound.h"
 #include "support/engine.h"
+#include "support/patch.h"
 #include "world/p_object_states.h"
 
 namespace tw::morvant {
@@ -43,10 +44,8 @@ const Tables built_in;
 std::string Apply(const std::string& sections, const std::vector<std::string>& arguments = {}) {
   test::SetCommandLine(arguments);
   DEH_UseMorvantSections();
-  test::LoadLumps({test::TextLump("DEHACKED", "Patch File for DeHackEd v3.0\n" + sections + "\n")});
-  testing::internal::CaptureStderr();
-  EXPECT_TRUE(DEH_LoadLumpByName("DEHACKED", false, true));
-  return testing::internal::GetCapturedStderr();
+  test::LoadLumps({test::TextLump("DEHACKED", test::PatchText(sections))});
+  return test::Warnings([] { EXPECT_TRUE(DEH_LoadLumpByName("DEHACKED", false, true)); });
 }
 
 std::string ThingHeading(Thing thing) { return "Thing " + std::to_string(Number(thing) + 1); }
