@@ -10,6 +10,7 @@
 #include "sarnu/screens.h"
 #include "support/engine.h"
 #include "support/files.h"
+#include "support/fresh_start.h"
 #include "support/options.h"
 #include "support/paths.h"
 #include "support/replay.h"
@@ -50,11 +51,15 @@ using test::TitleDemo;
 class SampleDemo : public SarnuReplay, public testing::WithParamInterface<TitleDemo> {};
 
 // A demo ends when its level does, or else when its records run out. The title demos reach their
-// exits; the benchmark tours its town.
+// exits; the benchmark tours its town. A demo that has ended asks for the next title page, which a
+// later start in the same process would take in its first tic, so each plays in a fresh one.
 TEST_P(SampleDemo, PlaysToItsPinnedEnd) {
-  Start({"-playdemo", GetParam().name});
-  test::ExpectPinnedEnd(
-      GetParam(), D_RunOneTic, [] { return pending_action == PendingAction::LeaveLevel; }, Result);
+  test::InAFreshProcess([&] {
+    Start({"-playdemo", GetParam().name});
+    test::ExpectPinnedEnd(
+        GetParam(), D_RunOneTic, [] { return pending_action == PendingAction::LeaveLevel; },
+        Result);
+  });
 }
 
 // The first demo's mage falls in the gatehouse before its exit, which ends that demo.
