@@ -4,6 +4,7 @@
 #include "net/net_sdl.h"
 #include "net/net_tics.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
 #include "support/udp.h"
 
 namespace tw::test {
@@ -164,33 +165,39 @@ TEST(NetTics, NumbersWidenTowardTheReference) {
   }
 }
 
+// The transport opens its socket once a process, on the port of that start, so each test opens
+// it in a fresh one.
 TEST(NetTransports, UdpAddressesFollowThePortOption) {
-  const uint16_t port = FreeUdpPort();
-  SetCommandLine({"-port", std::to_string(port)});
-  NET_UdpModule.init_server();
-  const auto text = [](const char* name) {
-    return NET_AddressToString(NET_UdpModule.resolve(name).value());
-  };
-  EXPECT_EQ(text("192.168.0.5:2342"), "192.168.0.5");
-  EXPECT_EQ(text("192.168.0.5:67936"), "192.168.0.5:2400");
-  EXPECT_EQ(text("127.0.0.1"), LoopbackAddress(port));
+  test::InAFreshProcess([&] {
+    const uint16_t port = FreeUdpPort();
+    SetCommandLine({"-port", std::to_string(port)});
+    NET_UdpModule.init_server();
+    const auto text = [](const char* name) {
+      return NET_AddressToString(NET_UdpModule.resolve(name).value());
+    };
+    EXPECT_EQ(text("192.168.0.5:2342"), "192.168.0.5");
+    EXPECT_EQ(text("192.168.0.5:67936"), "192.168.0.5:2400");
+    EXPECT_EQ(text("127.0.0.1"), LoopbackAddress(port));
 
-  // Port 0 cannot be sent to, which must not be fatal.
-  NET_SendTo(*NET_UdpModule.resolve("127.0.0.1:0"), NET_AllocPacket(PacketType::Query));
+    // Port 0 cannot be sent to, which must not be fatal.
+    NET_SendTo(*NET_UdpModule.resolve("127.0.0.1:0"), NET_AllocPacket(PacketType::Query));
 
-  const UdpSocket peer;
-  const Packet large(13000, 7);
-  peer.Send(port, large);
-  std::optional<NetDatagram> datagram;
-  while (!datagram) datagram = NET_UdpModule.receive();
-  EXPECT_EQ(datagram->bytes, large);
-  EXPECT_EQ(datagram->from, NET_UdpModule.resolve(LoopbackAddress(peer.port())));
+    const UdpSocket peer;
+    const Packet large(13000, 7);
+    peer.Send(port, large);
+    std::optional<NetDatagram> datagram;
+    while (!datagram) datagram = NET_UdpModule.receive();
+    EXPECT_EQ(datagram->bytes, large);
+    EXPECT_EQ(datagram->from, NET_UdpModule.resolve(LoopbackAddress(peer.port())));
+  });
 }
 
 TEST(NetTransports, APortInUseIsFatal) {
-  const UdpSocket other;
-  SetCommandLine({"-port", std::to_string(other.port())});
-  EXPECT_FATAL(NET_UdpModule.init_server(), "Unable to bind to port " + program_argv.back());
+  test::InAFreshProcess([&] {
+    const UdpSocket other;
+    SetCommandLine({"-port", std::to_string(other.port())});
+    EXPECT_FATAL(NET_UdpModule.init_server(), "Unable to bind to port " + program_argv.back());
+  });
 }
 
 }  // namespace

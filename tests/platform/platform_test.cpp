@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <string>
 
 #include "engine/util/m_bytes.h"
 #include "platform/files.h"
@@ -11,10 +13,16 @@
 #include "platform/process.h"
 #include "platform/unique_file.h"
 #include "support/files.h"
+#include "support/fresh_start.h"
 #include "support/process.h"
 
 namespace tw::platform {
 namespace {
+
+// A test that puts a stand-in program on the search path leaves it there; each test starts with
+// the search path that the program was started with.
+const std::string kStartingPath = std::getenv("PATH");
+const test::FreshStart kStartingSearchPath([] { setenv("PATH", kStartingPath.c_str(), 1); });
 
 using Names = std::vector<std::string>;
 

@@ -6,10 +6,14 @@
 #include "render/r_textures.h"
 #include "render/scene.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
 #include "world/p_surfaces.h"
 
 namespace tw::test {
 namespace {
+
+// The data is read under no game's rules, whichever game's views the test before drew.
+const FreshStart kNoGamesRules([] { render_rules = {}; });
 
 using sample::Image;
 using sample::WadWriter;

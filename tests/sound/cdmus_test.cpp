@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sound/i_cdmus.h"
+#include "support/fresh_start.h"
 
 namespace tw {
 namespace {
@@ -49,6 +50,8 @@ struct FakeDrive {
   }
 };
 
+// The drive stays open, once opened, for as long as the program runs, so each test starts in a
+// fresh process.
 class CdAudio : public testing::Test {
  protected:
   void SetUp() override {
@@ -58,53 +61,59 @@ class CdAudio : public testing::Test {
 };
 
 TEST_F(CdAudio, WithoutADriveEveryOperationFails) {
-  FakeDrive::now.starts = false;
-  EXPECT_EQ(I_CDMusOpen(), -1);
-  for (const int result : {I_CDMusPlayTrack(1), I_CDMusStop(), I_CDMusResume(),
-                           I_CDMusFirstAudioTrack(), I_CDMusTrackCount(), I_CDMusTrackSeconds(1)}) {
-    EXPECT_EQ(result, -1);
-  }
-  EXPECT_TRUE(cd_Error);
-  EXPECT_EQ(I_CDMusSetVolume(100), 0);
-  EXPECT_FALSE(cd_Error);
-  testing::internal::CaptureStderr();
-  testing::internal::CaptureStdout();
-  I_CDMusInit();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "I_CDMusInit: Failed to init CD subsystem.\n");
+  test::InAFreshProcess([&] {
+    FakeDrive::now.starts = false;
+    EXPECT_EQ(I_CDMusOpen(), -1);
+    for (const int result :
+         {I_CDMusPlayTrack(1), I_CDMusStop(), I_CDMusResume(), I_CDMusFirstAudioTrack(),
+          I_CDMusTrackCount(), I_CDMusTrackSeconds(1)}) {
+      EXPECT_EQ(result, -1);
+    }
+    EXPECT_TRUE(cd_Error);
+    EXPECT_EQ(I_CDMusSetVolume(100), 0);
+    EXPECT_FALSE(cd_Error);
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    I_CDMusInit();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "I_CDMusInit: Failed to init CD subsystem.\n");
+  });
 }
 
 TEST_F(CdAudio, PlaysTracksCountedFromOneAndRoundsTheirLengthUp) {
-  FakeDrive::now.status = CdDrive::Status::NoDisc;
-  EXPECT_EQ(I_CDMusOpen(), -1);
-  FakeDrive::now.status = CdDrive::Status::Disc;
-  EXPECT_EQ(I_CDMusOpen(), 0);  // The drive opens once; the status is read again.
-  EXPECT_EQ(FakeDrive::now.opened, 1);
-  EXPECT_FALSE(cd_Error);
+  test::InAFreshProcess([&] {
+    FakeDrive::now.status = CdDrive::Status::NoDisc;
+    EXPECT_EQ(I_CDMusOpen(), -1);
+    FakeDrive::now.status = CdDrive::Status::Disc;
+    EXPECT_EQ(I_CDMusOpen(), 0);  // The drive opens once; the status is read again.
+    EXPECT_EQ(FakeDrive::now.opened, 1);
+    EXPECT_FALSE(cd_Error);
 
-  EXPECT_EQ(I_CDMusFirstAudioTrack(), 2);
-  EXPECT_EQ(I_CDMusTrackCount(), 3);
-  EXPECT_EQ(I_CDMusTrackSeconds(2), 1);
-  EXPECT_EQ(I_CDMusTrackSeconds(3), 2);
-  EXPECT_EQ(I_CDMusTrackSeconds(0), -1);
-  EXPECT_EQ(I_CDMusTrackSeconds(4), -1);
-  EXPECT_TRUE(cd_Error);
-  EXPECT_EQ(I_CDMusPlayTrack(2), 0);
-  EXPECT_FALSE(cd_Error);
-  EXPECT_EQ(I_CDMusStop(), 0);
-  EXPECT_EQ(I_CDMusResume(), -1);
-  EXPECT_TRUE(cd_Error);
-  EXPECT_EQ(FakeDrive::now.calls, "play 1 stop resume ");
+    EXPECT_EQ(I_CDMusFirstAudioTrack(), 2);
+    EXPECT_EQ(I_CDMusTrackCount(), 3);
+    EXPECT_EQ(I_CDMusTrackSeconds(2), 1);
+    EXPECT_EQ(I_CDMusTrackSeconds(3), 2);
+    EXPECT_EQ(I_CDMusTrackSeconds(0), -1);
+    EXPECT_EQ(I_CDMusTrackSeconds(4), -1);
+    EXPECT_TRUE(cd_Error);
+    EXPECT_EQ(I_CDMusPlayTrack(2), 0);
+    EXPECT_FALSE(cd_Error);
+    EXPECT_EQ(I_CDMusStop(), 0);
+    EXPECT_EQ(I_CDMusResume(), -1);
+    EXPECT_TRUE(cd_Error);
+    EXPECT_EQ(FakeDrive::now.calls, "play 1 stop resume ");
 
-  FakeDrive::now.tracks = {{false, 10}};
-  EXPECT_EQ(I_CDMusFirstAudioTrack(), -1);
+    FakeDrive::now.tracks = {{false, 10}};
+    EXPECT_EQ(I_CDMusFirstAudioTrack(), -1);
 
-  testing::internal::CaptureStdout();
-  testing::internal::CaptureStderr();
-  I_CDMusInit();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "I_CDMusInit: Using CD-ROM drive: first drive\n");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "I_CDMusInit: No CD in drive.\n");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    I_CDMusInit();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "I_CDMusInit: Using CD-ROM drive: first drive\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "I_CDMusInit: No CD in drive.\n");
+  });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/video/video_settings.h"
 #include "sound/sound_module.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
 
 namespace tw {
 namespace {
@@ -14,6 +15,13 @@ namespace {
 std::string calls;
 
 std::string TakeCalls() { return std::exchange(calls, ""); }
+
+// As a program starts: not a screensaver, and with no back end running.
+const test::FreshStart kNothingStarted([] {
+  screensaver_mode = false;
+  I_ShutdownSoundAndMusic();
+  calls.clear();
+});
 
 constexpr int kDevices[] = {3, 5};
 

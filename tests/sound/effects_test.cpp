@@ -14,6 +14,7 @@
 #include "sound/sfx_cache.h"
 #include "sound/sfx_convert.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
 
 namespace tw {
 namespace {
@@ -158,37 +159,41 @@ TEST(SoundConversion, LibsamplerateKeepsThePitchAndScalesTheLevel) {
   for (const int16_t sample : room.Left()) EXPECT_GE(sample, -32767);
 }
 
+// The cache is the program's, and other tests leave sounds in it, so this one starts in a fresh
+// process with the cache empty.
 TEST(SoundCache, EvictsTheLeastRecentlyUsedUnlockedSound) {
-  SoundEffectInfo sounds[4];
-  for (SoundEffectInfo& sound : sounds) ASSERT_TRUE(I_SDL_AllocateCacheEntry(sound, 100, 300));
-  EXPECT_EQ(sounds[0].driver_data, nullptr);
-  EXPECT_EQ(I_SDL_CachedBytes(), 300u);
+  test::InAFreshProcess([&] {
+    SoundEffectInfo sounds[4];
+    for (SoundEffectInfo& sound : sounds) ASSERT_TRUE(I_SDL_AllocateCacheEntry(sound, 100, 300));
+    EXPECT_EQ(sounds[0].driver_data, nullptr);
+    EXPECT_EQ(I_SDL_CachedBytes(), 300u);
 
-  // The oldest is locked twice, as by two channels; the next oldest goes instead.
-  auto& oldest = *static_cast<SoundCacheEntry*>(sounds[1].driver_data);
-  I_SDL_LockSound(oldest);
-  I_SDL_LockSound(oldest);
-  SoundEffectInfo more;
-  ASSERT_TRUE(I_SDL_AllocateCacheEntry(more, 100, 300));
-  EXPECT_NE(sounds[1].driver_data, nullptr);
-  EXPECT_EQ(sounds[2].driver_data, nullptr);
+    // The oldest is locked twice, as by two channels; the next oldest goes instead.
+    auto& oldest = *static_cast<SoundCacheEntry*>(sounds[1].driver_data);
+    I_SDL_LockSound(oldest);
+    I_SDL_LockSound(oldest);
+    SoundEffectInfo more;
+    ASSERT_TRUE(I_SDL_AllocateCacheEntry(more, 100, 300));
+    EXPECT_NE(sounds[1].driver_data, nullptr);
+    EXPECT_EQ(sounds[2].driver_data, nullptr);
 
-  I_SDL_UnlockSound(oldest);
-  ASSERT_TRUE(I_SDL_AllocateCacheEntry(sounds[2], 100, 300));
-  EXPECT_NE(sounds[1].driver_data, nullptr);
-  EXPECT_EQ(sounds[3].driver_data, nullptr);
+    I_SDL_UnlockSound(oldest);
+    ASSERT_TRUE(I_SDL_AllocateCacheEntry(sounds[2], 100, 300));
+    EXPECT_NE(sounds[1].driver_data, nullptr);
+    EXPECT_EQ(sounds[3].driver_data, nullptr);
 
-  // Without a limit nothing goes, and one that every locked sound overshoots is overshot.
-  ASSERT_TRUE(I_SDL_AllocateCacheEntry(sounds[3], 100, 0));
-  EXPECT_EQ(I_SDL_CachedBytes(), 400u);
-  while (I_SDL_EvictSound()) {
-  }
-  EXPECT_EQ(I_SDL_CachedBytes(), 100u);
-  ASSERT_TRUE(I_SDL_AllocateCacheEntry(sounds[0], 500, 300));
-  EXPECT_EQ(I_SDL_CachedBytes(), 600u);
+    // Without a limit nothing goes, and one that every locked sound overshoots is overshot.
+    ASSERT_TRUE(I_SDL_AllocateCacheEntry(sounds[3], 100, 0));
+    EXPECT_EQ(I_SDL_CachedBytes(), 400u);
+    while (I_SDL_EvictSound()) {
+    }
+    EXPECT_EQ(I_SDL_CachedBytes(), 100u);
+    ASSERT_TRUE(I_SDL_AllocateCacheEntry(sounds[0], 500, 300));
+    EXPECT_EQ(I_SDL_CachedBytes(), 600u);
 
-  I_SDL_UnlockSound(oldest);
-  EXPECT_FATAL(I_SDL_UnlockSound(oldest), "released more times than it was locked");
+    I_SDL_UnlockSound(oldest);
+    EXPECT_FATAL(I_SDL_UnlockSound(oldest), "released more times than it was locked");
+  });
 }
 
 // The module itself, mixing into a file.

@@ -197,6 +197,7 @@ class TimidityConfig : public testing::Test {
     setenv("TEMP", temp.path().c_str(), 1);
     unsetenv("TIMIDITY_CFG");
     sound_settings = {};
+    test::ForgetWads();  // The table comes from the lumps that a test gives.
   }
   void TearDown() override { unsetenv("TEMP"); }
   test::TempFolder temp;

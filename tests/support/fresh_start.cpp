@@ -60,6 +60,9 @@ void InAFreshProcess(const std::function<void()>& body) {
                                 .folder = TheResets().start_folder(),
                                 .environment = {std::string(kStartedFor) + "=" + name}});
   EXPECT_EQ(run.status, 0) << run.output;
+  if (run.output.find("[  SKIPPED ] " + name) != std::string::npos) {
+    GTEST_SKIP() << "Skipped in its fresh process.";
+  }
 }
 
 }  // namespace tw::test

@@ -17,7 +17,7 @@ struct FreshStart {
 
 // Runs `body` in a new start of the test program, for state that a module keeps as long as the
 // process and cannot put back: the zone, the exit handlers, bound settings, where a drawing pattern
-// has got to. The body may hold death tests of its own; its failures are this test's.
+// has got to. The body may hold death tests of its own; its failures and its skip are this test's.
 void InAFreshProcess(const std::function<void()>& body);
 
 }  // namespace tw::test

@@ -9,6 +9,7 @@
 #include "engine/video/v_video.h"
 #include "engine/video/video_settings.h"
 #include "support/display.h"
+#include "support/fresh_start.h"
 #include "video/fixtures.h"
 
 namespace tw::test {
@@ -16,6 +17,12 @@ namespace {
 
 using Units = std::map<std::pair<int, int>, int>;
 using Data = std::vector<uint8_t>;
+
+// Each test draws on an empty frame, with the mouse settings that a program starts with.
+const FreshStart kEmptyFrame([] {
+  std::fill_n(frame_buffer, kFrameSize, 0);
+  input_settings = {};
+});
 
 // The colour of each 2x2 block that has one (-1 if it is not all the same); clears the frame.
 Units TakeDrawing() {

@@ -13,6 +13,8 @@
 #include "morvant/game/deh_offsets.h"
 #include "morvant/game/s_sound.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
+#include "support/patch.h"
 #include "world/p_object_states.h"
 
 namespace tw::morvant {
@@ -43,10 +45,8 @@ const Tables built_in;
 std::string Apply(const std::string& sections, const std::vector<std::string>& arguments = {}) {
   test::SetCommandLine(arguments);
   DEH_UseMorvantSections();
-  test::LoadLumps({test::TextLump("DEHACKED", "Patch File for DeHackEd v3.0\n" + sections + "\n")});
-  testing::internal::CaptureStderr();
-  EXPECT_TRUE(DEH_LoadLumpByName("DEHACKED", false, true));
-  return testing::internal::GetCapturedStderr();
+  test::LoadLumps({test::TextLump("DEHACKED", test::PatchText(sections))});
+  return test::Warnings([] { EXPECT_TRUE(DEH_LoadLumpByName("DEHACKED", false, true)); });
 }
 
 std::string ThingHeading(Thing thing) { return "Thing " + std::to_string(Number(thing) + 1); }
@@ -106,36 +106,39 @@ TEST(MorvantPatch, AnUnknownVersionListsTheValidOnes) {
   EXPECT_EQ(Apply("", {"-mpever"}), "");
 }
 
+// The sound table is not among the tables put back, so this test changes it in a fresh process.
 TEST(MorvantPatch, AmmoSoundAndThingFieldsReachTheTables) {
-  const std::string messages = Apply(ThingHeading(Thing::Imp) + R"(
-Alert sound = 141
-Bits 2 = 4096
-Speed = 0
+  test::InAFreshProcess([&] {
+    const std::string messages = Apply(ThingHeading(Thing::Imp) + R"(
+  Alert sound = 141
+  Bits 2 = 4096
+  Speed = 0
 
-Ammo 2
-Per ammo = 33
-Max ammo = 44
-Unknown = 1
+  Ammo 2
+  Per ammo = 33
+  Max ammo = 44
+  Unknown = 1
 
-Sound 5
-Name = longername
-Value = 99
-Unknown 1 = 7
-One/Two = 1
-Special = 3
-)");
-  const ThingInfo& imp = thing_info[Thing::Imp];
-  EXPECT_EQ(imp.see_sound, Sound::Ambient11);
-  EXPECT_EQ(imp.flags2.bits, 4096u);
-  EXPECT_EQ(imp.speed, 0);  // Only a missile's speed is a divisor.
-  EXPECT_EQ(weapon_pickup_ammo[Number(Weapon::Claw)], 33);
-  EXPECT_EQ(max_ammo[Ammo::ClawOrbs], 44);
-  EXPECT_STREQ(sound_table[5].name, "longerna");
-  EXPECT_EQ(sound_table[5].priority, 99);
-  EXPECT_EQ(sound_table[5].usefulness, 7);
-  EXPECT_EQ(sound_table[5].channel_count, 1);
-  EXPECT_NE(messages.find("Field named 'Unknown' not found"), messages.npos) << messages;
-  EXPECT_NE(messages.find("Field 'Special' is unsupported"), messages.npos) << messages;
+  Sound 5
+  Name = longername
+  Value = 99
+  Unknown 1 = 7
+  One/Two = 1
+  Special = 3
+  )");
+    const ThingInfo& imp = thing_info[Thing::Imp];
+    EXPECT_EQ(imp.see_sound, Sound::Ambient11);
+    EXPECT_EQ(imp.flags2.bits, 4096u);
+    EXPECT_EQ(imp.speed, 0);  // Only a missile's speed is a divisor.
+    EXPECT_EQ(weapon_pickup_ammo[Number(Weapon::Claw)], 33);
+    EXPECT_EQ(max_ammo[Ammo::ClawOrbs], 44);
+    EXPECT_STREQ(sound_table[5].name, "longerna");
+    EXPECT_EQ(sound_table[5].priority, 99);
+    EXPECT_EQ(sound_table[5].usefulness, 7);
+    EXPECT_EQ(sound_table[5].channel_count, 1);
+    EXPECT_NE(messages.find("Field named 'Unknown' not found"), messages.npos) << messages;
+    EXPECT_NE(messages.find("Field 'Special' is unsupported"), messages.npos) << messages;
+  });
 }
 
 // Each case is followed by a line that must still be read after a warning, and not after an error.
@@ -247,18 +250,21 @@ TEST(MorvantPatch, EveryActionHasOneAddressPerVersionThatNoOtherRowShares) {
   }
 }
 
+// Replaced texts stay for the rest of the process, so this test replaces them in a fresh one.
 TEST(MorvantPatch, TextsAreReplacedByTheirAddress) {
-  EXPECT_EQ(Apply("Text 3896 11\nGAME LOADED\n\nText 228 7\nPALETTE"), "");
-  EXPECT_EQ(DEH_LookupString(std::string_view("GAME SAVED")), "GAME LOADED");
-  EXPECT_EQ(DEH_LookupString(std::string_view("PLAYPAL")), "PALETTE");
+  test::InAFreshProcess([&] {
+    EXPECT_EQ(Apply("Text 3896 11\nGAME LOADED\n\nText 228 7\nPALETTE"), "");
+    EXPECT_EQ(DEH_LookupString(std::string_view("GAME SAVED")), "GAME LOADED");
+    EXPECT_EQ(DEH_LookupString(std::string_view("PLAYPAL")), "PALETTE");
 
-  const std::string messages = Apply("Text 4416 4\nDONE");
-  EXPECT_NE(messages.find("This patch may be for version 1.2."), messages.npos) << messages;
-  EXPECT_NE(messages.find("Unknown string offset: 4416"), messages.npos);
+    const std::string messages = Apply("Text 4416 4\nDONE");
+    EXPECT_NE(messages.find("This patch may be for version 1.2."), messages.npos) << messages;
+    EXPECT_NE(messages.find("Unknown string offset: 4416"), messages.npos);
 
-  // Long replacements may be allowed.
-  Apply("# *allow-long-strings*\nText 1252 21\nE1M1:  A LONGER NAME!", {"-mpever", "1.2"});
-  EXPECT_EQ(DEH_LookupString(std::string_view(text::kLevelNames[0])), "E1M1:  A LONGER NAME!");
+    // Long replacements may be allowed.
+    Apply("# *allow-long-strings*\nText 1252 21\nE1M1:  A LONGER NAME!", {"-mpever", "1.2"});
+    EXPECT_EQ(DEH_LookupString(std::string_view(text::kLevelNames[0])), "E1M1:  A LONGER NAME!");
+  });
 }
 
 TEST(MorvantPatch, PeersCompareTheTablesButNotTheSoundsOrTexts) {

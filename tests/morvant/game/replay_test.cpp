@@ -10,13 +10,13 @@
 #include "morvant/game/g_game.h"
 #include "morvant/game/g_ticker.h"
 #include "morvant/play/p_player.h"
-#include "shell/g_flow.h"
 #include "support/engine.h"
 #include "support/fresh_start.h"
 #include "support/options.h"
 #include "support/paths.h"
 #include "support/process.h"
 #include "support/replay.h"
+#include "support/title_demo.h"
 
 namespace tw::morvant {
 namespace {
@@ -48,12 +48,7 @@ class MorvantGame : public testing::Test {
   test::TempFolder folder_;
 };
 
-struct TitleDemo {
-  const char* name;
-  int tics;             // Until the demo ends.
-  bool exits;           // The route reaches the level's exit, which ends the demo.
-  const char* outcome;  // As Result() gives it then.
-};
+using test::TitleDemo;
 
 class SampleDemo : public MorvantGame, public testing::WithParamInterface<TitleDemo> {};
 
@@ -61,18 +56,9 @@ class SampleDemo : public MorvantGame, public testing::WithParamInterface<TitleD
 // their exits; the benchmark tours its town.
 TEST_P(SampleDemo, PlaysToItsPinnedEnd) {
   test::InAFreshProcess([&] {
-    const TitleDemo& demo = GetParam();
-    Start({"-playdemo", demo.name});
-    flow.single_demo = false;  // So that the world stays to be looked at when the demo ends.
-    int tics = 0;
-    bool exits = false;
-    do {
-      exits = game_action == GameAction::Completed;
-      Play({{1}});
-    } while (++tics < 10000 && game.demo_playback);
-    EXPECT_EQ(tics, demo.tics);
-    EXPECT_EQ(exits, demo.exits);
-    EXPECT_EQ(Result(), demo.outcome);
+    Start({"-playdemo", GetParam().name});
+    test::ExpectPinnedEnd(
+        GetParam(), D_RunOneTic, [] { return game_action == GameAction::Completed; }, Result);
   });
 }
 
@@ -82,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleDemo{"DEMO2", 1038, true, "e131ff7de079e53b E2M1 health 90"},
                     TitleDemo{"DEMO3", 630, true, "d3fbd6d6888a9e13 E3M1 health 100"},
                     TitleDemo{"BENCH", 5001, false, "9d929766afb9c85c E1M9 health 100"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::TitleDemoName);
 
 // The program itself, as a contest would time it, once for each demo and all at once.
 TEST(SampleDemos, TimeThroughTheProgram) {

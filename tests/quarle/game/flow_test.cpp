@@ -37,6 +37,8 @@ TEST_F(QuarleFlow, SkillAndFastScaleTheMonstersFromTheirBaseValues) {
   const State fast_row{612};
   const State slow_row{1012};
   const Thing missile = Thing::SeekingRocket;
+  // The tables keep the scale of the last game started, which may have been a test's before.
+  G_StartGame(Skill::Medium, 2);
   const int32_t fast_tics = states[fast_row].tics;
   const int32_t slow_tics = states[slow_row].tics;
   const int32_t speed = thing_info[missile].speed;

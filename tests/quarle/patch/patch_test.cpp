@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "engine/patch/deh_main.h"
@@ -13,6 +12,7 @@
 #include "quarle/patch/deh_quarle.h"
 #include "support/engine.h"
 #include "support/fresh_start.h"
+#include "support/patch.h"
 #include "world/p_object_states.h"
 
 namespace tw::quarle {
@@ -34,14 +34,16 @@ class QuarlePatch : public testing::Test {
 
   // What the loader had to say.
   std::string Apply(const std::string& sections) {
-    testing::internal::CaptureStderr();
-    Load(sections);
-    return testing::internal::GetCapturedStderr();
+    return tw::test::Warnings([&] { Load(sections); });
   }
 
   void Load(const std::string& sections) {
-    DEH_LoadFile(folder_.Write("test.deh", "Patch File for DeHackEd v3.0\n" + sections + "\n"));
+    DEH_LoadFile(folder_.Write("test.deh", tw::test::PatchText(sections)));
   }
+
+  const tw::test::ApplyPatch apply_ = [this](const std::string& sections) {
+    return Apply(sections);
+  };
 
   tw::test::TempFolder folder_;
 };
@@ -114,39 +116,35 @@ Level Warp = go
 // Each is refused with a warning and leaves every table as it was.
 TEST_F(QuarlePatch, NumbersOutsideTheirTablesAreRefused) {
   test::InAFreshProcess([&] {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Thing 0\nMass = 1", "Invalid thing number: -1"},
-        {"Thing 345\nMass = 1", "Invalid thing number: 344"},
-        {"Thing x\nMass = 1", "Parse error on section start"},
-        {"Thing 1\nMass", "Failed to parse assignment"},
-        {"Thing 1\nDeath frame = 1518", "Invalid value for 'Death frame': 1518"},
-        {"Thing 1\nInitial frame = -1", "Invalid value for 'Initial frame': -1"},
-        {"Thing 1\nPain sound = 136", "Invalid value for 'Pain sound': 136"},
-        {"Thing 1\nName pointer = 4", "Field 'Name pointer' is unsupported"},
-        {"Frame 1518\nDuration = 1", "Invalid frame number: 1518"},
-        {"Frame 1\nSprite number = 263", "Invalid value for 'Sprite number': 263"},
-        {"Frame 1\nNext frame = -1", "Invalid value for 'Next frame': -1"},
-        {"Frame 1\nAction pointer = 5", "Field 'Action pointer' is unsupported"},
-        {"Weapon 11\nAmmo type = 1", "Invalid weapon number: 11"},
-        {"Weapon 1\nAmmo type = 7", "Invalid value for 'Ammo type': 7"},
-        {"Weapon 1\nAmmo type = -1", "Invalid value for 'Ammo type': -1"},
-        {"Weapon 1\nShooting frame = 1518", "Invalid value for 'Shooting frame': 1518"},
-        {"Weapon 1\n? Unknown = 1", "Field '? Unknown' is unsupported"},
-        {"Ammo 7\nMax ammo = 1", "Invalid ammo number: 7"},
-        {"Ammo 1\nSome ammo = 1", "Field named 'Some ammo' not found"},
-        {"Pointer 1 (Frame 1518)\nCodep frame = 1", "Invalid frame number: 1518"},
-        {"Pointer 1 (Frame 7)\nCodep frame = 1518", "Invalid state '1518'"},
-        {"Pointer 1 (Frame 7)\nAction = 1", "Unknown variable name 'Action'"},
-        {"Misc\nMonsters Infight = 1", "Invalid value for 'Monsters Infight': 1"},
-        {"Misc\nLuck = 1", "Unknown Misc variable 'Luck'"},
-        {"Cheat\nFly = up", "Unknown cheat 'Fly'"},
-    };
-    const Sha1Digest untouched = DEH_ComputeSha1();
-    for (const auto& [patch, warning] : cases) {
-      const std::string messages = Apply(patch);
-      EXPECT_NE(messages.find(warning), std::string::npos) << patch << "\n" << messages;
-      EXPECT_EQ(DEH_ComputeSha1(), untouched) << patch;
-    }
+    tw::test::ExpectEachRefused(
+        {
+            {"Thing 0\nMass = 1", "Invalid thing number: -1"},
+            {"Thing 345\nMass = 1", "Invalid thing number: 344"},
+            {"Thing x\nMass = 1", "Parse error on section start"},
+            {"Thing 1\nMass", "Failed to parse assignment"},
+            {"Thing 1\nDeath frame = 1518", "Invalid value for 'Death frame': 1518"},
+            {"Thing 1\nInitial frame = -1", "Invalid value for 'Initial frame': -1"},
+            {"Thing 1\nPain sound = 136", "Invalid value for 'Pain sound': 136"},
+            {"Thing 1\nName pointer = 4", "Field 'Name pointer' is unsupported"},
+            {"Frame 1518\nDuration = 1", "Invalid frame number: 1518"},
+            {"Frame 1\nSprite number = 263", "Invalid value for 'Sprite number': 263"},
+            {"Frame 1\nNext frame = -1", "Invalid value for 'Next frame': -1"},
+            {"Frame 1\nAction pointer = 5", "Field 'Action pointer' is unsupported"},
+            {"Weapon 11\nAmmo type = 1", "Invalid weapon number: 11"},
+            {"Weapon 1\nAmmo type = 7", "Invalid value for 'Ammo type': 7"},
+            {"Weapon 1\nAmmo type = -1", "Invalid value for 'Ammo type': -1"},
+            {"Weapon 1\nShooting frame = 1518", "Invalid value for 'Shooting frame': 1518"},
+            {"Weapon 1\n? Unknown = 1", "Field '? Unknown' is unsupported"},
+            {"Ammo 7\nMax ammo = 1", "Invalid ammo number: 7"},
+            {"Ammo 1\nSome ammo = 1", "Field named 'Some ammo' not found"},
+            {"Pointer 1 (Frame 1518)\nCodep frame = 1", "Invalid frame number: 1518"},
+            {"Pointer 1 (Frame 7)\nCodep frame = 1518", "Invalid state '1518'"},
+            {"Pointer 1 (Frame 7)\nAction = 1", "Unknown variable name 'Action'"},
+            {"Misc\nMonsters Infight = 1", "Invalid value for 'Monsters Infight': 1"},
+            {"Misc\nLuck = 1", "Unknown Misc variable 'Luck'"},
+            {"Cheat\nFly = up", "Unknown cheat 'Fly'"},
+        },
+        apply_);
     EXPECT_FALSE(tuning.monsters_infight);
   });
 }
@@ -178,14 +176,12 @@ TEST_F(QuarlePatch, ABadSoundValueChangesNoSound) {
 
 TEST_F(QuarlePatch, PeersNoticeEveryChangeToThePlay) {
   test::InAFreshProcess([&] {
-    std::set<Sha1Digest> digests;
-    for (const char* patch : {"", "Ammo 0\nPer ammo = 2", "Ammo 6\nMax ammo = 2",
-                              "Frame 1516\nSprite subnumber = 25", "Misc\nSearer Cells/Shot = 1",
-                              "Misc\nInitial Bullets = 3", "Pointer 1 (Frame 13)\nCodep frame = 12",
-                              "Thing 344\nBits = 7777", "Weapon 10\nBobbing frame = 1"}) {
-      Apply(patch);
-      EXPECT_TRUE(digests.insert(DEH_ComputeSha1()).second) << patch;
-    }
+    tw::test::ExpectEachNoticed(
+        {"", "Ammo 0\nPer ammo = 2", "Ammo 6\nMax ammo = 2", "Frame 1516\nSprite subnumber = 25",
+         "Misc\nSearer Cells/Shot = 1", "Misc\nInitial Bullets = 3",
+         "Pointer 1 (Frame 13)\nCodep frame = 12", "Thing 344\nBits = 7777",
+         "Weapon 10\nBobbing frame = 1"},
+        apply_);
     const Sha1Digest last = DEH_ComputeSha1();
     Apply("Sound 3\nValue = 1\n\nCheat\nKeys = door\n\nMisc\nMonsters Infight = 221");
     EXPECT_EQ(DEH_ComputeSha1(), last);

@@ -52,6 +52,7 @@ class QuarleAutomap : public testing::Test {
     AddLine(3, 8, 9, nullptr, false);
     players[0] = {};
     players[0].body = &body;
+    std::fill_n(frame_buffer, kFrameSize, 0);  // As a program starts, with nothing drawn.
   }
 
   void TearDown() override {
@@ -77,6 +78,12 @@ class QuarleAutomap : public testing::Test {
   }
 
   static int ColourAtRow(int row) { return FramePixel(320, row); }
+
+  // Following stays as the last level left it; with the map open, this turns it on.
+  static void FollowThePlayer() {
+    Press(key_map_follow);
+    if (players[0].message != "Follow Mode ON") Press(key_map_follow);
+  }
 
   static inline int map_number = 100;
   MapObject body;
@@ -164,6 +171,7 @@ TEST_F(QuarleAutomap, PanKeysAreNotTakenWhileFollowing) {
     return std::vector<uint8_t>(frame_buffer, frame_buffer + kFrameSize);
   };
   Press(key_map_toggle);
+  FollowThePlayer();
   const std::vector<uint8_t> on_player = frame_after_tics();
   EXPECT_FALSE(AM_HandleEvent({EventType::KeyDown, key_map_east}));
   EXPECT_EQ(frame_after_tics(), on_player);
@@ -198,8 +206,7 @@ TEST_F(QuarleAutomap, ReleasingNorthOrSouthStopsThePanEvenWhileFollowing) {
   for (const auto& test_case : kCases) {
     SCOPED_TRACE(test_case.key);
     Press(key_map_toggle);  // Opening ends any pan.
-    Press(key_map_follow);
-    if (players[0].message != "Follow Mode ON") Press(key_map_follow);
+    FollowThePlayer();
     const std::vector<uint8_t> on_player = frame_after_tics();
     Press(key_map_follow);
     Press(test_case.key);

@@ -1,6 +1,7 @@
 #include "sarnu/game/game_fixture.h"
 #include "shell/d_title_cycle.h"
 #include "shell/g_input.h"
+#include "support/fresh_start.h"
 
 namespace tw::sarnu::test {
 namespace {
@@ -31,40 +32,54 @@ class Demos : public SarnuGame {
   static constexpr TitleStep kPage{.page = "TITLE", .tics = 10};
 };
 
+// A recording ends only with the program, so a test that begins one does so in a fresh process,
+// where the one that its death test ended would otherwise be saved by whatever quits later.
 TEST_F(Demos, RecordingKeepsTheTurnsHighByte) {
-  G_BeginDemoRecording(Skill::Hard, 1, 1, SlotFile("turns"));
-  TicCommand command{
-      .forward = 25, .side = -24, .turn = 320, .buttons = 0x02, .look_fly = 0x51, .artifact = 0x80};
-  G_WriteDemoCommand(command);
-  EXPECT_EQ(command.turn, 256);  // The recording plays what the file holds.
-  EXPECT_EQ(command.forward, 25);
-  EXPECT_EQ(command.artifact, 0x80);
-  EXPECT_FATAL(G_FinishDemo(), "Demo .*turns.lmp recorded");
+  tw::test::InAFreshProcess([&] {
+    G_BeginDemoRecording(Skill::Hard, 1, 1, SlotFile("turns"));
+    TicCommand command{.forward = 25,
+                       .side = -24,
+                       .turn = 320,
+                       .buttons = 0x02,
+                       .look_fly = 0x51,
+                       .artifact = 0x80};
+    G_WriteDemoCommand(command);
+    EXPECT_EQ(command.turn, 256);  // The recording plays what the file holds.
+    EXPECT_EQ(command.forward, 25);
+    EXPECT_EQ(command.artifact, 0x80);
+    EXPECT_FATAL(G_FinishDemo(), "Demo .*turns.lmp recorded");
 
-  const std::string file = Read("turns.lmp");
-  // Skill, episode, map; each slot's presence and class; the command; the end.
-  EXPECT_EQ(file, "\x03\x01\x01\x01\x02"s + std::string(14, '\0') + "\x19\xe8\x01\x02\x51\x80"s +
-                      "\x80"s);
+    const std::string file = Read("turns.lmp");
+    // Skill, episode, map; each slot's presence and class; the command; the end.
+    EXPECT_EQ(file, "\x03\x01\x01\x01\x02"s + std::string(14, '\0') + "\x19\xe8\x01\x02\x51\x80"s +
+                        "\x80"s);
+  });
 }
 
 TEST_F(Demos, TheFourLevelSetHasFourSlots) {
-  max_players = 4;
-  Record("short", {});
-  EXPECT_EQ(Read("short.lmp").size(), 11u + 1);
+  tw::test::InAFreshProcess([&] {
+    max_players = 4;
+    Record("short", {});
+    EXPECT_EQ(Read("short.lmp").size(), 11u + 1);
+  });
 }
 
 TEST_F(Demos, QuitKeyEndsTheRecording) {
-  G_BeginDemoRecording(Skill::Hard, 1, 1, SlotFile("quit"));
-  G_RecordInput({.type = EventType::KeyDown, .data1 = 'q'}, {5, 5});
-  TicCommand command{.forward = 1};
-  EXPECT_FATAL(G_WriteDemoCommand(command), "Demo .*quit.lmp recorded");
-  G_RecordInput({.type = EventType::KeyUp, .data1 = 'q'}, {5, 5});
-  EXPECT_EQ(Read("quit.lmp").size(), 19u + 1);
+  tw::test::InAFreshProcess([&] {
+    G_BeginDemoRecording(Skill::Hard, 1, 1, SlotFile("quit"));
+    G_RecordInput({.type = EventType::KeyDown, .data1 = 'q'}, {5, 5});
+    TicCommand command{.forward = 1};
+    EXPECT_FATAL(G_WriteDemoCommand(command), "Demo .*quit.lmp recorded");
+    G_RecordInput({.type = EventType::KeyUp, .data1 = 'q'}, {5, 5});
+    EXPECT_EQ(Read("quit.lmp").size(), 19u + 1);
+  });
 }
 
 TEST_F(Demos, AFailedWriteSaysSo) {
-  G_BeginDemoRecording(Skill::Hard, 1, 1, SlotFile("missing/folder/demo"));
-  EXPECT_FATAL(G_FinishDemo(), "could not be written");
+  tw::test::InAFreshProcess([&] {
+    G_BeginDemoRecording(Skill::Hard, 1, 1, SlotFile("missing/folder/demo"));
+    EXPECT_FATAL(G_FinishDemo(), "could not be written");
+  });
 }
 
 TEST_F(Demos, PlaybackSetsThePlayersAndEndsWithTheLump) {

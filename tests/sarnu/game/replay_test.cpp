@@ -8,12 +8,13 @@
 #include "sarnu/game/g_game.h"
 #include "sarnu/play/p_player.h"
 #include "sarnu/screens.h"
-#include "shell/g_flow.h"
 #include "support/engine.h"
 #include "support/files.h"
+#include "support/fresh_start.h"
 #include "support/options.h"
 #include "support/paths.h"
 #include "support/replay.h"
+#include "support/title_demo.h"
 
 namespace tw::sarnu {
 namespace {
@@ -45,30 +46,20 @@ class SarnuReplay : public testing::Test {
   test::TempFolder folder_;
 };
 
-struct TitleDemo {
-  const char* name;
-  int tics;             // Until the demo ends.
-  bool exits;           // The route reaches the level's exit, which ends the demo.
-  const char* outcome;  // As Result() gives it then.
-};
+using test::TitleDemo;
 
 class SampleDemo : public SarnuReplay, public testing::WithParamInterface<TitleDemo> {};
 
 // A demo ends when its level does, or else when its records run out. The title demos reach their
-// exits; the benchmark tours its town.
+// exits; the benchmark tours its town. A demo that has ended asks for the next title page, which a
+// later start in the same process would take in its first tic, so each plays in a fresh one.
 TEST_P(SampleDemo, PlaysToItsPinnedEnd) {
-  const TitleDemo& demo = GetParam();
-  Start({"-playdemo", demo.name});
-  flow.single_demo = false;  // So that the world stays to be looked at when the demo ends.
-  int tics = 0;
-  bool exits = false;
-  do {
-    exits = pending_action == PendingAction::LeaveLevel;
-    Play({{1}});
-  } while (++tics < 10000 && game.demo_playback);
-  EXPECT_EQ(tics, demo.tics);
-  EXPECT_EQ(exits, demo.exits);
-  EXPECT_EQ(Result(), demo.outcome);
+  test::InAFreshProcess([&] {
+    Start({"-playdemo", GetParam().name});
+    test::ExpectPinnedEnd(
+        GetParam(), D_RunOneTic, [] { return pending_action == PendingAction::LeaveLevel; },
+        Result);
+  });
 }
 
 // The first demo's mage falls in the gatehouse before its exit, which ends that demo.
@@ -78,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleDemo{"DEMO2", 1038, true, "e13b272f5a75a347 MAP03 health 68 mana 63/132"},
                     TitleDemo{"DEMO3", 630, true, "bc0979d328f3b0b5 MAP04 health 76 mana 69/0"},
                     TitleDemo{"BENCH", 5001, false, "563edbaf7101770d MAP05 health 100 mana 0/0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::TitleDemoName);
 
 // Walks, turns, looks up and down, flies a little and attacks, then stands still to let the blows
 // land.

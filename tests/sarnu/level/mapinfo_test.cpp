@@ -7,6 +7,7 @@
 
 #include "sarnu/render/r_sarnu.h"
 #include "support/engine.h"
+#include "support/fresh_start.h"
 #include "world/p_surfaces.h"
 
 namespace tw::sarnu {
@@ -19,6 +20,9 @@ int32_t TextureNumber(std::string_view name) {
   }
   I_Error("R_TextureNumForName: %.*s not found", static_cast<int>(name.size()), name.data());
 }
+
+// A map that the script passes over keeps the entry that the program started with.
+const test::FreshStart kNoScriptRead([] { map_info = {}; });
 
 // Reads the script from a file of its own; the other lumps are those of the full data set.
 void ReadMapInfo(std::string_view text, bool full_set = true) {

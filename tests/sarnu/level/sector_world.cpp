@@ -4,6 +4,8 @@
 #include "sarnu/audio/s_sound.h"
 #include "sarnu/audio/sn_sequences.h"
 #include "sarnu/level/specials/p_surface_anims.h"
+#include "support/engine.h"
+#include "support/fresh_start.h"
 #include "support/journey.h"
 #include "world/p_probe.h"
 
@@ -18,6 +20,16 @@ void S_PlaySoundAtVolume(SoundOrigin origin, Sound sound, int) {
 }
 
 namespace test {
+namespace {
+
+// The surfaces that the data set animates are read at start-up; the tests' data sets animate none
+// until a test reads some.
+const tw::test::FreshStart kNothingAnimated([] {
+  tw::test::LoadLumps({tw::test::TextLump("ANIMDEFS", "")});
+  P_InitFTAnims();
+});
+
+}  // namespace
 
 std::vector<std::string> heard;
 
@@ -36,6 +48,10 @@ void Start(const MapBuilder& map) {
   tw::test::LoadMap(map.Build(), {.map_format = MapFormat::Scripted});
   mover_rules = kMoverRules;
   P_ClearActiveMovers();
+  // As a level's start does: the walls that scrolled and the sectors that lightning lit were the
+  // last level's, which is gone. A test's map has no lightning until the test gives it some.
+  P_CollectScrollingLines();
+  P_SetupLightning({});
   world_rules.position_check = [](Actor& actor, Fixed x, Fixed y) {
     P_BeginProbe(actor, x, y);
     return P_ProbeLines([](Line& line) {

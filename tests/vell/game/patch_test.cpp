@@ -3,6 +3,7 @@
 #include "engine/patch/deh_main.h"
 #include "engine/patch/deh_str.h"
 #include "support/fresh_start.h"
+#include "support/patch.h"
 #include "vell/data/d_text.h"
 #include "vell/data/tuning.h"
 #include "vell/game/d_edition.h"
@@ -20,16 +21,16 @@ namespace {
 class Patches : public VellGame {
  protected:
   std::string File(const std::string& sections) {
-    return folder_.Write("test.deh", "Patch File for DeHackEd v3.0\n" + sections + "\n");
+    return folder_.Write("test.deh", test::PatchText(sections));
   }
 
   // What the loader had to say.
   std::string Apply(const std::string& sections) {
     DEH_UseVellSections();
-    testing::internal::CaptureStderr();
-    DEH_LoadFile(File(sections));
-    return testing::internal::GetCapturedStderr();
+    return test::Warnings([&] { DEH_LoadFile(File(sections)); });
   }
+
+  const test::ApplyPatch apply_ = [this](const std::string& sections) { return Apply(sections); };
 };
 
 TEST_F(Patches, EverySectionChangesThePlay) {
@@ -97,49 +98,42 @@ GOTHTHBONUS = A \
 
 TEST_F(Patches, MistakesWarnAndChangeNothing) {
   test::InAFreshProcess([&] {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Thing 0\nMass = 1", "Invalid thing number: -1"},
-        {"Thing 138", "Invalid thing number: 137"},
-        {"Thing x\nMass = 1", "Parse error on section start"},
-        {"Thing 1\nMass", "Failed to parse assignment"},
-        {"Thing 1\nDeath frame = 967", "Invalid value for 'Death frame': 967"},
-        {"Thing 1\nPain sound = -1", "Invalid value for 'Pain sound': -1"},
-        {"Frame 0x3C7", "Invalid frame number: 967"},
-        {"Frame 1\nSprite number = 138", "Invalid value for 'Sprite number': 138"},
-        {"Frame 1\nCodep frame = 2", "Field 'Codep frame' is unsupported"},
-        {"Frame 966\nNext frame = 5000", "5000"},
-        {"Weapon 9", "Invalid weapon number: 9"},
-        {"Weapon 1\nAmmo type = 4", "Invalid value for 'Ammo type': 4"},
-        {"Ammo 4", "Invalid ammo number: 4"},
-        {"Ammo 1\nSome ammo = 1", "Field named 'Some ammo' not found"},
-        {"Sound 107", "Attempt to modify SFX 107."},
-        {"Sound 86\nZero 1 = 1234", "Invalid value for 'Zero 1': 1234"},
-        {"Pointer 1 (Frame 7)\nCodep frame = 967", "Invalid state '967'"},
-        {"Pointer 1 (Frame 7)\nAction = 1", "Unknown variable name 'Action'"},
-        {"Misc\nMonsters Infight = 1", "Invalid value for 'Monsters Infight': 1"},
-        {"Misc\nLuck = 1", "Unknown Misc variable 'Luck'"},
-        {"Cheat\nFly = up", "Unknown cheat 'Fly'"},
-    };
     Apply("");
-    const Sha1Digest untouched = DEH_ComputeSha1();
-    for (const auto& c : cases) {
-      const std::string warnings = Apply(c.first);
-      EXPECT_NE(warnings.find(c.second), warnings.npos) << warnings;
-      EXPECT_EQ(DEH_ComputeSha1(), untouched) << c.first;
-    }
+    test::ExpectEachRefused(
+        {
+            {"Thing 0\nMass = 1", "Invalid thing number: -1"},
+            {"Thing 138", "Invalid thing number: 137"},
+            {"Thing x\nMass = 1", "Parse error on section start"},
+            {"Thing 1\nMass", "Failed to parse assignment"},
+            {"Thing 1\nDeath frame = 967", "Invalid value for 'Death frame': 967"},
+            {"Thing 1\nPain sound = -1", "Invalid value for 'Pain sound': -1"},
+            {"Frame 0x3C7", "Invalid frame number: 967"},
+            {"Frame 1\nSprite number = 138", "Invalid value for 'Sprite number': 138"},
+            {"Frame 1\nCodep frame = 2", "Field 'Codep frame' is unsupported"},
+            {"Frame 966\nNext frame = 5000", "5000"},
+            {"Weapon 9", "Invalid weapon number: 9"},
+            {"Weapon 1\nAmmo type = 4", "Invalid value for 'Ammo type': 4"},
+            {"Ammo 4", "Invalid ammo number: 4"},
+            {"Ammo 1\nSome ammo = 1", "Field named 'Some ammo' not found"},
+            {"Sound 107", "Attempt to modify SFX 107."},
+            {"Sound 86\nZero 1 = 1234", "Invalid value for 'Zero 1': 1234"},
+            {"Pointer 1 (Frame 7)\nCodep frame = 967", "Invalid state '967'"},
+            {"Pointer 1 (Frame 7)\nAction = 1", "Unknown variable name 'Action'"},
+            {"Misc\nMonsters Infight = 1", "Invalid value for 'Monsters Infight': 1"},
+            {"Misc\nLuck = 1", "Unknown Misc variable 'Luck'"},
+            {"Cheat\nFly = up", "Unknown cheat 'Fly'"},
+        },
+        apply_);
     EXPECT_EQ(sound_table[86].link, &sound_table[1]);
   });
 }
 
 TEST_F(Patches, PeersNoticeEveryChangeToThePlay) {
   test::InAFreshProcess([&] {
-    std::set<Sha1Digest> digests;
-    for (const char* patch : {"", "Ammo 3\nPer ammo = 2", "Frame 965\nUnknown 2 = 1",
-                              "Misc\nArc Cells/Shot = 1", "Pointer 1 (Frame 7)\nCodep frame = 10",
-                              "Thing 137\nRespawn frame = 1", "Weapon 8\nAmmo type = 5"}) {
-      Apply(patch);
-      EXPECT_TRUE(digests.insert(DEH_ComputeSha1()).second) << patch;
-    }
+    test::ExpectEachNoticed({"", "Ammo 3\nPer ammo = 2", "Frame 965\nUnknown 2 = 1",
+                             "Misc\nArc Cells/Shot = 1", "Pointer 1 (Frame 7)\nCodep frame = 10",
+                             "Thing 137\nRespawn frame = 1", "Weapon 8\nAmmo type = 5"},
+                            apply_);
   });
 }
 
@@ -224,19 +218,17 @@ TEST_F(Patches, ACheatCutShortByAnErrorKeepsEveryCharacterThatFitted) {
     };
     std::vector<test::Lump> lumps;
     for (const auto& c : cases) {
-      lumps.push_back(test::TextLump(c.lump,
-                                     "Patch File for DeHackEd v3.0\n#*allow-long-cheats*\n"
-                                     "Cheat\n" +
-                                         std::string(c.name) + " = " + std::string(30, 'x') +
-                                         "\n"));
+      lumps.push_back(test::TextLump(
+          c.lump, test::PatchText("#*allow-long-cheats*\nCheat\n" + std::string(c.name) + " = " +
+                                  std::string(30, 'x'))));
     }
     test::LoadLumps(lumps);
     DEH_UseVellSections();
     for (const auto& c : cases) {
-      testing::internal::CaptureStderr();
-      EXPECT_TRUE(DEH_LoadLumpByName(c.lump, /*allow_long=*/false, /*allow_error=*/true));
-      EXPECT_NE(testing::internal::GetCapturedStderr().find("Cheat sequence too long!"),
-                std::string::npos);
+      const std::string warnings = test::Warnings([&] {
+        EXPECT_TRUE(DEH_LoadLumpByName(c.lump, /*allow_long=*/false, /*allow_error=*/true));
+      });
+      EXPECT_NE(warnings.find("Cheat sequence too long!"), std::string::npos);
       EXPECT_EQ(c.cheat.sequence, std::string(c.kept, 'x')) << c.name;
     }
   });
