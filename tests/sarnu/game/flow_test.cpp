@@ -7,6 +7,7 @@
 #include "sarnu/game/sv_hub.h"
 #include "sarnu/play/p_spawn.h"
 #include "shell/d_title_cycle.h"
+#include "support/fresh_start.h"
 
 namespace tw::sarnu::test {
 namespace {
@@ -299,28 +300,31 @@ TEST_F(Flow, LeavingAMapEndsInTheIntermissionOrTheFinale) {
   screens = {};
 }
 
+// The title cycle's request lasts as long as the program, so the test starts one of its own.
 TEST_F(Flow, TheCommandLineChoosesWhatComesFirst) {
-  players[0].health = 44;
-  ASSERT_TRUE(SV_WriteGame(2, "FIRST"));
-  SetCommandLine({"-loadgame", "2"});
-  D_BeginPlay("");
-  EXPECT_EQ(pending_action, PendingAction::LoadSlot);
-  EXPECT_FALSE(D_TitleAdvanceRequested());
+  tw::test::InAFreshProcess([&] {
+    players[0].health = 44;
+    ASSERT_TRUE(SV_WriteGame(2, "FIRST"));
+    SetCommandLine({"-loadgame", "2"});
+    D_BeginPlay("");
+    EXPECT_EQ(pending_action, PendingAction::LoadSlot);
+    EXPECT_FALSE(D_TitleAdvanceRequested());
 
-  pending_action = PendingAction::None;
-  start_options = {};
-  SetCommandLine({});
-  D_BeginPlay("");
-  EXPECT_TRUE(D_TitleAdvanceRequested());
+    pending_action = PendingAction::None;
+    start_options = {};
+    SetCommandLine({});
+    D_BeginPlay("");
+    EXPECT_TRUE(D_TitleAdvanceRequested());
 
-  SetCommandLine({"-playdemo", "x"});
-  D_BeginPlay("DEMOX");
-  EXPECT_EQ(pending_action, PendingAction::PlayDemo);
-  EXPECT_TRUE(flow.single_demo);
+    SetCommandLine({"-playdemo", "x"});
+    D_BeginPlay("DEMOX");
+    EXPECT_EQ(pending_action, PendingAction::PlayDemo);
+    EXPECT_TRUE(flow.single_demo);
 
-  SetCommandLine({"-loadgame", "5"});
-  EXPECT_FATAL(D_BeginPlay(""), "slot 5 holds no game");
-  SetCommandLine({});
+    SetCommandLine({"-loadgame", "5"});
+    EXPECT_FATAL(D_BeginPlay(""), "slot 5 holds no game");
+    SetCommandLine({});
+  });
 }
 
 }  // namespace
