@@ -17,6 +17,7 @@ TicCommand Move(const Steering& steering = {}, const MoveSpeeds& speeds = {}) {
 }
 
 TEST(Input, ATurnStartsSlowly) {
+  Move();  // A tic without a turn ends any that a test before this one held.
   Down(key_left);
   for (int tic = 0; tic < 5; ++tic) EXPECT_EQ(Move({.run = true}).turn, 320);
   EXPECT_EQ(Move().turn, 640);
