@@ -158,26 +158,28 @@ struct GameSpans {
 };
 
 template <typename Drawer>
-void DrawFlatPlane(const Visplane& plane) {
+void DrawFlatPlane(Visplane& plane) {
   const Surface surface{Abs(plane.key.height - eye.z), FlatOf(plane.key),
                         eye.fixed_colormap
                             ? planes.fixed_lights
                             : R_DistanceLights(plane.key.light_level, eye.extra_light)};
-  // Most columns repeat the one before. Their rows are compared as one word, and the plane's end
-  // is held apart from the frame that the drawer writes, so that the scan past such a column is a
-  // load and a compare.
-  using Word = uint32_t;
-  const int last = plane.last;
-  Word before = std::bit_cast<Word>(PlaneRows{});
-  for (int x = plane.first; x <= last; ++x) {
-    const Word here = std::bit_cast<Word>(plane.rows[x]);
-    if (here == before) continue;
-    R_EmitSpans<Drawer>(surface, x, std::bit_cast<PlaneRows>(before),
-                        std::bit_cast<PlaneRows>(here));
+  // Most columns repeat the one before. Their rows are compared as one word, and the entry after
+  // the last column is made to differ from the rows before it, so that it ends the scan without a
+  // check of its own: the scan past such a column is a load and a compare.
+  const auto word = [](PlaneRows rows) { return std::bit_cast<uint32_t>(rows); };
+  PlaneRows* const end = &plane.rows[plane.last + 1];
+  uint32_t before = word(PlaneRows{});
+  for (PlaneRows* column = &plane.rows[plane.first];; ++column) {
+    *end = std::bit_cast<PlaneRows>(~before);
+    while (word(*column) == before) ++column;
+    if (column == end) break;
+    const uint32_t here = word(*column);
+    R_EmitSpans<Drawer>(surface, static_cast<int>(column - plane.rows.data()),
+                        std::bit_cast<PlaneRows>(before), std::bit_cast<PlaneRows>(here));
     before = here;
   }
   const PlaneRows open = std::bit_cast<PlaneRows>(before);
-  if (open.top <= open.bottom) R_MapPlane<Drawer>(surface, open.top, open.bottom, last + 1);
+  if (open.top <= open.bottom) R_MapPlane<Drawer>(surface, open.top, open.bottom, plane.last + 1);
 }
 
 void DrawSkyPlane(const Visplane& plane) {
@@ -199,7 +201,7 @@ void DrawPlanes() {
         frame_buffer + (view_window.y + (y << view.detail_shift)) * kFrameWidth + view_window.x;
   }
   for (int i = 0; i < planes.used; ++i) {
-    const Visplane& plane = *planes.pool[i];
+    Visplane& plane = *planes.pool[i];
     if (plane.first > plane.last) continue;
     plane.key.flat == surfaces.sky_flat ? DrawSkyPlane(plane) : DrawFlatPlane<Drawer>(plane);
   }
