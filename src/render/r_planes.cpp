@@ -28,6 +28,8 @@ struct {
   std::array<int, kFrameHeight> span_start;
   // The first pixel of each row of the view in the frame.
   std::array<uint8_t*, kFrameHeight> row_pixels;
+  // The direction of each column's left edge, which a span that starts there runs out along.
+  std::array<Vector2, kFrameWidth> column_direction;
   // Under a fixed colour map, every distance has the same one.
   DistanceLights fixed_lights;
   std::array<uint8_t, kFlatSize> scrolled_flat;
@@ -89,10 +91,11 @@ void R_MapPlane(const Surface& surface, int top, int bottom, int x) {
   if (bottom >= view.height || static_cast<uint32_t>(last) >= static_cast<uint32_t>(view.width)) {
     refuse(bottom);
   }
-  for (int y = top; y <= bottom; ++y) {
+  RowSteps<Drawer>* row_of_y = &row_steps<Drawer>[top];
+  for (int y = top; y <= bottom; ++y, ++row_of_y) {
     const int first = planes.span_start[y];
     if (static_cast<uint32_t>(first) > static_cast<uint32_t>(last)) refuse(y);
-    RowSteps<Drawer>& row = row_steps<Drawer>[y];
+    RowSteps<Drawer>& row = *row_of_y;
     if (row.height != surface.height) {
       row.height = surface.height;
       row.depth = M_FixedMultiply(surface.height, view.row_slope[y]);
@@ -103,13 +106,13 @@ void R_MapPlane(const Surface& surface, int top, int bottom, int x) {
       row.steps = Drawer::StepsOf(row.u_step, row.v_step);
     }
     const Fixed distance = M_FixedMultiply(row.depth, view.distance_scale[first]);
-    const Angle angle = eye.angle + view.column_angle[first];
+    const Vector2 direction = planes.column_direction[first];
     const Span span{
         .y = y,
         .first = first,
         .last = last,
-        .u = eye.x + M_FixedMultiply(Cosine(angle), distance),
-        .v = -eye.y - M_FixedMultiply(Sine(angle), distance),
+        .u = eye.x + M_FixedMultiply(direction.x, distance),
+        .v = -eye.y - M_FixedMultiply(direction.y, distance),
         .u_step = row.u_step,
         .v_step = row.v_step,
         .flat = surface.flat,
@@ -199,6 +202,10 @@ void DrawPlanes() {
   for (int y = 0; y < view.height; ++y) {
     planes.row_pixels[y] =
         frame_buffer + (view_window.y + (y << view.detail_shift)) * kFrameWidth + view_window.x;
+  }
+  for (int x = 0; x < view.width; ++x) {
+    const Angle angle = eye.angle + view.column_angle[x];
+    planes.column_direction[x] = {Cosine(angle), Sine(angle)};
   }
   for (int i = 0; i < planes.used; ++i) {
     Visplane& plane = *planes.pool[i];
