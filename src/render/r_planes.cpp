@@ -80,9 +80,11 @@ bool HasAnyColumn(const Visplane& plane, int start, int stop) {
 }
 
 // Draws the spans of rows top..bottom, which end before column x. A run of rows is drawn in one
-// call, so that each span's set-up is inline with its drawing.
+// call, so that each span's set-up is inline with its drawing. The surface comes as a copy, which
+// a store to the frame cannot change as far as the compiler knows, so that it is not read again
+// for each span.
 template <typename Drawer>
-void R_MapPlane(const Surface& surface, int top, int bottom, int x) {
+void R_MapPlane(const Surface surface, int top, int bottom, int x) {
   const int last = x - 1;
   const auto refuse = [last](int y) {
     I_Error("R_MapPlane: %i, %i at %i", planes.span_start[y], last, y);
