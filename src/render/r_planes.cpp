@@ -28,6 +28,8 @@ struct {
   std::array<int, kFrameHeight> span_start;
   // The first pixel of each row of the view in the frame.
   std::array<uint8_t*, kFrameHeight> row_pixels;
+  // The direction of each column's left edge, which a span that starts there runs out along.
+  std::array<Vector2, kFrameWidth> column_direction;
   // Under a fixed colour map, every distance has the same one.
   DistanceLights fixed_lights;
   std::array<uint8_t, kFlatSize> scrolled_flat;
@@ -78,9 +80,11 @@ bool HasAnyColumn(const Visplane& plane, int start, int stop) {
 }
 
 // Draws the spans of rows top..bottom, which end before column x. A run of rows is drawn in one
-// call, so that each span's set-up is inline with its drawing.
+// call, so that each span's set-up is inline with its drawing. The surface comes as a copy, which
+// a store to the frame cannot change as far as the compiler knows, so that it is not read again
+// for each span.
 template <typename Drawer>
-void R_MapPlane(const Surface& surface, int top, int bottom, int x) {
+void R_MapPlane(const Surface surface, int top, int bottom, int x) {
   const int last = x - 1;
   const auto refuse = [last](int y) {
     I_Error("R_MapPlane: %i, %i at %i", planes.span_start[y], last, y);
@@ -89,10 +93,11 @@ void R_MapPlane(const Surface& surface, int top, int bottom, int x) {
   if (bottom >= view.height || static_cast<uint32_t>(last) >= static_cast<uint32_t>(view.width)) {
     refuse(bottom);
   }
-  for (int y = top; y <= bottom; ++y) {
+  RowSteps<Drawer>* row_of_y = &row_steps<Drawer>[top];
+  for (int y = top; y <= bottom; ++y, ++row_of_y) {
     const int first = planes.span_start[y];
     if (static_cast<uint32_t>(first) > static_cast<uint32_t>(last)) refuse(y);
-    RowSteps<Drawer>& row = row_steps<Drawer>[y];
+    RowSteps<Drawer>& row = *row_of_y;
     if (row.height != surface.height) {
       row.height = surface.height;
       row.depth = M_FixedMultiply(surface.height, view.row_slope[y]);
@@ -103,13 +108,13 @@ void R_MapPlane(const Surface& surface, int top, int bottom, int x) {
       row.steps = Drawer::StepsOf(row.u_step, row.v_step);
     }
     const Fixed distance = M_FixedMultiply(row.depth, view.distance_scale[first]);
-    const Angle angle = eye.angle + view.column_angle[first];
+    const Vector2 direction = planes.column_direction[first];
     const Span span{
         .y = y,
         .first = first,
         .last = last,
-        .u = eye.x + M_FixedMultiply(Cosine(angle), distance),
-        .v = -eye.y - M_FixedMultiply(Sine(angle), distance),
+        .u = eye.x + M_FixedMultiply(direction.x, distance),
+        .v = -eye.y - M_FixedMultiply(direction.y, distance),
         .u_step = row.u_step,
         .v_step = row.v_step,
         .flat = surface.flat,
@@ -158,26 +163,28 @@ struct GameSpans {
 };
 
 template <typename Drawer>
-void DrawFlatPlane(const Visplane& plane) {
+void DrawFlatPlane(Visplane& plane) {
   const Surface surface{Abs(plane.key.height - eye.z), FlatOf(plane.key),
                         eye.fixed_colormap
                             ? planes.fixed_lights
                             : R_DistanceLights(plane.key.light_level, eye.extra_light)};
-  // Most columns repeat the one before. Their rows are compared as one word, and the plane's end
-  // is held apart from the frame that the drawer writes, so that the scan past such a column is a
-  // load and a compare.
-  using Word = uint32_t;
-  const int last = plane.last;
-  Word before = std::bit_cast<Word>(PlaneRows{});
-  for (int x = plane.first; x <= last; ++x) {
-    const Word here = std::bit_cast<Word>(plane.rows[x]);
-    if (here == before) continue;
-    R_EmitSpans<Drawer>(surface, x, std::bit_cast<PlaneRows>(before),
-                        std::bit_cast<PlaneRows>(here));
+  // Most columns repeat the one before. Their rows are compared as one word, and the entry after
+  // the last column is made to differ from the rows before it, so that it ends the scan without a
+  // check of its own: the scan past such a column is a load and a compare.
+  const auto word = [](PlaneRows rows) { return std::bit_cast<uint32_t>(rows); };
+  PlaneRows* const end = &plane.rows[plane.last + 1];
+  uint32_t before = word(PlaneRows{});
+  for (PlaneRows* column = &plane.rows[plane.first];; ++column) {
+    *end = std::bit_cast<PlaneRows>(~before);
+    while (word(*column) == before) ++column;
+    if (column == end) break;
+    const uint32_t here = word(*column);
+    R_EmitSpans<Drawer>(surface, static_cast<int>(column - plane.rows.data()),
+                        std::bit_cast<PlaneRows>(before), std::bit_cast<PlaneRows>(here));
     before = here;
   }
   const PlaneRows open = std::bit_cast<PlaneRows>(before);
-  if (open.top <= open.bottom) R_MapPlane<Drawer>(surface, open.top, open.bottom, last + 1);
+  if (open.top <= open.bottom) R_MapPlane<Drawer>(surface, open.top, open.bottom, plane.last + 1);
 }
 
 void DrawSkyPlane(const Visplane& plane) {
@@ -198,8 +205,12 @@ void DrawPlanes() {
     planes.row_pixels[y] =
         frame_buffer + (view_window.y + (y << view.detail_shift)) * kFrameWidth + view_window.x;
   }
+  for (int x = 0; x < view.width; ++x) {
+    const Angle angle = eye.angle + view.column_angle[x];
+    planes.column_direction[x] = {Cosine(angle), Sine(angle)};
+  }
   for (int i = 0; i < planes.used; ++i) {
-    const Visplane& plane = *planes.pool[i];
+    Visplane& plane = *planes.pool[i];
     if (plane.first > plane.last) continue;
     plane.key.flat == surfaces.sky_flat ? DrawSkyPlane(plane) : DrawFlatPlane<Drawer>(plane);
   }

@@ -34,7 +34,8 @@ struct Visplane {
   PlaneKey key;
   int first;  // Entries of `rows` outside first..last mean nothing.
   int last;
-  std::array<PlaneRows, kFrameWidth> rows;
+  // One entry more than there are columns, so that drawing can mark the end after the last one.
+  std::array<PlaneRows, kFrameWidth + 1> rows;
 
   void Mark(int x, int top, int bottom) {
     if (top <= bottom) rows[x] = {static_cast<uint16_t>(top), static_cast<uint16_t>(bottom)};

@@ -80,12 +80,22 @@ inline void PaintSpan(const Span& span, uint8_t* const first, Walker next_spots)
   const size_t count = span.last - span.first + 1;
 
   if (view.detail_shift == 0) {
-    uint8_t* pixel = first;
-    for (size_t blocks = count / kLanes; blocks != 0; --blocks, pixel += kLanes) {
+    const auto paint_block = [&](uint8_t* pixel) {
       const Lanes spots = next_spots();
       for (int lane = 0; lane < kLanes; ++lane) {
         pixel[lane] = colormap[flat[SpotOf<half>(spots, lane)]];
       }
+    };
+    // Two blocks a step, so that the loop's own steps are shared by twice as many pixels.
+    constexpr size_t kStep = 2 * kLanes;
+    uint8_t* pixel = first;
+    for (uint8_t* const end = first + count / kStep * kStep; pixel != end; pixel += kStep) {
+      paint_block(pixel);
+      paint_block(pixel + kLanes);
+    }
+    if (count % kStep >= kLanes) {
+      paint_block(pixel);
+      pixel += kLanes;
     }
     const Lanes spots = next_spots();
     for (size_t lane = 0; lane < count % kLanes; ++lane) {
