@@ -199,6 +199,8 @@ void DrawSkyPlane(const Visplane& plane) {
 
 template <typename Drawer>
 void DrawPlanes() {
+  // Whole rows, not only their heights: a plane at the eye's own height matches a cleared row's
+  // height of 0 and takes its steps as they stand, which are right only when they are zeros.
   std::ranges::fill(row_steps<Drawer>, RowSteps<Drawer>{});
   if (eye.fixed_colormap) planes.fixed_lights.fill(eye.fixed_colormap);
   for (int y = 0; y < view.height; ++y) {
