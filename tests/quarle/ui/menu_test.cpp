@@ -10,6 +10,7 @@
 #include "platform/keys.h"
 #include "quarle/play/p_player.h"
 #include "quarle/save/sv_save.h"
+#include "quarle/ui/hu_hud.h"
 #include "quarle/ui/m_menu.h"
 #include "quarle/ui/m_pages.h"
 #include "screens.h"
@@ -30,6 +31,9 @@ class QuarleMenu : public test::QuarleScreen {
   void SetUp() override {
     QuarleScreen::SetUp();
     test::LoadPictures();
+    // A new display, where nobody is typing a chat line, which would take the view size keys.
+    HU_EndDisplay();
+    HU_BeginLevel();
     for (Menu* menu : {&main_menu, &options_menu, &sound_menu, &skill_menu, &naming_menu,
                        &save_menu, &load_menu}) {
       menu->last_item = menu == &skill_menu ? 1 : 0;
