@@ -351,8 +351,11 @@ void R_RenderWallRange(SeenWall& wall, int start, int stop) {
   // Made in its place: a copy of the whole record at the end would cost more than filling it in.
   DrawSeg& range = walls.draw_segs.emplace_back(DrawSeg{.seg = &seg, .first = start, .last = stop});
   range.first_scale = R_ScaleAtAngle(bearing, eye.angle + view.column_angle[start]);
-  range.last_scale = R_ScaleAtAngle(bearing, eye.angle + view.column_angle[stop]);
-  if (stop > start) range.scale_step = (range.last_scale - range.first_scale) / (stop - start);
+  range.last_scale = range.first_scale;
+  if (stop > start) {
+    range.last_scale = R_ScaleAtAngle(bearing, eye.angle + view.column_angle[stop]);
+    range.scale_step = (range.last_scale - range.first_scale) / (stop - start);
+  }
 
   WallPlan plan;
   if (seg.back_sector) {
