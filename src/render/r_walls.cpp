@@ -238,8 +238,10 @@ struct ViewCopy {
 template <bool kMiddle, bool kUpper, bool kLower>
 void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing& bearing,
                       WallPlan plan) {
+  // A loop that draws no tiers never lights a column.
+  constexpr bool kLit = kMiddle || kUpper || kLower;
   const ScaleLights& lights =
-      eye.fixed_colormap ? walls.fixed_lights : R_WallLights(*range.seg, wall.front);
+      eye.fixed_colormap || !kLit ? walls.fixed_lights : R_WallLights(*range.seg, wall.front);
   const auto columns_of = [](bool shown, const Tier& tier) {
     return shown ? TextureColumns(tier.texture) : TextureColumns();
   };
