@@ -56,9 +56,14 @@ void R_TiltView(int look_direction);
 
 inline Angle R_AngleFromView(Fixed x, Fixed y) { return AngleOf(x - eye.x, y - eye.y); }
 
-inline Colormap R_LightAtScale(const ScaleLights& lights, Fixed scale) {
-  const uint32_t step = static_cast<uint32_t>(scale) >> (13 - view.detail_shift);
+// For a loop that keeps its own copy of the view's detail shift.
+inline Colormap R_LightAtScale(const ScaleLights& lights, Fixed scale, int detail_shift) {
+  const uint32_t step = static_cast<uint32_t>(scale) >> (13 - detail_shift);
   return step < lights.size() ? lights[step] : lights.back();
+}
+
+inline Colormap R_LightAtScale(const ScaleLights& lights, Fixed scale) {
+  return R_LightAtScale(lights, scale, view.detail_shift);
 }
 
 }  // namespace tw

@@ -27,6 +27,8 @@ struct {
   // The rows between these two are still open.
   ColumnTable ceiling_clip;
   ColumnTable floor_clip;
+
+  ScaleLights fixed_lights;  // Each the fixed colour map, when the view has one.
 } walls;
 
 // The row at which a height appears, column after column. It keeps only 12 fraction bits, to leave
@@ -204,7 +206,8 @@ struct WallSlice {
 struct ViewCopy {
   uint8_t* origin = column::ViewPixel(0, 0);
   int centre_y = view.centre_y;
-  bool high_detail = view.detail_shift == 0;
+  int detail_shift = view.detail_shift;
+  bool high_detail = detail_shift == 0;
 };
 
 // The rows that a tier draws lie between the clips, which never leave the rows just outside the
@@ -235,7 +238,10 @@ struct ViewCopy {
 template <bool kMiddle, bool kUpper, bool kLower>
 void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing& bearing,
                       WallPlan plan) {
-  const ScaleLights& lights = R_WallLights(*range.seg, wall.front);
+  // A loop that draws no tiers never lights a column.
+  constexpr bool kLit = kMiddle || kUpper || kLower;
+  const ScaleLights& lights =
+      eye.fixed_colormap || !kLit ? walls.fixed_lights : R_WallLights(*range.seg, wall.front);
   const auto columns_of = [](bool shown, const Tier& tier) {
     return shown ? TextureColumns(tier.texture) : TextureColumns();
   };
@@ -266,7 +272,8 @@ void R_WallColumnLoop(const SeenWall& wall, const DrawSeg& range, const Bearing&
     const auto draw = [&](const Tier& tier, const TextureColumns& columns, int first, int last) {
       if (first > last) return;
       if (!slice) {
-        slice = {R_InverseScale(scale), TextureColumnAt(bearing, x), R_WallColormap(lights, scale)};
+        slice = {R_InverseScale(scale), TextureColumnAt(bearing, x),
+                 R_LightAtScale(lights, scale, copy.detail_shift)};
       }
       DrawTier(copy, x, first, last, *slice, tier.middle, columns[slice->texture_column]);
     };
@@ -333,6 +340,7 @@ void R_ResetWalls() {
   walls.openings_used = 0;
   walls.ceiling_clip = view.above_top;
   walls.floor_clip = view.below_bottom;
+  if (eye.fixed_colormap) walls.fixed_lights.fill(eye.fixed_colormap);
 }
 
 void R_RenderWallRange(SeenWall& wall, int start, int stop) {
@@ -345,8 +353,11 @@ void R_RenderWallRange(SeenWall& wall, int start, int stop) {
   // Made in its place: a copy of the whole record at the end would cost more than filling it in.
   DrawSeg& range = walls.draw_segs.emplace_back(DrawSeg{.seg = &seg, .first = start, .last = stop});
   range.first_scale = R_ScaleAtAngle(bearing, eye.angle + view.column_angle[start]);
-  range.last_scale = R_ScaleAtAngle(bearing, eye.angle + view.column_angle[stop]);
-  if (stop > start) range.scale_step = (range.last_scale - range.first_scale) / (stop - start);
+  range.last_scale = range.first_scale;
+  if (stop > start) {
+    range.last_scale = R_ScaleAtAngle(bearing, eye.angle + view.column_angle[stop]);
+    range.scale_step = (range.last_scale - range.first_scale) / (stop - start);
+  }
 
   WallPlan plan;
   if (seg.back_sector) {
