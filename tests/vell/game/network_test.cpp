@@ -1,6 +1,7 @@
 // Real programs, each on a display of its own, playing together over UDP on loopback, with one
 // packet in ten lost.
 #include <set>
+#include <string>
 
 #include "support/net_party.h"
 #include "vell/game/fixture.h"
@@ -36,7 +37,7 @@ class NetworkGame : public testing::Test {
   void Brawl() {
     party_.Fight(0, {"Up", "Left", "f", "space"});
     const int start = SaveAndGetTime();
-    const int seconds = test::PlaySeconds(6);
+    const int seconds = test::PlaySeconds(kBrawlSeconds);
     ASSERT_TRUE(test::WaitUntil(
         [&] { return SaveAndGetTime() > start + seconds * kTicRate || HasFailure(); },
         3 * seconds + 120));
@@ -61,6 +62,7 @@ class NetworkGame : public testing::Test {
   }
 
   static constexpr int kTicRate = 35;
+  static constexpr int kBrawlSeconds = 6;
 
   const test::TempFolder levels_;
   const test::NetProgram vell_{
@@ -93,9 +95,15 @@ TEST_F(NetworkGame, FourCooperateAndChat) {
 }
 
 TEST_F(NetworkGame, FourFightADeathmatch) {
-  ASSERT_NO_FATAL_FAILURE(Gather({"-altdeath", "-nomonsters", "-timer", "1"}));
+  // The level outlasts the gathering and the brawl, however long TW_PLAY_SECONDS makes the brawl,
+  // since no game can be saved on the intermission screen.
+  constexpr int kGatheringSeconds = 30;
+  const int minutes = (kGatheringSeconds + test::PlaySeconds(kBrawlSeconds) + 59) / 60;
+  ASSERT_NO_FATAL_FAILURE(Gather({"-altdeath", "-nomonsters", "-timer", std::to_string(minutes)}));
   EXPECT_TRUE(party_.peers[2].process.WaitForOutput("deathmatch: 2"));
-  EXPECT_TRUE(party_.peers[2].process.WaitForOutput("Levels will end after 1 minute.\n"));
+  EXPECT_TRUE(party_.peers[2].process.WaitForOutput("Levels will end after " +
+                                                    std::to_string(minutes) +
+                                                    (minutes > 1 ? " minutes.\n" : " minute.\n")));
   Brawl();
   party_.ExpectEveryoneRecordedTheSame();
 }
